@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "canvas/color.h"
+
+// A raster of TColor pixels, row after row, no padding. Its memory layout
+// (bytes R, G, B, 0 per pixel on a little-endian machine) lets a display
+// show it without conversion.
+class Bitmap {
+ public:
+  Bitmap(std::int32_t width, std::int32_t height, TColor fill);
+
+  std::int32_t Width() const { return width_; }
+  std::int32_t Height() const { return height_; }
+
+  bool Contains(std::int64_t x, std::int64_t y) const {
+    return x >= 0 && y >= 0 && x < width_ && y < height_;
+  }
+  // Unchecked access; callers clip first.
+  TColor& At(std::int32_t x, std::int32_t y) { return pixels_[Index(x, y)]; }
+  TColor At(std::int32_t x, std::int32_t y) const { return pixels_[Index(x, y)]; }
+
+  const TColor* Data() const { return pixels_.data(); }
+  TColor* Row(std::int32_t y) { return pixels_.data() + Index(0, y); }
+
+ private:
+  std::size_t Index(std::int32_t x, std::int32_t y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+  }
+
+  std::int32_t width_;
+  std::int32_t height_;
+  std::vector<TColor> pixels_;
+};
