@@ -1,0 +1,190 @@
+// xprobe: looks at a running program's window from outside, on the X server
+// named by DISPLAY. Every wait is bounded.
+//
+//   xprobe geometry TITLE [--timeout MS]
+//       waits for exactly one mapped top-level window titled TITLE and prints
+//       "x=X y=Y width=W height=H min=WxH max=WxH" (client area, size hints;
+//       "none" for a missing hint)
+//   xprobe frame TITLE [--timeout MS] [--field-only] [--png FILE] [--print-time]
+//       grabs the window until its pixels pass the checks; --print-time prints
+//       the wall clock (ns since the epoch) of the passing grab; --png keeps
+//       the last grab. On timeout prints what was wrong with the last grab.
+//   xprobe grab TITLE FILE [--timeout MS]
+//       saves the window's client area as a PNG
+//   xprobe close TITLE
+//       sends WM_DELETE_WINDOW to every mapped top-level window titled TITLE
+//
+// Exit code 0 on success, 1 when a check fails or a wait runs out, 2 on bad
+// usage or when the server cannot be reached.
+
+#include <QImage>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "frame_check.h"
+#include "x_window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+struct Options {
+  std::string command;
+  std::vector<std::string> args;
+  int timeoutMs = 10000;
+  bool fieldOnly = false;
+  bool printTime = false;
+  std::string png;
+};
+
+int usage() {
+  std::fputs(
+      "usage: xprobe geometry TITLE [--timeout MS]\n"
+      "       xprobe frame TITLE [--timeout MS] [--field-only] [--png FILE] [--print-time]\n"
+      "       xprobe grab TITLE FILE [--timeout MS]\n"
+      "       xprobe close TITLE\n",
+      stderr);
+  return 2;
+}
+
+bool parse(int argc, char** argv, Options& o) {
+  if (argc < 2) return false;
+  o.command = argv[1];
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--timeout" && i + 1 < argc) {
+      char* end = nullptr;
+      const long ms = std::strtol(argv[++i], &end, 10);
+      if (*end != '\0' || ms < 0 || ms > 600000) return false;
+      o.timeoutMs = static_cast<int>(ms);
+    } else if (a == "--field-only") {
+      o.fieldOnly = true;
+    } else if (a == "--print-time") {
+      o.printTime = true;
+    } else if (a == "--png" && i + 1 < argc) {
+      o.png = argv[++i];
+    } else if (a.starts_with("--")) {
+      return false;
+    } else {
+      o.args.push_back(a);
+    }
+  }
+  return true;
+}
+
+bool savePng(const xvfb::Frame& frame, const std::string& path) {
+  QImage image(frame.width, frame.height, QImage::Format_RGB32);
+  for (int y = 0; y < frame.height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < frame.width; ++x) row[x] = 0xFF000000u | frame.at(x, y);
+  }
+  if (image.save(QString::fromStdString(path), "PNG")) return true;
+  std::fprintf(stderr, "xprobe: cannot write %s\n", path.c_str());
+  return false;
+}
+
+std::string hint(const std::optional<std::pair<int, int>>& h) {
+  return h ? std::to_string(h->first) + "x" + std::to_string(h->second) : "none";
+}
+
+// Polls until exactly one window has the title; reports how many were seen.
+std::optional<xvfb::TopLevel> waitForWindow(const xvfb::XConnection& x, const std::string& title,
+                                            Clock::time_point deadline) {
+  std::size_t seen = 0;
+  for (;;) {
+    const std::vector<xvfb::TopLevel> found = xvfb::findTopLevels(x, title);
+    if (found.size() == 1) return found.front();
+    seen = found.size();
+    if (Clock::now() >= deadline) break;
+    std::this_thread::sleep_for(10ms);
+  }
+  std::fprintf(stderr, "xprobe: %zu mapped top-level windows titled \"%s\", expected one\n", seen, title.c_str());
+  return std::nullopt;
+}
+
+int geometry(const xvfb::XConnection& x, const Options& o) {
+  const auto w = waitForWindow(x, o.args.at(0), Clock::now() + std::chrono::milliseconds(o.timeoutMs));
+  if (!w) return 1;
+  const xvfb::SizeHints h = xvfb::sizeHints(x, w->id);
+  std::printf("x=%d y=%d width=%d height=%d min=%s max=%s\n", w->x, w->y, w->width, w->height, hint(h.min).c_str(),
+              hint(h.max).c_str());
+  return 0;
+}
+
+int frame(const xvfb::XConnection& x, const Options& o) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(o.timeoutMs);
+  const auto w = waitForWindow(x, o.args.at(0), deadline);
+  if (!w) return 1;
+  const auto parts = o.fieldOnly ? xvfb::Parts::FieldOnly : xvfb::Parts::FieldAndDiagram;
+  std::optional<xvfb::Frame> last;
+  std::vector<std::string> failures{"the window could not be grabbed"};
+  for (;;) {
+    if (auto f = xvfb::grab(x, w->id)) {
+      const std::timespec when = [] {
+        std::timespec t{};
+        std::timespec_get(&t, TIME_UTC);
+        return t;
+      }();
+      failures = xvfb::checkFrame(*f, parts);
+      last = std::move(f);
+      if (failures.empty()) {
+        if (o.printTime) std::printf("%lld%09ld\n", static_cast<long long>(when.tv_sec), when.tv_nsec);
+        break;
+      }
+    }
+    if (Clock::now() >= deadline) break;
+    std::this_thread::sleep_for(5ms);
+  }
+  if (last && !o.png.empty() && !savePng(*last, o.png)) return 2;
+  for (const std::string& f : failures) std::fprintf(stderr, "xprobe: %s\n", f.c_str());
+  return failures.empty() ? 0 : 1;
+}
+
+int grabToFile(const xvfb::XConnection& x, const Options& o) {
+  const auto w = waitForWindow(x, o.args.at(0), Clock::now() + std::chrono::milliseconds(o.timeoutMs));
+  if (!w) return 1;
+  const auto f = xvfb::grab(x, w->id);
+  if (!f) {
+    std::fputs("xprobe: the window could not be grabbed\n", stderr);
+    return 1;
+  }
+  return savePng(*f, o.args.at(1)) ? 0 : 2;
+}
+
+int close(const xvfb::XConnection& x, const Options& o) {
+  const std::vector<xvfb::TopLevel> found = xvfb::findTopLevels(x, o.args.at(0));
+  int sent = 0;
+  for (const xvfb::TopLevel& w : found) sent += xvfb::sendDeleteWindow(x, w.id);
+  if (sent == 0) {
+    std::fprintf(stderr, "xprobe: no window titled \"%s\" takes WM_DELETE_WINDOW\n", o.args.at(0).c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!parse(argc, argv, o)) return usage();
+  const std::size_t wanted = o.command == "grab" ? 2 : 1;
+  if (o.args.size() != wanted) return usage();
+  if (o.command != "geometry" && o.command != "frame" && o.command != "grab" && o.command != "close") return usage();
+
+  const xvfb::XConnection x;
+  if (!x.ok()) {
+    std::fprintf(stderr, "xprobe: cannot open display \"%s\"\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    return 2;
+  }
+  if (o.command == "geometry") return geometry(x, o);
+  if (o.command == "frame") return frame(x, o);
+  if (o.command == "grab") return grabToFile(x, o);
+  return close(x, o);
+}

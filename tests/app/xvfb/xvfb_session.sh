@@ -1,0 +1,56 @@
+# Sourced by the run under Xvfb and by the measuring script: a private X
+# server on a free display, and bounded waits for processes started from here.
+
+# alive PID: true while the process runs (a zombie counts as ended).
+alive() {
+  local state
+  [ -r "/proc/$1/stat" ] || return 1
+  state=$(sed -e 's/^.*) //' -e 's/ .*//' "/proc/$1/stat" 2>/dev/null) || return 1
+  [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# wait_for_end PID MILLISECONDS: true once the process has ended.
+wait_for_end() {
+  local pid=$1 left=$(($2 / 20))
+  while alive "$pid"; do
+    [ "$left" -le 0 ] && return 1
+    left=$((left - 1))
+    sleep 0.02
+  done
+}
+
+# stop_process PID: asks it to end, kills it if it will not, and reaps it.
+stop_process() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  if alive "$pid"; then
+    kill -TERM "$pid" 2>/dev/null
+    wait_for_end "$pid" 5000 || kill -KILL "$pid" 2>/dev/null
+  fi
+  wait "$pid" 2>/dev/null
+  return 0
+}
+
+# xvfb_start DIR: starts Xvfb on a display it picks itself and exports
+# DISPLAY. Sets XVFB_PID. The server's log goes to DIR/xvfb.log.
+xvfb_start() {
+  local dir=$1 left=500 number=
+  : >"$dir/xvfb.display"
+  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$dir/xvfb.display" >"$dir/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  # The server writes its display number once it takes connections.
+  while :; do
+    read -r number <"$dir/xvfb.display" 2>/dev/null
+    [ -n "$number" ] && break
+    if ! alive "$XVFB_PID" || [ "$left" -le 0 ]; then
+      echo "Xvfb did not start; its log:" >&2
+      cat "$dir/xvfb.log" >&2
+      return 1
+    fi
+    left=$((left - 1))
+    sleep 0.02
+  done
+  export DISPLAY=":$number"
+  # Nothing of the caller's desktop may leak into the private server.
+  unset XAUTHORITY WAYLAND_DISPLAY
+}
