@@ -16,7 +16,8 @@ spielfeld=$1 xprobe=$2 out=$3
 # Generous bounds: under a sanitizer and a parallel test run start-up is slow.
 bound_ms=30000
 
-source "$(dirname "$0")/xvfb_session.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb_session.sh"
 
 if ! command -v Xvfb >/dev/null; then
   echo "Xvfb is not installed (Debian package xvfb); skipped" >&2
@@ -62,6 +63,8 @@ give_up() {
 xvfb_start "$out" || give_up "no X server"
 echo "Xvfb on $DISPLAY"
 
+# Only read by a sanitizer build.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp:print_suppressions=0"
 QT_QPA_PLATFORM=xcb "$spielfeld" >"$out/spielfeld.log" 2>&1 &
 app_pid=$!
 
