@@ -14,6 +14,10 @@ class RandomSource {
 // The program's one generator, seeded once from a clock by Randomize.
 class ClockSeededRandom final : public RandomSource {
  public:
+  ClockSeededRandom() = default;
+  // A fixed sequence, for tests and benchmarks.
+  explicit ClockSeededRandom(std::uint64_t seed) : engine_(seed) {}
+
   void Randomize();
   std::int32_t Random(std::int32_t n) override;
 
