@@ -1,1 +1,16 @@
-// Placeholder until the implementation lands.
+#include "simulation/extended.h"
+
+#include <cmath>
+
+std::int32_t Round(Extended e) {
+  if (std::isnan(e)) return 0;
+  // nearbyintl follows the current rounding mode, which the program never
+  // leaves: to nearest, ties to even. std::round would send ties away from
+  // zero.
+  const Extended r = std::nearbyintl(e);
+  constexpr Extended kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr Extended kMin = std::numeric_limits<std::int32_t>::min();
+  if (r >= kMax) return std::numeric_limits<std::int32_t>::max();
+  if (r <= kMin) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(r);
+}
