@@ -1,19 +1,25 @@
-// Placeholder until the rasteriser lands.
 #include "canvas/canvas.h"
 
-void TCanvas::Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
-void TCanvas::Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+#include "canvas/bounds.h"
+#include "canvas/mix.h"
+
 void TCanvas::MoveTo(std::int32_t x, std::int32_t y) { penPos_ = {x, y}; }
-void TCanvas::LineTo(std::int32_t x, std::int32_t y) { penPos_ = {x, y}; }
+
 void TCanvas::SetPixel(std::int32_t x, std::int32_t y, TColor color) {
-  if (bitmap_.Contains(x, y)) bitmap_.At(x, y) = color;
+  if (!bitmap_.Contains(x, y)) return;
+  bitmap_.At(x, y) = color & raster::kColorMask;
+  Mark({x, y, x + 1, y + 1});
 }
+
 std::optional<TColor> TCanvas::Pixel(std::int32_t x, std::int32_t y) const {
   if (!bitmap_.Contains(x, y)) return std::nullopt;
   return bitmap_.At(x, y);
 }
+
 PixelRect TCanvas::TakeDirty() {
-  PixelRect r = dirty_;
+  const PixelRect r = dirty_;
   dirty_ = {};
   return r;
 }
+
+void TCanvas::Mark(const PixelRect& rect) { dirty_ = raster::Union(dirty_, rect); }

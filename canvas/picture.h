@@ -35,4 +35,5 @@ class Picture {
   std::int32_t height_;
   std::unique_ptr<::Bitmap> bitmap_;
   std::unique_ptr<TCanvas> canvas_;
+  bool wholeDirty_ = false;
 };

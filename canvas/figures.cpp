@@ -1,0 +1,76 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+#include "canvas/canvas.h"
+#include "canvas/ellipse_rows.h"
+#include "canvas/row_painter.h"
+
+using raster::Box;
+using raster::RowPainter;
+
+namespace {
+
+std::int64_t EffectiveWidth(const TPen& pen) { return std::max<std::int64_t>(pen.Width, 1); }
+
+}  // namespace
+
+void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  const Box box = Box::Normalised(x1, y1, x2, y2);
+  if (box.Empty()) return;
+  const std::int64_t w = EffectiveWidth(Pen);
+  const bool fill = Brush.Style == bsSolid;
+  RowPainter painter(bitmap_, Pen.Mode);
+  const std::int64_t end = box.EndVisibleRow(bitmap_.Height());
+  // Left band, inside and right band never overlap: each ends where the
+  // next begins, clamped to the box.
+  const std::int64_t leftBandEnd = std::min(box.Left + w, box.Right);
+  const std::int64_t rightBandBegin = std::max(box.Right - w, leftBandEnd);
+  for (std::int64_t y = box.FirstVisibleRow(); y < end; ++y) {
+    if (y < box.Top + w || y >= box.Bottom - w) {
+      painter.Paint(y, box.Left, box.Right - 1, Pen.Color);
+      continue;
+    }
+    painter.Paint(y, box.Left, leftBandEnd - 1, Pen.Color);
+    if (fill) painter.Paint(y, leftBandEnd, rightBandBegin - 1, Brush.Color);
+    painter.Paint(y, rightBandBegin, box.Right - 1, Pen.Color);
+  }
+  Mark(painter.Painted());
+}
+
+void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  const Box box = Box::Normalised(x1, y1, x2, y2);
+  if (box.Empty()) return;
+  const std::int64_t w = EffectiveWidth(Pen);
+  const std::int64_t dx = box.Right - box.Left;
+  const std::int64_t dy = box.Bottom - box.Top;
+  const bool fill = Brush.Style == bsSolid;
+
+  raster::EllipseRows outer(dx, dy);
+  // The shrunk box has the same centre, so it shares the doubled row and
+  // column offsets of the outer one.
+  std::optional<raster::EllipseRows> inner;
+  if (dx > 2 * w && dy > 2 * w) inner.emplace(dx - 2 * w, dy - 2 * w);
+
+  // Doubled offset X = 2px - cx; a half span h covers px = (cx - h) / 2 ..
+  // (cx + h) / 2, both exact as h has the parity of cx.
+  const std::int64_t cx = box.Left + box.Right - 1;
+  const std::int64_t cy = box.Top + box.Bottom - 1;
+  RowPainter painter(bitmap_, Pen.Mode);
+  const std::int64_t end = box.EndVisibleRow(bitmap_.Height());
+  for (std::int64_t y = box.FirstVisibleRow(); y < end; ++y) {
+    const std::int64_t ay = std::abs(2 * y - cy);
+    const std::int64_t ho = outer.HalfSpan(ay);
+    if (ho < 0) continue;
+    const std::int64_t hi = inner ? inner->HalfSpan(ay) : -1;
+    if (hi < 0) {
+      painter.Paint(y, (cx - ho) / 2, (cx + ho) / 2, Pen.Color);
+      continue;
+    }
+    painter.Paint(y, (cx - ho) / 2, (cx - hi) / 2 - 1, Pen.Color);
+    if (fill) painter.Paint(y, (cx - hi) / 2, (cx + hi) / 2, Brush.Color);
+    painter.Paint(y, (cx + hi) / 2 + 1, (cx + ho) / 2, Pen.Color);
+  }
+  Mark(painter.Painted());
+}

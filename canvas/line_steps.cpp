@@ -1,0 +1,82 @@
+#include "canvas/line_steps.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "canvas/wide_int.h"
+
+namespace raster {
+
+namespace {
+
+i128 FloorDiv(i128 n, i128 d) {  // d > 0
+  const i128 q = n / d;
+  return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+i128 CeilDiv(i128 n, i128 d) {  // d > 0
+  return -FloorDiv(-n, d);
+}
+
+}  // namespace
+
+IndexRange Intersect(IndexRange a, IndexRange b) {
+  return {std::max(a.First, b.First), std::min(a.Last, b.Last)};
+}
+
+LineSteps::LineSteps(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
+    : x0_(x0), y0_(y0), sx_(x1 < x0 ? -1 : 1), sy_(y1 < y0 ? -1 : 1) {
+  const std::int64_t dx = std::abs(x1 - x0);
+  const std::int64_t dy = std::abs(y1 - y0);
+  xMajor_ = dx >= dy;
+  major_ = xMajor_ ? dx : dy;
+  minor_ = xMajor_ ? dy : dx;
+}
+
+std::int64_t LineSteps::Offset(std::int64_t i) const {
+  if (minor_ == 0 || i == 0) return 0;
+  return static_cast<std::int64_t>((2 * static_cast<i128>(i) * minor_ + major_) / (2 * static_cast<i128>(major_)));
+}
+
+std::int64_t LineSteps::Remainder(std::int64_t i) const {
+  if (i == 0) return major_;
+  return static_cast<std::int64_t>((2 * static_cast<i128>(i) * minor_ + major_) % (2 * static_cast<i128>(major_)));
+}
+
+std::int64_t LineSteps::X(std::int64_t i) const { return x0_ + sx_ * (xMajor_ ? i : Offset(i)); }
+std::int64_t LineSteps::Y(std::int64_t i) const { return y0_ + sy_ * (xMajor_ ? Offset(i) : i); }
+
+IndexRange LineSteps::WhereX(std::int64_t lo, std::int64_t hi) const {
+  return xMajor_ ? WhereMajor(x0_, sx_, lo, hi) : WhereMinor(x0_, sx_, lo, hi);
+}
+
+IndexRange LineSteps::WhereY(std::int64_t lo, std::int64_t hi) const {
+  return xMajor_ ? WhereMinor(y0_, sy_, lo, hi) : WhereMajor(y0_, sy_, lo, hi);
+}
+
+IndexRange LineSteps::WhereMajor(std::int64_t start, int step, std::int64_t lo, std::int64_t hi) const {
+  const IndexRange r = step > 0 ? IndexRange{lo - start, hi - start} : IndexRange{start - hi, start - lo};
+  return Intersect(r, {0, major_ - 1});
+}
+
+IndexRange LineSteps::WhereMinor(std::int64_t start, int step, std::int64_t lo, std::int64_t hi) const {
+  return step > 0 ? WhereOffset(lo - start, hi - start) : WhereOffset(start - hi, start - lo);
+}
+
+IndexRange LineSteps::WhereOffset(std::int64_t qlo, std::int64_t qhi) const {
+  const IndexRange all{0, major_ - 1};
+  if (qlo > qhi || qhi < 0 || qlo > minor_) return {};
+  if (minor_ == 0) return all;  // every pixel has offset 0, which lies in range
+  qlo = std::max<std::int64_t>(qlo, 0);
+  qhi = std::min(qhi, minor_);
+  const i128 a2 = 2 * static_cast<i128>(minor_);
+  const i128 b = major_;
+  // q(i) >= Q  <=>  2ia + b >= 2bQ;   q(i) <= Q  <=>  2ia < 2bQ + b.
+  const i128 first = qlo == 0 ? 0 : CeilDiv(2 * b * qlo - b, a2);
+  const i128 last = FloorDiv(2 * b * qhi + b - 1, a2);
+  const IndexRange r{static_cast<std::int64_t>(std::min<i128>(first, major_)),
+                     static_cast<std::int64_t>(std::min<i128>(last, major_))};
+  return Intersect(r, all);
+}
+
+}  // namespace raster

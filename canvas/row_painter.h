@@ -1,0 +1,51 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "canvas/bitmap.h"
+#include "canvas/bounds.h"
+#include "canvas/mix.h"
+
+namespace raster {
+
+// Paints runs of one row, clipped to the bitmap's columns, and remembers
+// the bounding rectangle of what it painted. Rows must already be visible.
+class RowPainter {
+ public:
+  RowPainter(Bitmap& bitmap, TPenMode mode) : bitmap_(bitmap), mode_(mode) {}
+
+  // Columns x0 .. x1 inclusive of row y, any 64-bit values.
+  void Paint(std::int64_t y, std::int64_t x0, std::int64_t x1, TColor color) {
+    x0 = std::max<std::int64_t>(x0, 0);
+    x1 = std::min<std::int64_t>(x1, bitmap_.Width() - 1);
+    if (x0 > x1) return;
+    PaintSpan(bitmap_.Row(static_cast<std::int32_t>(y)) + x0, x1 - x0 + 1, color, mode_);
+    bounds_.AddSpan(x0, x1, y);
+  }
+
+  PixelRect Painted() const { return bounds_.Rect(); }
+
+ private:
+  Bitmap& bitmap_;
+  TPenMode mode_;
+  Bounds bounds_;
+};
+
+// A bounding box normalised to left <= right, top <= bottom, half-open.
+struct Box {
+  std::int64_t Left;
+  std::int64_t Top;
+  std::int64_t Right;
+  std::int64_t Bottom;
+
+  static Box Normalised(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  }
+  bool Empty() const { return Left == Right || Top == Bottom; }
+  // The box's rows that lie in a bitmap of the given height.
+  std::int64_t FirstVisibleRow() const { return std::max<std::int64_t>(Top, 0); }
+  std::int64_t EndVisibleRow(std::int32_t height) const { return std::min<std::int64_t>(Bottom, height); }
+};
+
+}  // namespace raster
