@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "simulation/ball.h"
@@ -19,6 +20,8 @@ struct StepCase {
   int Steps;
   Motion Expected;
   float Radius = 20;
+
+  friend void PrintTo(const StepCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 // Standard field 433 x 380 with radius 20: wall limits 412 (right), 21
