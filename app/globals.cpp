@@ -1,0 +1,7 @@
+#include "app/globals.h"
+
+TBall* Ball = nullptr;
+TReibungsrechteck Reibungsrechteck{};
+std::uint32_t DiagrammX = 0;
+TSpielfeldForm* SpielfeldForm = nullptr;
+ClockSeededRandom Zufallsgenerator;

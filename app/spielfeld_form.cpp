@@ -1,0 +1,223 @@
+#include "app/spielfeld_form.h"
+
+#include <QPalette>
+#include <QStringList>
+#include <algorithm>
+
+#include "app/window_font.h"
+#include "canvas/color.h"
+#include "diagram/recorder.h"
+#include "simulation/extended.h"
+
+namespace {
+
+constexpr int kClientWidth = 688;
+constexpr int kClientHeight = 453;
+constexpr int kPanelHeight = 73;
+constexpr int kFieldWidth = 433;
+constexpr int kTickMilliseconds = 50;
+
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+// A label sizes itself to its caption, so a stand-in font never clips it.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
+  auto* label = Named(new QLabel(caption, parent), name);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->move(left, top);
+  label->resize(label->sizeHint());
+  return label;
+}
+
+}  // namespace
+
+TSpielfeldForm::TSpielfeldForm(RandomSource& random) : QWidget(nullptr, kWindowFlags), random_(random) {
+  // The first run draws through this reference while the window is still
+  // being built.
+  SpielfeldForm = this;
+  BuildLayout();
+  FormCreate(this);
+}
+
+TSpielfeldForm::~TSpielfeldForm() {
+  FlugTimer->stop();
+  if (SpielfeldForm == this) SpielfeldForm = nullptr;
+}
+
+void TSpielfeldForm::BuildLayout() {
+  setObjectName(QStringLiteral("SpielfeldForm"));
+  setWindowTitle(QStringLiteral("Spielfeld"));
+  setFont(WindowFont());
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+  setPalette(colours);
+  setAutoFillBackground(true);
+  setFixedSize(kClientWidth, kClientHeight);
+  move(250, 107);
+
+  FlugTimer = Named(new QTimer(this), "FlugTimer");
+  FlugTimer->setTimerType(Qt::PreciseTimer);
+  FlugTimer->setInterval(kTickMilliseconds);
+  connect(FlugTimer, &QTimer::timeout, this, [this] { FlugTimerTimer(FlugTimer); });
+
+  // Created bottom-most first: where the pictures share column 432 the field
+  // lies above the diagram, and the panel and the selector above both.
+  DiagrammImage = Named(new PictureView(this), "DiagrammImage");
+  DiagrammImage->setGeometry(432, 113, 256, 340);
+  SpielfeldImage = Named(new PictureView(this), "SpielfeldImage");
+  SpielfeldImage->setGeometry(0, kPanelHeight, kFieldWidth, kClientHeight - kPanelHeight);
+
+  BuildPanel();
+
+  DiagrammRadioGroup =
+      Named(new TRadioGroup(QStringLiteral("Diagramm"),
+                            {QStringLiteral("x(t)"), QStringLiteral("y(t)"), QStringLiteral("vx(t)"),
+                             QStringLiteral("vy(t)"), QStringLiteral("v(t)")},
+                            this),
+            "DiagrammRadioGroup");
+  DiagrammRadioGroup->setAutoFillBackground(true);
+  DiagrammRadioGroup->setGeometry(432, 74, 257, 34);
+  DiagrammRadioGroup->SetItemIndex(1);
+  connect(DiagrammRadioGroup, &TRadioGroup::Click, this,
+          [this] { DiagrammRadioGroupClick(DiagrammRadioGroup); });
+
+  SetTabOrder();
+  FlugTimer->start();
+}
+
+void TSpielfeldForm::BuildPanel() {
+  Panel1 = Named(new QFrame(this), "Panel1");
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setLineWidth(1);
+  Panel1->setAutoFillBackground(true);
+  Panel1->setGeometry(0, 0, kClientWidth, kPanelHeight);
+
+  StartButton = Named(new QPushButton(QStringLiteral("NeuStart"), Panel1), "StartButton");
+  StartButton->setGeometry(16, 24, 75, 25);
+  // Taking the focus on a click makes a spin edit being typed in give up the
+  // focus, and so pull its number into range, before the run reads it.
+  StartButton->setFocusPolicy(Qt::StrongFocus);
+  connect(StartButton, &QPushButton::clicked, this, [this] {
+    StartButton->setFocus(Qt::MouseFocusReason);
+    StartButtonClick(StartButton);
+  });
+
+  ReibungsrechteckCheckBox = Named(new QCheckBox(QStringLiteral("Reibungsrechteck"), Panel1),
+                                   "ReibungsrechteckCheckBox");
+  ReibungsrechteckCheckBox->setGeometry(112, 12, 113, 17);
+  VorgabeCheckBox =
+      Named(new QCheckBox(QStringLiteral("Startwerte vorgeben"), Panel1), "VorgabeCheckBox");
+  VorgabeCheckBox->setGeometry(112, 40, 129, 17);
+
+  BuildStartValues();
+
+  Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("Gravitation"), 462, 10);
+  GravitationTrackBar = Named(new TTrackBar(0, 10, 5, Panel1), "GravitationTrackBar");
+  GravitationTrackBar->setGeometry(437, 24, 100, 30);
+  Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("Reibung"), 584, 10);
+  ReibungTrackBar = Named(new TTrackBar(0, 10, 0, Panel1), "ReibungTrackBar");
+  ReibungTrackBar->setGeometry(554, 24, 100, 30);
+}
+
+void TSpielfeldForm::BuildStartValues() {
+  // Four blanks between the words place each heading over its column.
+  GroupBox1 = Named(new QGroupBox(QStringLiteral("Startposition    Geschwindigkeit"), Panel1),
+                    "GroupBox1");
+  GroupBox1->setGeometry(256, 2, 161, 68);
+
+  Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("X:"), 8, 21);
+  XposSpinEdit = Named(new TSpinEdit(21, 667, 21, GroupBox1), "XposSpinEdit");
+  XposSpinEdit->setGeometry(24, 16, 49, 22);
+  Label4 = MakeLabel(GroupBox1, "Label4", QStringLiteral("Y:"), 8, 44);
+  YposSpinEdit = Named(new TSpinEdit(21, 359, 21, GroupBox1), "YposSpinEdit");
+  YposSpinEdit->setGeometry(24, 40, 49, 22);
+  Label7 = MakeLabel(GroupBox1, "Label7", QStringLiteral("X:"), 88, 21);
+  VxSpinEdit = Named(new TSpinEdit(-10, 10, 0, GroupBox1), "VxSpinEdit");
+  VxSpinEdit->setGeometry(104, 16, 49, 22);
+  Label8 = MakeLabel(GroupBox1, "Label8", QStringLiteral("Y:"), 88, 44);
+  VySpinEdit = Named(new TSpinEdit(-10, 10, 0, GroupBox1), "VySpinEdit");
+  VySpinEdit->setGeometry(104, 40, 49, 22);
+}
+
+void TSpielfeldForm::SetTabOrder() {
+  QWidget* const chain[] = {GravitationTrackBar, ReibungTrackBar, StartButton,
+                            ReibungsrechteckCheckBox, VorgabeCheckBox, XposSpinEdit,
+                            YposSpinEdit, VxSpinEdit, VySpinEdit};
+  for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
+  QWidget* previous = VySpinEdit;
+  for (int i = 0; i < DiagrammRadioGroup->ItemCount(); ++i) {
+    setTabOrder(previous, DiagrammRadioGroup->Item(i));
+    previous = DiagrammRadioGroup->Item(i);
+  }
+}
+
+int TSpielfeldForm::OuterWidth() const { return std::max(frameGeometry().width(), width()); }
+
+RunState TSpielfeldForm::CurrentRun() {
+  return RunState{SpielfeldImage->Picture(), *Ball, Reibungsrechteck, DiagrammX};
+}
+
+RunSettings TSpielfeldForm::ReadRunSettings() const {
+  RunSettings settings;
+  settings.Vorgabe = VorgabeCheckBox->isChecked();
+  settings.Xpos = XposSpinEdit->Value();
+  settings.Ypos = YposSpinEdit->Value();
+  settings.Vx = VxSpinEdit->Value();
+  settings.Vy = VySpinEdit->Value();
+  settings.Reibungsrechteck = ReibungsrechteckCheckBox->isChecked();
+  return settings;
+}
+
+StepInputs TSpielfeldForm::ReadStepInputs() {
+  StepInputs inputs;
+  inputs.Gravitation = GravitationTrackBar->Position();
+  inputs.Reibung = ReibungTrackBar->Position();
+  inputs.ReibungsrechteckAktiv = ReibungsrechteckCheckBox->isChecked();
+  inputs.Reibungsrechteck = Reibungsrechteck;
+  inputs.FieldWidth = SpielfeldImage->Picture().Width();
+  inputs.FieldHeight = SpielfeldImage->Picture().Height();
+  return inputs;
+}
+
+void TSpielfeldForm::RepaintPictures() {
+  SpielfeldImage->RepaintMarked();
+  DiagrammImage->RepaintMarked();
+}
+
+void TSpielfeldForm::FormCreate(QObject* /*Sender*/) {
+  NeuerLauf(CurrentRun(), ReadRunSettings(), random_, OuterWidth());
+  RepaintPictures();
+}
+
+void TSpielfeldForm::StartButtonClick(QObject* /*Sender*/) {
+  NeuStart(CurrentRun(), ReadRunSettings(), random_, OuterWidth());
+  RepaintPictures();
+}
+
+void TSpielfeldForm::FlugTimerTimer(QObject* Sender) {
+  // Erase first, so that the trace dot lands on the restored field and
+  // becomes part of what the next draw-and-erase pair leaves alone.
+  Ball->Zeichnen(SpielfeldImage->Picture().Canvas());
+  SpielfeldImage->Picture().Canvas().SetPixel(Round(Wide(Ball->X)), Round(Wide(Ball->Y)), clBlack);
+  Ball->Bewegen(ReadStepInputs());
+  Ball->Zeichnen(SpielfeldImage->Picture().Canvas());
+  // Last, so that the diagram shows the state after the step.
+  DiagrammZeichnen(Sender);
+  RepaintPictures();
+}
+
+void TSpielfeldForm::DiagrammZeichnen(QObject* /*Sender*/) {
+  ::DiagrammZeichnen(DiagrammImage->Picture(), DiagrammX, DiagrammRadioGroup->ItemIndex(), *Ball,
+                     SpielfeldImage->Picture().Width(), SpielfeldImage->Picture().Height());
+}
+
+void TSpielfeldForm::DiagrammRadioGroupClick(QObject* /*Sender*/) {
+  DiagrammNeustartAnfordern(DiagrammX, OuterWidth());
+}

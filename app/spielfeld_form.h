@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QObject>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/globals.h"
+#include "app/picture_view.h"
+#include "app/radio_group.h"
+#include "app/spin_edit.h"
+#include "app/track_bar.h"
+#include "simulation/ball.h"
+#include "simulation/new_run.h"
+#include "simulation/random.h"
+
+// The main window: the controls, the bindings of their events and the tick.
+// The controls hold the settings; every handler reads them when it runs.
+class TSpielfeldForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Sets SpielfeldForm to the new window, builds the layout and then runs
+  // FormCreate, all before returning. Ball must exist.
+  explicit TSpielfeldForm(RandomSource& random = Zufallsgenerator);
+  ~TSpielfeldForm() override;
+
+  // The controls; the window owns them.
+  QTimer* FlugTimer = nullptr;
+  QFrame* Panel1 = nullptr;
+  TTrackBar* GravitationTrackBar = nullptr;
+  TTrackBar* ReibungTrackBar = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QPushButton* StartButton = nullptr;
+  QCheckBox* ReibungsrechteckCheckBox = nullptr;
+  QCheckBox* VorgabeCheckBox = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  TSpinEdit* XposSpinEdit = nullptr;
+  TSpinEdit* YposSpinEdit = nullptr;
+  TSpinEdit* VxSpinEdit = nullptr;
+  TSpinEdit* VySpinEdit = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Label8 = nullptr;
+  PictureView* DiagrammImage = nullptr;
+  TRadioGroup* DiagrammRadioGroup = nullptr;
+  PictureView* SpielfeldImage = nullptr;
+
+  // The handlers. Each takes the object that raised its event and ignores it.
+  void FormCreate(QObject* Sender);
+  void FlugTimerTimer(QObject* Sender);
+  void StartButtonClick(QObject* Sender);
+  void DiagrammZeichnen(QObject* Sender);
+  void DiagrammRadioGroupClick(QObject* Sender);
+
+  // The outer width, frame included; never less than the client width.
+  int OuterWidth() const;
+
+ private:
+  void BuildLayout();
+  void BuildPanel();
+  void BuildStartValues();
+  void SetTabOrder();
+
+  RunState CurrentRun();
+  RunSettings ReadRunSettings() const;
+  StepInputs ReadStepInputs();
+  // Hands what the handler drew to the screen; the screen catches up once
+  // the handler has returned to the event loop.
+  void RepaintPictures();
+
+  RandomSource& random_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+#include <QString>
+
+// An edit field with up and down arrows for a whole number in MinValue ..
+// MaxValue. Any text may be typed; the range is enforced only when the focus
+// leaves the edit and when stepping.
+class TSpinEdit : public QAbstractSpinBox {
+  Q_OBJECT
+
+ public:
+  TSpinEdit(int minValue, int maxValue, int value, QWidget* parent = nullptr);
+
+  int MinValue() const { return minValue_; }
+  int MaxValue() const { return maxValue_; }
+
+  // The text as a whole number, unclamped; MinValue when the text is not a
+  // whole number or does not fit an int. The text is left as it is.
+  int Value() const;
+  // Shows the value pulled into the range.
+  void SetValue(int value);
+
+  QString Text() const;
+  // Replaces the text as typing or pasting would, without any check.
+  void SetText(const QString& text);
+
+  // A typed whole number beyond the range becomes the nearest bound; any
+  // other text stays.
+  void PullIntoRange();
+
+  void stepBy(int steps) override;
+
+ protected:
+  StepEnabled stepEnabled() const override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  int Clamp(long long value) const;
+
+  int minValue_;
+  int maxValue_;
+};
