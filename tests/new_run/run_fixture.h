@@ -1,0 +1,95 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "canvas/color.h"
+#include "canvas/picture.h"
+#include "simulation/ball.h"
+#include "simulation/friction_zone.h"
+#include "simulation/new_run.h"
+#include "simulation/random.h"
+
+namespace new_run_test {
+
+// Hands out the values it was given, in order, and records every n it was
+// asked for. A value outside 0 .. n-1 or a draw beyond the script fails
+// the test.
+class ScriptedRandom final : public RandomSource {
+ public:
+  explicit ScriptedRandom(std::vector<std::int32_t> values = {}) : values_(std::move(values)) {}
+
+  std::int32_t Random(std::int32_t n) override {
+    asked_.push_back(n);
+    if (next_ >= values_.size()) {
+      ADD_FAILURE() << "draw " << asked_.size() << " (n = " << n << ") is beyond the script";
+      return 0;
+    }
+    const std::int32_t v = values_[next_++];
+    EXPECT_TRUE(v >= 0 && v < n) << "scripted " << v << " is no answer to Random(" << n << ")";
+    return v;
+  }
+
+  const std::vector<std::int32_t>& Asked() const { return asked_; }
+
+ private:
+  std::vector<std::int32_t> values_;
+  std::size_t next_ = 0;
+  std::vector<std::int32_t> asked_;
+};
+
+constexpr int kWidth = 433;
+constexpr int kHeight = 380;
+constexpr int kWindowWidth = 688;
+
+// Start values that put the ball wholly outside the picture, so that the
+// field shows only what the run itself drew besides it.
+inline RunSettings BallOutside(bool zone = false) {
+  RunSettings s;
+  s.Vorgabe = true;
+  s.Xpos = 667;
+  s.Ypos = 100;
+  s.Reibungsrechteck = zone;
+  return s;
+}
+
+inline RunSettings BallAt(int x, int y, bool zone = false) {
+  RunSettings s;
+  s.Vorgabe = true;
+  s.Xpos = x;
+  s.Ypos = y;
+  s.Reibungsrechteck = zone;
+  return s;
+}
+
+// A field with everything a new run writes.
+struct RunWorld {
+  RunState State() { return {field, ball, zone, diagrammX}; }
+
+  void StartRun(const RunSettings& s, std::vector<std::int32_t> draws = {}) {
+    ScriptedRandom random(std::move(draws));
+    NeuStart(State(), s, random, kWindowWidth);
+  }
+
+  TColor At(int x, int y) const { return field.Bitmap()->At(x, y); }
+
+  std::vector<TColor> Pixels() const {
+    const Bitmap& b = *field.Bitmap();
+    return std::vector<TColor>(b.Data(), b.Data() + static_cast<std::size_t>(b.Width()) * b.Height());
+  }
+
+  // The 5-pixel wipe outline lies inside the picture's edge.
+  static bool OnEdge(int x, int y) { return x < 5 || y < 5 || x >= kWidth - 5 || y >= kHeight - 5; }
+
+  Picture field{kWidth, kHeight};
+  TBall ball;
+  TReibungsrechteck zone{};
+  std::uint32_t diagrammX = 0;
+};
+
+class NewRun : public testing::Test, public RunWorld {};
+
+}  // namespace new_run_test
