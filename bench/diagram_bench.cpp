@@ -1,1 +1,74 @@
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "canvas/picture.h"
+#include "diagram/recorder.h"
+#include "simulation/ball.h"
+
+// One tick of the diagram: a drawing call in mid-sweep, and the clearing
+// call that starts a sweep, which paints the whole picture.
+namespace {
+
+constexpr int kFieldWidth = 433;
+constexpr int kFieldHeight = 380;
+constexpr int kWindowWidth = 688;
+
+// Heights of a ball bouncing between the walls in uneven steps, so that
+// successive segments differ in length and direction.
+std::vector<float> BouncingHeights() {
+  std::vector<float> ys;
+  float y = 21;
+  float vy = 0;
+  for (int i = 0; i < 1024; ++i) {
+    vy += 0.15f;
+    y += vy;
+    if (y > 359) {
+      y = 718 - y;
+      vy = -vy;
+    }
+    ys.push_back(y);
+  }
+  return ys;
+}
+
+void BM_DiagramDrawingCall(benchmark::State& state) {
+  Picture diagram(256, 340);
+  std::uint32_t diagrammX = 0;
+  TBall ball;
+  ball.Init(100, 21, 0, 0, 20, 0x0000FF);
+  const std::vector<float> heights = BouncingHeights();
+  std::size_t next = 0;
+
+  DiagrammNeustartAnfordern(diagrammX, kWindowWidth);
+  DiagrammZeichnen(diagram, diagrammX, 1, ball, kFieldWidth, kFieldHeight);
+  for (auto _ : state) {
+    if (diagrammX == 256) {
+      // The clear that ends a sweep is measured on its own below.
+      state.PauseTiming();
+      DiagrammZeichnen(diagram, diagrammX, 1, ball, kFieldWidth, kFieldHeight);
+      state.ResumeTiming();
+    }
+    ball.Y = heights[next];
+    next = (next + 1) % heights.size();
+    DiagrammZeichnen(diagram, diagrammX, 1, ball, kFieldWidth, kFieldHeight);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DiagramDrawingCall);
+
+void BM_DiagramClearingCall(benchmark::State& state) {
+  Picture diagram(256, 340);
+  std::uint32_t diagrammX = 0;
+  TBall ball;
+  ball.Init(100, 100, 4, 0, 20, 0x0000FF);
+  for (auto _ : state) {
+    DiagrammNeustartAnfordern(diagrammX, kWindowWidth);
+    DiagrammZeichnen(diagram, diagrammX, 2, ball, kFieldWidth, kFieldHeight);  // vx(t): with the zero line
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DiagramClearingCall);
+
+}  // namespace
