@@ -33,8 +33,10 @@ void PictureView::paintEvent(QPaintEvent* event) {
     const QImage image(reinterpret_cast<const uchar*>(bitmap->Data()), bitmap->Width(),
                        bitmap->Height(), static_cast<qsizetype>(bitmap->Width()) * 4,
                        QImage::Format_RGBX8888);
-    const QRect shown = event->rect() & image.rect();
-    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), image, shown);
+    // The whole image under the paint event's clip: Qt's raster engine takes a
+    // 1 x 1 source rectangle as a plain colour with the unused fourth byte as
+    // alpha, which would make a single updated pixel vanish.
+    painter.drawImage(QPoint(0, 0), image);
     background -= image.rect();
   }
   for (const QRect& rect : background) painter.fillRect(rect, palette().color(QPalette::Window));

@@ -162,6 +162,7 @@ class WindowTests : public QObject {
 
   void ticksMatchCore_data();
   void ticksMatchCore();
+  void screenShowsBitmapsAfterEachHandler_data();
   void screenShowsBitmapsAfterEachHandler();
   void diagramShowsBackgroundBeforeFirstTick();
   void neuStartByMouseClick();
@@ -547,7 +548,18 @@ void WindowTests::ticksMatchCore() {
   QCOMPARE(PictureDifference(form_->DiagrammImage->Picture(), reference.diagram), QString());
 }
 
+void WindowTests::screenShowsBitmapsAfterEachHandler_data() {
+  QTest::addColumn<int>("itemIndex");
+  // Level stretches of a curve are runs of single-pixel updates.
+  QTest::newRow("x(t)") << 0;
+  QTest::newRow("y(t)") << 1;
+  QTest::newRow("vx(t)") << 2;
+  QTest::newRow("vy(t)") << 3;
+  QTest::newRow("v(t)") << 4;
+}
+
 void WindowTests::screenShowsBitmapsAfterEachHandler() {
+  QFETCH(int, itemIndex);
   const QPoint field = ClientPos(form_->SpielfeldImage);
   const QPoint diagram = ClientPos(form_->DiagrammImage);
   const auto checkScreen = [&](const char* after) {
@@ -570,14 +582,23 @@ void WindowTests::screenShowsBitmapsAfterEachHandler() {
              tag);
   };
 
-  form_->FlugTimerTimer(form_->FlugTimer);
+  // As in the event loop, each handler's repaint is flushed before the next
+  // handler runs, so the screen is built from one small update after another.
+  const auto tick = [&] {
+    form_->FlugTimerTimer(form_->FlugTimer);
+    QCoreApplication::processEvents();
+  };
+  form_->DiagrammRadioGroup->SetItemIndex(itemIndex);
+  tick();
   checkScreen("first tick");
-  for (int i = 0; i < 30; ++i) form_->FlugTimerTimer(form_->FlugTimer);
-  checkScreen("31 ticks");
+  for (int i = 0; i < 60; ++i) tick();
+  checkScreen("61 ticks");
   form_->StartButtonClick(form_->StartButton);
   checkScreen("NeuStart");
-  form_->FlugTimerTimer(form_->FlugTimer);
+  tick();
   checkScreen("tick after NeuStart");
+  for (int i = 0; i < 60; ++i) tick();
+  checkScreen("61 ticks after NeuStart");
 }
 
 void WindowTests::diagramShowsBackgroundBeforeFirstTick() {
