@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
-#include <QTest>
 #include <QtTest>
 #include <cstdint>
 #include <cstring>
