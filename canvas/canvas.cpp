@@ -21,5 +21,3 @@ PixelRect TCanvas::TakeDirty() {
   dirty_ = {};
   return r;
 }
-
-void TCanvas::Mark(const PixelRect& rect) { dirty_ = raster::Union(dirty_, rect); }

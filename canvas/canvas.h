@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "canvas/bitmap.h"
+#include "canvas/bounds.h"
 #include "canvas/geometry.h"
 #include "canvas/pen.h"
 
@@ -73,7 +74,7 @@ class TCanvas {
   PixelRect TakeDirty();
 
  private:
-  void Mark(const PixelRect& rect);
+  void Mark(const PixelRect& rect) { dirty_ = raster::Union(dirty_, rect); }
 
   Bitmap& bitmap_;
   PixelPoint penPos_{};

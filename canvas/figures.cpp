@@ -59,18 +59,32 @@ void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
   const std::int64_t cy = box.Top + box.Bottom - 1;
   RowPainter painter(bitmap_, Pen.Mode);
   const std::int64_t end = box.EndVisibleRow(bitmap_.Height());
-  for (std::int64_t y = box.FirstVisibleRow(); y < end; ++y) {
-    const std::int64_t ay = std::abs(2 * y - cy);
-    const std::int64_t ho = outer.HalfSpan(ay);
-    if (ho < 0) continue;
-    const std::int64_t hi = inner ? inner->HalfSpan(ay) : -1;
-    if (hi < 0) {
-      painter.Paint(y, (cx - ho) / 2, (cx + ho) / 2, Pen.Color);
-      continue;
+  // Rows go in blocks: first the spans of the whole block, which the
+  // processor can overlap freely, then the painting.
+  constexpr std::int64_t kBlock = 32;
+  std::int64_t outerHalf[kBlock];
+  std::int64_t innerHalf[kBlock];
+  for (std::int64_t top = box.FirstVisibleRow(); top < end; top += kBlock) {
+    const std::int64_t rows = std::min(kBlock, end - top);
+    for (std::int64_t k = 0; k < rows; ++k) {
+      const std::int64_t ay = std::abs(2 * (top + k) - cy);
+      outerHalf[k] = outer.HalfSpan(ay);
+      innerHalf[k] = inner ? inner->HalfSpan(ay) : -1;
     }
-    painter.Paint(y, (cx - ho) / 2, (cx - hi) / 2 - 1, Pen.Color);
-    if (fill) painter.Paint(y, (cx - hi) / 2, (cx + hi) / 2, Brush.Color);
-    painter.Paint(y, (cx + hi) / 2 + 1, (cx + ho) / 2, Pen.Color);
+    for (std::int64_t k = 0; k < rows; ++k) {
+      const std::int64_t y = top + k;
+      const std::int64_t ho = outerHalf[k];
+      const std::int64_t hi = innerHalf[k];
+      if (ho < 0) continue;
+      if (hi < 0) {
+        painter.Paint(y, (cx - ho) / 2, (cx + ho) / 2, Pen.Color);
+      } else if (fill) {
+        painter.PaintBanded(y, (cx - ho) / 2, (cx + ho) / 2, (cx - hi) / 2, (cx + hi) / 2, Pen.Color, Brush.Color);
+      } else {
+        painter.Paint(y, (cx - ho) / 2, (cx - hi) / 2 - 1, Pen.Color);
+        painter.Paint(y, (cx + hi) / 2 + 1, (cx + ho) / 2, Pen.Color);
+      }
+    }
   }
   Mark(painter.Painted());
 }

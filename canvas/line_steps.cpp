@@ -1,7 +1,6 @@
 #include "canvas/line_steps.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "canvas/wide_int.h"
 
@@ -20,31 +19,13 @@ i128 CeilDiv(i128 n, i128 d) {  // d > 0
 
 }  // namespace
 
-IndexRange Intersect(IndexRange a, IndexRange b) {
-  return {std::max(a.First, b.First), std::min(a.Last, b.Last)};
-}
-
-LineSteps::LineSteps(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
-    : x0_(x0), y0_(y0), sx_(x1 < x0 ? -1 : 1), sy_(y1 < y0 ? -1 : 1) {
-  const std::int64_t dx = std::abs(x1 - x0);
-  const std::int64_t dy = std::abs(y1 - y0);
-  xMajor_ = dx >= dy;
-  major_ = xMajor_ ? dx : dy;
-  minor_ = xMajor_ ? dy : dx;
-}
-
-std::int64_t LineSteps::Offset(std::int64_t i) const {
-  if (minor_ == 0 || i == 0) return 0;
+std::int64_t LineSteps::OffsetAt(std::int64_t i) const {
   return static_cast<std::int64_t>((2 * static_cast<i128>(i) * minor_ + major_) / (2 * static_cast<i128>(major_)));
 }
 
-std::int64_t LineSteps::Remainder(std::int64_t i) const {
-  if (i == 0) return major_;
+std::int64_t LineSteps::RemainderAt(std::int64_t i) const {
   return static_cast<std::int64_t>((2 * static_cast<i128>(i) * minor_ + major_) % (2 * static_cast<i128>(major_)));
 }
-
-std::int64_t LineSteps::X(std::int64_t i) const { return x0_ + sx_ * (xMajor_ ? i : Offset(i)); }
-std::int64_t LineSteps::Y(std::int64_t i) const { return y0_ + sy_ * (xMajor_ ? Offset(i) : i); }
 
 IndexRange LineSteps::WhereX(std::int64_t lo, std::int64_t hi) const {
   return xMajor_ ? WhereMajor(x0_, sx_, lo, hi) : WhereMinor(x0_, sx_, lo, hi);

@@ -12,6 +12,48 @@ using raster::LineSteps;
 
 namespace {
 
+// Where one walk starts and how it moves through the raster.
+struct Walk {
+  std::int64_t At;         // index of the first pixel in the raster
+  std::int64_t First;      // its index along the line
+  std::int64_t Last;       // index of the last pixel walked
+  std::int64_t Remainder;  // r(First), see LineSteps
+  std::int64_t MinorGain;  // 2a
+  std::int64_t MinorCost;  // 2b
+  std::int64_t MajorStep;  // raster offsets of one step
+  std::int64_t MinorStep;
+};
+
+// The per-pixel loop, one instance per mode and dash so that it holds no
+// test but the minor-axis step. Returns the number of minor steps taken
+// up to the last pixel.
+template <TPenMode Mode, bool Dotted>
+std::int64_t WalkPixels(TColor* pixels, const Walk& w, TColor color) {
+  const TColor paint = color & raster::kColorMask;
+  const TColor flip = ~color & raster::kColorMask;
+  std::int64_t at = w.At;
+  std::int64_t rem = w.Remainder;
+  std::int64_t minorMoves = 0;
+  for (std::int64_t i = w.First;; ++i) {
+    if (!Dotted || (i & 1) == 0) {
+      if constexpr (Mode == pmCopy) {
+        pixels[at] = paint;
+      } else {
+        pixels[at] = (pixels[at] ^ flip) & raster::kColorMask;
+      }
+    }
+    if (i == w.Last) break;
+    rem += w.MinorGain;
+    if (rem >= w.MinorCost) {
+      rem -= w.MinorCost;
+      at += w.MinorStep;
+      ++minorMoves;
+    }
+    at += w.MajorStep;
+  }
+  return minorMoves;
+}
+
 // One pixel per step, walked incrementally over the visible indices only.
 PixelRect DrawThinLine(Bitmap& bitmap, const LineSteps& line, bool endsInside, TColor color, TPenMode mode,
                        bool dotted) {
@@ -28,25 +70,21 @@ PixelRect DrawThinLine(Bitmap& bitmap, const LineSteps& line, bool endsInside, T
   const std::int64_t yFirst = line.Y(first);
   const std::int64_t stepX = line.StepX();
   const std::int64_t stepY = line.StepY() * width;
-  const std::int64_t majorStep = line.XMajor() ? stepX : stepY;
-  const std::int64_t minorStep = line.XMajor() ? stepY : stepX;
-  const std::int64_t a2 = 2 * line.MinorDistance();
-  const std::int64_t b2 = 2 * line.MajorDistance();
-
+  const Walk walk{yFirst * width + xFirst,
+                  first,
+                  visible.Last,
+                  line.Remainder(first),
+                  2 * line.MinorDistance(),
+                  2 * line.MajorDistance(),
+                  line.XMajor() ? stepX : stepY,
+                  line.XMajor() ? stepY : stepX};
   TColor* const pixels = bitmap.Row(0);
-  std::int64_t at = yFirst * width + xFirst;
-  std::int64_t rem = line.Remainder(first);
   std::int64_t minorMoves = 0;
-  for (std::int64_t i = first;; ++i) {
-    if (!dotted || (i & 1) == 0) raster::PaintPixel(pixels[at], color, mode);
-    if (i == visible.Last) break;
-    rem += a2;
-    if (rem >= b2) {
-      rem -= b2;
-      at += minorStep;
-      ++minorMoves;
-    }
-    at += majorStep;
+  if (mode == pmCopy) {
+    minorMoves = dotted ? WalkPixels<pmCopy, true>(pixels, walk, color) : WalkPixels<pmCopy, false>(pixels, walk, color);
+  } else {
+    minorMoves =
+        dotted ? WalkPixels<pmNotXor, true>(pixels, walk, color) : WalkPixels<pmNotXor, false>(pixels, walk, color);
   }
 
   // The first and last visible pixels bound the rest; a dotted line may

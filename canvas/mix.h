@@ -24,6 +24,28 @@ inline void PaintSpan(TColor* p, std::int64_t count, TColor color, TPenMode mode
   for (std::int64_t i = 0; i < count; ++i) p[i] = (p[i] ^ flip) & kColorMask;
 }
 
+// Paints count pixels from p, those at offsets innerFirst .. innerLast in
+// inner and the rest in outer: an outline and its inside in one pass, with
+// no branch per pixel, so short outline runs cost no extra loop.
+inline void PaintBanded(TColor* p, std::int64_t count, std::int64_t innerFirst, std::int64_t innerLast,
+                        TColor outer, TColor inner, TPenMode mode) {
+  // A row is shorter than 2^31 pixels and the callers keep the inner
+  // offsets within -1 .. count, so 32-bit lanes suffice and the compiler can
+  // use vector compares.
+  const std::int32_t n = static_cast<std::int32_t>(count);
+  const std::int32_t from = static_cast<std::int32_t>(innerFirst);
+  const std::int32_t to = static_cast<std::int32_t>(innerLast);
+  if (mode == pmCopy) {
+    const TColor o = outer & kColorMask;
+    const TColor c = inner & kColorMask;
+    for (std::int32_t i = 0; i < n; ++i) p[i] = i >= from && i <= to ? c : o;
+    return;
+  }
+  const TColor fo = ~outer & kColorMask;
+  const TColor fc = ~inner & kColorMask;
+  for (std::int32_t i = 0; i < n; ++i) p[i] = (p[i] ^ (i >= from && i <= to ? fc : fo)) & kColorMask;
+}
+
 inline void PaintPixel(TColor& p, TColor color, TPenMode mode) {
   p = mode == pmCopy ? color & kColorMask : (~(color ^ p)) & kColorMask;
 }

@@ -24,6 +24,21 @@ class RowPainter {
     bounds_.AddSpan(x0, x1, y);
   }
 
+  // Columns x0 .. x1 of row y in outer, except x2 .. x3 (inside x0 .. x1,
+  // and x2 <= x3) in inner.
+  void PaintBanded(std::int64_t y, std::int64_t x0, std::int64_t x1, std::int64_t x2, std::int64_t x3, TColor outer,
+                   TColor inner) {
+    const std::int64_t from = std::max<std::int64_t>(x0, 0);
+    const std::int64_t to = std::min<std::int64_t>(x1, bitmap_.Width() - 1);
+    if (from > to) return;
+    // Clamped to just outside the run, the offsets fit in 32 bits.
+    const std::int64_t innerFrom = std::clamp(x2, from - 1, to + 1) - from;
+    const std::int64_t innerTo = std::clamp(x3, from - 1, to + 1) - from;
+    raster::PaintBanded(bitmap_.Row(static_cast<std::int32_t>(y)) + from, to - from + 1, innerFrom, innerTo, outer,
+                        inner, mode_);
+    bounds_.AddSpan(from, to, y);
+  }
+
   PixelRect Painted() const { return bounds_.Rect(); }
 
  private:

@@ -100,6 +100,22 @@ INSTANTIATE_TEST_SUITE_P(Figures, FigureSweep,
                                   PenName(std::get<1>(info.param));
                          });
 
+// Every ellipse size up to beyond the bitmap, and tips of boxes around the
+// sizes where the exact arithmetic changes from 64 to 128 bits.
+TEST(EllipseSizes, MatchModel) {
+  for (std::int32_t width : {1, 2, 5}) {
+    const PenSetup setup{width, psSolid, pmNotXor, bsSolid};
+    for (std::int32_t w = 1; w <= 48; ++w) {
+      for (std::int32_t h = 1; h <= 40; ++h) ExpectMatchesModel({Shape::kEllipse, -3, -2, w - 3, h - 2}, setup);
+    }
+    for (std::int32_t size : {1000, 32766, 32767, 32768, 32769, 32770, 65535, 65536, 1 << 20, kMax - 40}) {
+      ExpectMatchesModel({Shape::kEllipse, 30 - size, 16 - size / 2, 30, 16 + (size - size / 2)}, setup);
+      ExpectMatchesModel({Shape::kEllipse, 20 - size / 2, 10, 20 + (size - size / 2), 10 + size}, setup);
+      ExpectMatchesModel({Shape::kEllipse, 10 - size, 12 - size, 10, 12}, setup);
+    }
+  }
+}
+
 // Lines between every pair of a set of points inside, on the edge of and
 // outside the bitmap: all eight directions, ties, steep and shallow slopes.
 class LineSweep : public ::testing::TestWithParam<PenSetup> {};
