@@ -32,9 +32,12 @@ void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
       painter.Paint(y, box.Left, box.Right - 1, Pen.Color);
       continue;
     }
-    painter.Paint(y, box.Left, leftBandEnd - 1, Pen.Color);
-    if (fill) painter.Paint(y, leftBandEnd, rightBandBegin - 1, Brush.Color);
-    painter.Paint(y, rightBandBegin, box.Right - 1, Pen.Color);
+    if (fill) {
+      painter.PaintBanded(y, box.Left, box.Right - 1, leftBandEnd, rightBandBegin - 1, Pen.Color, Brush.Color);
+    } else {
+      painter.Paint(y, box.Left, leftBandEnd - 1, Pen.Color);
+      painter.Paint(y, rightBandBegin, box.Right - 1, Pen.Color);
+    }
   }
   Mark(painter.Painted());
 }

@@ -25,8 +25,8 @@ inline void PaintSpan(TColor* p, std::int64_t count, TColor color, TPenMode mode
 }
 
 // Paints count pixels from p, those at offsets innerFirst .. innerLast in
-// inner and the rest in outer: an outline and its inside in one pass, with
-// no branch per pixel, so short outline runs cost no extra loop.
+// inner and the rest in outer. Under NotXor this is one pass with no branch
+// per pixel, so the short outline runs at either end cost no extra loop.
 inline void PaintBanded(TColor* p, std::int64_t count, std::int64_t innerFirst, std::int64_t innerLast,
                         TColor outer, TColor inner, TPenMode mode) {
   // A row is shorter than 2^31 pixels and the callers keep the inner
@@ -36,18 +36,17 @@ inline void PaintBanded(TColor* p, std::int64_t count, std::int64_t innerFirst, 
   const std::int32_t from = static_cast<std::int32_t>(innerFirst);
   const std::int32_t to = static_cast<std::int32_t>(innerLast);
   if (mode == pmCopy) {
-    const TColor o = outer & kColorMask;
-    const TColor c = inner & kColorMask;
-    for (std::int32_t i = 0; i < n; ++i) p[i] = i >= from && i <= to ? c : o;
+    // Plain stores: three fills beat a select per pixel.
+    const std::int32_t a = std::clamp(from, 0, n);
+    const std::int32_t b = std::clamp(to + 1, a, n);
+    std::fill_n(p, a, outer & kColorMask);
+    std::fill_n(p + a, b - a, inner & kColorMask);
+    std::fill_n(p + b, n - b, outer & kColorMask);
     return;
   }
   const TColor fo = ~outer & kColorMask;
   const TColor fc = ~inner & kColorMask;
   for (std::int32_t i = 0; i < n; ++i) p[i] = (p[i] ^ (i >= from && i <= to ? fc : fo)) & kColorMask;
-}
-
-inline void PaintPixel(TColor& p, TColor color, TPenMode mode) {
-  p = mode == pmCopy ? color & kColorMask : (~(color ^ p)) & kColorMask;
 }
 
 }  // namespace raster

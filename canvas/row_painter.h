@@ -24,8 +24,8 @@ class RowPainter {
     bounds_.AddSpan(x0, x1, y);
   }
 
-  // Columns x0 .. x1 of row y in outer, except x2 .. x3 (inside x0 .. x1,
-  // and x2 <= x3) in inner.
+  // Columns x0 .. x1 of row y in outer, except x2 .. x3 in inner (none
+  // when x2 > x3).
   void PaintBanded(std::int64_t y, std::int64_t x0, std::int64_t x1, std::int64_t x2, std::int64_t x3, TColor outer,
                    TColor inner) {
     const std::int64_t from = std::max<std::int64_t>(x0, 0);
