@@ -17,7 +17,19 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent), picture_(0, 0) {
 
 void PictureView::RepaintMarked() {
   const PixelRect marked = picture_.TakeDirty();
-  if (marked.Empty()) return;
+  const ::Bitmap* bitmap = picture_.Bitmap();
+  if (marked.Empty() || bitmap == nullptr) return;
+  if (shown_.isNull()) shown_ = QImage(bitmap->Width(), bitmap->Height(), QImage::Format_RGB32);
+
+  // $00BBGGRR to 0xFFRRGGBB, only for the marked rows and columns.
+  for (std::int32_t y = marked.Top; y < marked.Bottom; ++y) {
+    const TColor* from = bitmap->Data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap->Width());
+    auto* to = reinterpret_cast<QRgb*>(shown_.scanLine(y));
+    for (std::int32_t x = marked.Left; x < marked.Right; ++x) {
+      const TColor c = from[x];
+      to[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+    }
+  }
   update(QRect(marked.Left, marked.Top, marked.Right - marked.Left, marked.Bottom - marked.Top));
 }
 
@@ -27,17 +39,9 @@ void PictureView::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 
   QRegion background = event->region();
-  if (const ::Bitmap* bitmap = picture_.Bitmap()) {
-    // The bitmap's pixels are bytes R, G, B, 0 in rows without padding: the
-    // image is a view on them, nothing is copied.
-    const QImage image(reinterpret_cast<const uchar*>(bitmap->Data()), bitmap->Width(),
-                       bitmap->Height(), static_cast<qsizetype>(bitmap->Width()) * 4,
-                       QImage::Format_RGBX8888);
-    // The whole image under the paint event's clip: Qt's raster engine takes a
-    // 1 x 1 source rectangle as a plain colour with the unused fourth byte as
-    // alpha, which would make a single updated pixel vanish.
-    painter.drawImage(QPoint(0, 0), image);
-    background -= image.rect();
+  if (!shown_.isNull()) {
+    for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), shown_, rect);
+    background -= shown_.rect();
   }
   for (const QRect& rect : background) painter.fillRect(rect, palette().color(QPalette::Window));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include "canvas/picture.h"
@@ -17,7 +18,8 @@ class PictureView : public QWidget {
   ::Picture& Picture();
   const ::Picture& Picture() const { return picture_; }
 
-  // Schedules a repaint of exactly what was drawn since the last call.
+  // Copies what was drawn since the last call to the screen image and
+  // schedules a repaint of exactly that area.
   void RepaintMarked();
 
  protected:
@@ -25,4 +27,7 @@ class PictureView : public QWidget {
 
  private:
   ::Picture picture_;
+  // What the screen shows: the bitmap as of the last RepaintMarked, in a
+  // format with an opaque alpha byte so every paint path reads it right.
+  QImage shown_;
 };
