@@ -20,8 +20,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb_session.sh"
 
 if ! command -v Xvfb >/dev/null; then
-  echo "Xvfb is not installed (Debian package xvfb); skipped" >&2
-  exit 77
+  echo "Xvfb is not installed (Debian package xvfb; scripts/install-deps installs it)" >&2
+  exit 1
 fi
 
 mkdir -p "$out"
