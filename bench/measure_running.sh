@@ -45,9 +45,7 @@ XVFB_PID=
 app_pid=
 probe_pid=
 cleanup() {
-  stop_process "$probe_pid"
-  stop_process "$app_pid"
-  stop_process "$XVFB_PID"
+  stop_session
   rm -rf "$work"
 }
 trap cleanup EXIT

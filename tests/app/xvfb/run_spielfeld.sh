@@ -31,9 +31,7 @@ XVFB_PID=
 app_pid=
 probe_pid=
 cleanup() {
-  stop_process "$probe_pid"
-  stop_process "$app_pid"
-  stop_process "$XVFB_PID"
+  stop_session
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP

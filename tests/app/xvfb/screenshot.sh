@@ -18,8 +18,7 @@ work=$(mktemp -d)
 XVFB_PID=
 app_pid=
 cleanup() {
-  stop_process "$app_pid"
-  stop_process "$XVFB_PID"
+  stop_session
   rm -rf "$work"
 }
 trap cleanup EXIT

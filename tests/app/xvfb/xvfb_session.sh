@@ -31,6 +31,15 @@ stop_process() {
   return 0
 }
 
+# stop_session: stops what a script started from here, newest first: the
+# probe, the program, the server (XVFB_PID, app_pid, probe_pid; unset ones
+# are skipped).
+stop_session() {
+  stop_process "${probe_pid:-}"
+  stop_process "${app_pid:-}"
+  stop_process "${XVFB_PID:-}"
+}
+
 # xvfb_start DIR: starts Xvfb on a display it picks itself and exports
 # DISPLAY. Sets XVFB_PID. The server's log goes to DIR/xvfb.log.
 xvfb_start() {
