@@ -1,7 +1,7 @@
 #include "app/globals.h"
 
 TBall* Ball = nullptr;
-TReibungsrechteck Reibungsrechteck{};
+FrictionZone Reibungsrechteck{};
 std::uint32_t DiagrammX = 0;
 TSpielfeldForm* SpielfeldForm = nullptr;
-ClockSeededRandom Zufallsgenerator;
+ClockSeededRandom ProgramRandom;

@@ -12,9 +12,9 @@ class TSpielfeldForm;
 // deletes it after the window is gone; SpielfeldForm designates the window
 // from the first statement of its construction until its destruction.
 extern TBall* Ball;
-extern TReibungsrechteck Reibungsrechteck;
+extern FrictionZone Reibungsrechteck;
 extern std::uint32_t DiagrammX;
 extern TSpielfeldForm* SpielfeldForm;
 
 // The one generator of the program; Randomize seeds it once at start-up.
-extern ClockSeededRandom Zufallsgenerator;
+extern ClockSeededRandom ProgramRandom;

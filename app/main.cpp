@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
   // The program's own start-up comes before the toolkit's: the generator is
   // seeded once, and the ball exists before the window that draws it.
-  Zufallsgenerator.Randomize();
+  ProgramRandom.Randomize();
   Ball = new TBall();
 
   // Whole scale factors keep the pictures' pixels crisp on scaled screens.

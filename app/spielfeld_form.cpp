@@ -6,16 +6,13 @@
 
 #include "app/window_font.h"
 #include "canvas/color.h"
+#include "common/dimensions.h"
+#include "diagram/quantity.h"
 #include "diagram/recorder.h"
-#include "simulation/extended.h"
 
 namespace {
 
-constexpr int kClientWidth = 688;
-constexpr int kClientHeight = 453;
-constexpr int kPanelHeight = 73;
-constexpr int kFieldWidth = 433;
-constexpr int kTickMilliseconds = 50;
+using namespace dimensions;
 
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -60,7 +57,7 @@ void TSpielfeldForm::BuildLayout() {
   setPalette(colours);
   setAutoFillBackground(true);
   setFixedSize(kClientWidth, kClientHeight);
-  move(250, 107);
+  move(kWindowLeft, kWindowTop);
 
   FlugTimer = Named(new QTimer(this), "FlugTimer");
   FlugTimer->setTimerType(Qt::PreciseTimer);
@@ -70,9 +67,9 @@ void TSpielfeldForm::BuildLayout() {
   // Created bottom-most first: where the pictures share column 432 the field
   // lies above the diagram, and the panel and the selector above both.
   DiagrammImage = Named(new PictureView(this), "DiagrammImage");
-  DiagrammImage->setGeometry(432, 113, 256, 340);
+  DiagrammImage->setGeometry(kDiagramLeft, kDiagramTop, kDiagramWidth, kDiagramHeight);
   SpielfeldImage = Named(new PictureView(this), "SpielfeldImage");
-  SpielfeldImage->setGeometry(0, kPanelHeight, kFieldWidth, kClientHeight - kPanelHeight);
+  SpielfeldImage->setGeometry(kFieldLeft, kFieldTop, kFieldWidth, kFieldHeight);
 
   BuildPanel();
 
@@ -83,7 +80,7 @@ void TSpielfeldForm::BuildLayout() {
                             this),
             "DiagrammRadioGroup");
   DiagrammRadioGroup->setAutoFillBackground(true);
-  DiagrammRadioGroup->setGeometry(432, 74, 257, 34);
+  DiagrammRadioGroup->setGeometry(kSelectorLeft, kSelectorTop, kSelectorWidth, kSelectorHeight);
   DiagrammRadioGroup->SetItemIndex(1);
   connect(DiagrammRadioGroup, &TRadioGroup::Click, this,
           [this] { DiagrammRadioGroupClick(DiagrammRadioGroup); });
@@ -160,30 +157,29 @@ void TSpielfeldForm::SetTabOrder() {
 
 int TSpielfeldForm::OuterWidth() const { return std::max(frameGeometry().width(), width()); }
 
-RunState TSpielfeldForm::CurrentRun() {
-  return RunState{SpielfeldImage->Picture(), *Ball, Reibungsrechteck, DiagrammX};
+RunWorld TSpielfeldForm::World() {
+  return RunWorld{SpielfeldImage->Picture(), DiagrammImage->Picture(), *Ball, Reibungsrechteck, DiagrammX};
 }
 
-RunSettings TSpielfeldForm::ReadRunSettings() const {
-  RunSettings settings;
-  settings.Vorgabe = VorgabeCheckBox->isChecked();
-  settings.Xpos = XposSpinEdit->Value();
-  settings.Ypos = YposSpinEdit->Value();
+NewRunSettings TSpielfeldForm::ReadNewRunSettings() const {
+  NewRunSettings settings;
+  settings.GivenStartValues = VorgabeCheckBox->isChecked();
+  settings.X = XposSpinEdit->Value();
+  settings.Y = YposSpinEdit->Value();
   settings.Vx = VxSpinEdit->Value();
   settings.Vy = VySpinEdit->Value();
-  settings.Reibungsrechteck = ReibungsrechteckCheckBox->isChecked();
+  settings.WithFrictionZone = ReibungsrechteckCheckBox->isChecked();
+  settings.WindowWidth = OuterWidth();
   return settings;
 }
 
-StepInputs TSpielfeldForm::ReadStepInputs() {
-  StepInputs inputs;
-  inputs.Gravitation = GravitationTrackBar->Position();
-  inputs.Reibung = ReibungTrackBar->Position();
-  inputs.ReibungsrechteckAktiv = ReibungsrechteckCheckBox->isChecked();
-  inputs.Reibungsrechteck = Reibungsrechteck;
-  inputs.FieldWidth = SpielfeldImage->Picture().Width();
-  inputs.FieldHeight = SpielfeldImage->Picture().Height();
-  return inputs;
+TickSettings TSpielfeldForm::ReadTickSettings() const {
+  TickSettings settings;
+  settings.GravityLevel = GravitationTrackBar->Position();
+  settings.FrictionLevel = ReibungTrackBar->Position();
+  settings.FrictionOnlyInZone = ReibungsrechteckCheckBox->isChecked();
+  settings.Plotted = QuantityAtItem(DiagrammRadioGroup->ItemIndex());
+  return settings;
 }
 
 void TSpielfeldForm::RepaintPictures() {
@@ -192,32 +188,27 @@ void TSpielfeldForm::RepaintPictures() {
 }
 
 void TSpielfeldForm::FormCreate(QObject* /*Sender*/) {
-  NeuerLauf(CurrentRun(), ReadRunSettings(), random_, OuterWidth());
+  StartNewRun(World(), ReadNewRunSettings(), random_);
   RepaintPictures();
 }
 
 void TSpielfeldForm::StartButtonClick(QObject* /*Sender*/) {
-  NeuStart(CurrentRun(), ReadRunSettings(), random_, OuterWidth());
+  NeuStart(World(), ReadNewRunSettings(), random_);
   RepaintPictures();
 }
 
-void TSpielfeldForm::FlugTimerTimer(QObject* Sender) {
-  // Erase first, so that the trace dot lands on the restored field and
-  // becomes part of what the next draw-and-erase pair leaves alone.
-  Ball->Zeichnen(SpielfeldImage->Picture().Canvas());
-  SpielfeldImage->Picture().Canvas().SetPixel(Round(Wide(Ball->X)), Round(Wide(Ball->Y)), clBlack);
-  Ball->Bewegen(ReadStepInputs());
-  Ball->Zeichnen(SpielfeldImage->Picture().Canvas());
-  // Last, so that the diagram shows the state after the step.
-  DiagrammZeichnen(Sender);
+void TSpielfeldForm::FlugTimerTimer(QObject* /*Sender*/) {
+  Tick(World(), ReadTickSettings());
   RepaintPictures();
 }
 
+// The tick plots through the core directly; this is the window's own entry
+// to the same step, with the selector read now.
 void TSpielfeldForm::DiagrammZeichnen(QObject* /*Sender*/) {
-  ::DiagrammZeichnen(DiagrammImage->Picture(), DiagrammX, DiagrammRadioGroup->ItemIndex(), *Ball,
+  ::DiagrammZeichnen(DiagrammImage->Picture(), DiagrammX, QuantityAtItem(DiagrammRadioGroup->ItemIndex()), *Ball,
                      SpielfeldImage->Picture().Width(), SpielfeldImage->Picture().Height());
 }
 
 void TSpielfeldForm::DiagrammRadioGroupClick(QObject* /*Sender*/) {
-  DiagrammNeustartAnfordern(DiagrammX, OuterWidth());
+  RequestDiagramRestart(DiagrammX, OuterWidth());
 }

@@ -15,7 +15,9 @@
 #include "app/spin_edit.h"
 #include "app/track_bar.h"
 #include "simulation/ball.h"
-#include "simulation/new_run.h"
+#include "run/new_run.h"
+#include "run/run_world.h"
+#include "run/tick.h"
 #include "simulation/random.h"
 
 // The main window: the controls, the bindings of their events and the tick.
@@ -26,7 +28,7 @@ class TSpielfeldForm : public QWidget {
  public:
   // Sets SpielfeldForm to the new window, builds the layout and then runs
   // FormCreate, all before returning. Ball must exist.
-  explicit TSpielfeldForm(RandomSource& random = Zufallsgenerator);
+  explicit TSpielfeldForm(RandomSource& random = ProgramRandom);
   ~TSpielfeldForm() override;
 
   // The controls; the window owns them.
@@ -68,9 +70,9 @@ class TSpielfeldForm : public QWidget {
   void BuildStartValues();
   void SetTabOrder();
 
-  RunState CurrentRun();
-  RunSettings ReadRunSettings() const;
-  StepInputs ReadStepInputs();
+  RunWorld World();
+  NewRunSettings ReadNewRunSettings() const;
+  TickSettings ReadTickSettings() const;
   // Hands what the handler drew to the screen; the screen catches up once
   // the handler has returned to the event loop.
   void RepaintPictures();

@@ -2,14 +2,17 @@
 
 #include "canvas/picture.h"
 #include "simulation/ball.h"
-#include "simulation/extended.h"
+#include "run/new_run.h"
+#include "run/run_world.h"
+#include "run/tick.h"
+#include "simulation/random.h"
 
 namespace {
 
 StepInputs FlightInputs() {
   StepInputs in;
-  in.Gravitation = 5;
-  in.Reibung = 3;
+  in.GravityLevel = 5;
+  in.FrictionLevel = 3;
   return in;
 }
 
@@ -25,26 +28,24 @@ void BM_Bewegen(benchmark::State& state) {
 }
 BENCHMARK(BM_Bewegen);
 
-// The ball's share of a tick: erase, trace dot, move, draw, on the field
-// picture set up as a run leaves it.
-void BM_BallTick(benchmark::State& state) {
-  Picture field(433, 380);
-  TCanvas& canvas = field.Canvas();
-  canvas.Pen.Width = 2;
-  canvas.Pen.Mode = pmNotXor;
-  canvas.Brush.Style = bsSolid;
-  const StepInputs in = FlightInputs();
-  TBall ball;
-  ball.Init(100, 100, 7, -3, 20, clRed);
-  ball.Zeichnen(canvas);
+// One whole tick of the run as the window calls it: erase, trace dot, move,
+// draw, and the diagram's segment.
+void BM_Tick(benchmark::State& state) {
+  StandaloneRun run;
+  ClockSeededRandom random(1);
+  NewRunSettings start;
+  start.GivenStartValues = true;
+  start.X = 100;
+  start.Y = 100;
+  start.Vx = 7;
+  start.Vy = -3;
+  StartNewRun(run.World(), start, random);
+  const TickSettings settings{5, 3, false, Quantity::Y};
   for (auto _ : state) {
-    ball.Zeichnen(canvas);
-    canvas.SetPixel(Round(Wide(ball.X)), Round(Wide(ball.Y)), clBlack);
-    ball.Bewegen(in);
-    ball.Zeichnen(canvas);
+    Tick(run.World(), settings);
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_BallTick);
+BENCHMARK(BM_Tick);
 
 }  // namespace

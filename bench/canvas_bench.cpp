@@ -3,14 +3,15 @@
 #include <cstdint>
 
 #include "canvas/bitmap.h"
+#include "common/dimensions.h"
 #include "canvas/canvas.h"
 
 // The ball as the field draws it, a short diagram segment, and plain loops
 // touching as many pixels, to state the drawing cost as a ratio.
 namespace {
 
-constexpr std::int32_t kFieldW = 433;
-constexpr std::int32_t kFieldH = 380;
+constexpr std::int32_t kFieldW = dimensions::kFieldWidth;
+constexpr std::int32_t kFieldH = dimensions::kFieldHeight;
 
 void SetUpBall(TCanvas& canvas) {
   canvas.Pen = {clBlack, 2, psSolid, pmNotXor};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "canvas/picture.h"
+#include "common/dimensions.h"
 #include "diagram/recorder.h"
 #include "simulation/ball.h"
 
@@ -11,9 +12,9 @@
 // call that starts a sweep, which paints the whole picture.
 namespace {
 
-constexpr int kFieldWidth = 433;
-constexpr int kFieldHeight = 380;
-constexpr int kWindowWidth = 688;
+constexpr int kFieldWidth = dimensions::kFieldWidth;
+constexpr int kFieldHeight = dimensions::kFieldHeight;
+constexpr int kWindowWidth = dimensions::kClientWidth;
 
 // Heights of a ball bouncing between the walls in uneven steps, so that
 // successive segments differ in length and direction.
@@ -41,18 +42,18 @@ void BM_DiagramDrawingCall(benchmark::State& state) {
   const std::vector<float> heights = BouncingHeights();
   std::size_t next = 0;
 
-  DiagrammNeustartAnfordern(diagrammX, kWindowWidth);
-  DiagrammZeichnen(diagram, diagrammX, 1, ball, kFieldWidth, kFieldHeight);
+  RequestDiagramRestart(diagrammX, kWindowWidth);
+  DiagrammZeichnen(diagram, diagrammX, Quantity::Y, ball, kFieldWidth, kFieldHeight);
   for (auto _ : state) {
     if (diagrammX == 256) {
       // The clear that ends a sweep is measured on its own below.
       state.PauseTiming();
-      DiagrammZeichnen(diagram, diagrammX, 1, ball, kFieldWidth, kFieldHeight);
+      DiagrammZeichnen(diagram, diagrammX, Quantity::Y, ball, kFieldWidth, kFieldHeight);
       state.ResumeTiming();
     }
     ball.Y = heights[next];
     next = (next + 1) % heights.size();
-    DiagrammZeichnen(diagram, diagrammX, 1, ball, kFieldWidth, kFieldHeight);
+    DiagrammZeichnen(diagram, diagrammX, Quantity::Y, ball, kFieldWidth, kFieldHeight);
     benchmark::ClobberMemory();
   }
 }
@@ -64,8 +65,8 @@ void BM_DiagramClearingCall(benchmark::State& state) {
   TBall ball;
   ball.Init(100, 100, 4, 0, 20, 0x0000FF);
   for (auto _ : state) {
-    DiagrammNeustartAnfordern(diagrammX, kWindowWidth);
-    DiagrammZeichnen(diagram, diagrammX, 2, ball, kFieldWidth, kFieldHeight);  // vx(t): with the zero line
+    RequestDiagramRestart(diagrammX, kWindowWidth);
+    DiagrammZeichnen(diagram, diagrammX, Quantity::Vx, ball, kFieldWidth, kFieldHeight);  // vx(t): with the zero line
     benchmark::ClobberMemory();
   }
 }

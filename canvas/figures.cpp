@@ -7,7 +7,6 @@
 #include "canvas/ellipse_rows.h"
 #include "canvas/row_painter.h"
 
-using raster::Box;
 using raster::RowPainter;
 
 namespace {
@@ -17,17 +16,17 @@ std::int64_t EffectiveWidth(const TPen& pen) { return std::max<std::int64_t>(pen
 }  // namespace
 
 void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  const Box box = Box::Normalised(x1, y1, x2, y2);
+  const WideRect box = WideRect::Normalised(x1, y1, x2, y2);
   if (box.Empty()) return;
   const std::int64_t w = EffectiveWidth(Pen);
   const bool fill = Brush.Style == bsSolid;
   RowPainter painter(bitmap_, Pen.Mode);
-  const std::int64_t end = box.EndVisibleRow(bitmap_.Height());
+  const std::int64_t end = raster::EndVisibleRow(box, bitmap_.Height());
   // Left band, inside and right band never overlap: each ends where the
   // next begins, clamped to the box.
   const std::int64_t leftBandEnd = std::min(box.Left + w, box.Right);
   const std::int64_t rightBandBegin = std::max(box.Right - w, leftBandEnd);
-  for (std::int64_t y = box.FirstVisibleRow(); y < end; ++y) {
+  for (std::int64_t y = raster::FirstVisibleRow(box); y < end; ++y) {
     if (y < box.Top + w || y >= box.Bottom - w) {
       painter.Paint(y, box.Left, box.Right - 1, Pen.Color);
       continue;
@@ -43,7 +42,7 @@ void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
 }
 
 void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  const Box box = Box::Normalised(x1, y1, x2, y2);
+  const WideRect box = WideRect::Normalised(x1, y1, x2, y2);
   if (box.Empty()) return;
   const std::int64_t w = EffectiveWidth(Pen);
   const std::int64_t dx = box.Right - box.Left;
@@ -61,13 +60,13 @@ void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
   const std::int64_t cx = box.Left + box.Right - 1;
   const std::int64_t cy = box.Top + box.Bottom - 1;
   RowPainter painter(bitmap_, Pen.Mode);
-  const std::int64_t end = box.EndVisibleRow(bitmap_.Height());
+  const std::int64_t end = raster::EndVisibleRow(box, bitmap_.Height());
   // Rows go in blocks: first the spans of the whole block, which the
   // processor can overlap freely, then the painting.
   constexpr std::int64_t kBlock = 32;
   std::int64_t outerHalf[kBlock];
   std::int64_t innerHalf[kBlock];
-  for (std::int64_t top = box.FirstVisibleRow(); top < end; top += kBlock) {
+  for (std::int64_t top = raster::FirstVisibleRow(box); top < end; top += kBlock) {
     const std::int64_t rows = std::min(kBlock, end - top);
     for (std::int64_t k = 0; k < rows; ++k) {
       const std::int64_t ay = std::abs(2 * (top + k) - cy);

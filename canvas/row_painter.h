@@ -47,20 +47,10 @@ class RowPainter {
   Bounds bounds_;
 };
 
-// A bounding box normalised to left <= right, top <= bottom, half-open.
-struct Box {
-  std::int64_t Left;
-  std::int64_t Top;
-  std::int64_t Right;
-  std::int64_t Bottom;
-
-  static Box Normalised(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
-    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-  }
-  bool Empty() const { return Left == Right || Top == Bottom; }
-  // The box's rows that lie in a bitmap of the given height.
-  std::int64_t FirstVisibleRow() const { return std::max<std::int64_t>(Top, 0); }
-  std::int64_t EndVisibleRow(std::int32_t height) const { return std::min<std::int64_t>(Bottom, height); }
-};
+// The rows of a box that lie in a bitmap of the given height.
+inline std::int64_t FirstVisibleRow(const WideRect& box) { return std::max<std::int64_t>(box.Top, 0); }
+inline std::int64_t EndVisibleRow(const WideRect& box, std::int32_t height) {
+  return std::min<std::int64_t>(box.Bottom, height);
+}
 
 }  // namespace raster

@@ -18,14 +18,12 @@ std::int32_t ShiftedUp(std::int32_t row) {
   return row - kShift;
 }
 
-bool Selects(int itemIndex) { return itemIndex >= 0 && itemIndex <= 4; }
-
 }  // namespace
 
-std::int32_t DiagrammZeile(int itemIndex, const TBall& ball, int fieldWidth, int fieldHeight,
-                           int diagramHeight) {
+std::int32_t DiagramRow(Quantity quantity, const TBall& ball, int fieldWidth, int fieldHeight,
+                        int diagramHeight) {
   const Extended h = diagramHeight;
-  switch (static_cast<Quantity>(itemIndex)) {
+  switch (quantity) {
     case Quantity::X:
       // The field's width is mapped onto its height, then treated like y.
       return ShiftedUp(Round(Wide(ball.X) / Extended(fieldWidth) * Extended(fieldHeight)));
@@ -45,8 +43,8 @@ std::int32_t DiagrammZeile(int itemIndex, const TBall& ball, int fieldWidth, int
   return 0;
 }
 
-void DiagrammZeichnen(Picture& diagram, std::uint32_t& diagrammX, int itemIndex, const TBall& ball,
-                      int fieldWidth, int fieldHeight) {
+void DiagrammZeichnen(Picture& diagram, std::uint32_t& diagrammX, std::optional<Quantity> quantity,
+                      const TBall& ball, int fieldWidth, int fieldHeight) {
   TCanvas& canvas = diagram.Canvas();
   ++diagrammX;
 
@@ -57,27 +55,26 @@ void DiagrammZeichnen(Picture& diagram, std::uint32_t& diagrammX, int itemIndex,
     canvas.Pen.Color = clBlack;
     diagrammX = 0;
 
-    const auto quantity = static_cast<Quantity>(itemIndex);
-    if (quantity == Quantity::Vx || quantity == Quantity::Vy) {
+    if (quantity && HasZeroLine(*quantity)) {
       const std::int32_t zero = diagram.Height() / 2;
       canvas.Pen.Style = psDot;
       canvas.MoveTo(0, zero);
       canvas.LineTo(diagram.Width(), zero);
       canvas.Pen.Style = psSolid;
     }
-    if (Selects(itemIndex)) {
-      canvas.MoveTo(0, DiagrammZeile(itemIndex, ball, fieldWidth, fieldHeight, diagram.Height()));
+    if (quantity) {
+      canvas.MoveTo(0, DiagramRow(*quantity, ball, fieldWidth, fieldHeight, diagram.Height()));
     }
   }
 
   // On a clearing call this is a line to the pen position and paints
   // nothing; otherwise it is the segment from the previous sample.
-  if (Selects(itemIndex)) {
+  if (quantity) {
     canvas.LineTo(static_cast<std::int32_t>(diagrammX),
-                  DiagrammZeile(itemIndex, ball, fieldWidth, fieldHeight, diagram.Height()));
+                  DiagramRow(*quantity, ball, fieldWidth, fieldHeight, diagram.Height()));
   }
 }
 
-void DiagrammNeustartAnfordern(std::uint32_t& diagrammX, int windowWidth) {
+void RequestDiagramRestart(std::uint32_t& diagrammX, int windowWidth) {
   diagrammX = static_cast<std::uint32_t>(static_cast<std::int64_t>(windowWidth) + 1);
 }

@@ -10,7 +10,7 @@ constexpr Extended kFrictionPerLevel = 0.02L;
 
 // Borders belong to the zone. The coordinates are unsigned: widening them
 // without sign keeps a coordinate above 2^31 from turning negative.
-bool InZone(const TReibungsrechteck& zone, float x, float y) {
+bool InZone(const FrictionZone& zone, float x, float y) {
   return Extended(zone.Left) <= Wide(x) && Wide(x) <= Extended(zone.Right) &&
          Extended(zone.Top) <= Wide(y) && Wide(y) <= Extended(zone.Bottom);
 }
@@ -40,12 +40,12 @@ void TBall::Bewegen(const StepInputs& inputs) {
   const float x0 = X;
   const float y0 = Y;
 
-  const Extended g = inputs.Gravitation;
+  const Extended g = inputs.GravityLevel;
   Vy = Store(Wide(Vy) + (g * kGravityPerLevel) / 10);
 
-  const bool friction = !inputs.ReibungsrechteckAktiv || InZone(inputs.Reibungsrechteck, x0, y0);
+  const bool friction = !inputs.FrictionOnlyInZone || InZone(inputs.Zone, x0, y0);
   if (friction) {
-    const Extended f = inputs.Reibung;
+    const Extended f = inputs.FrictionLevel;
     const Extended k = 1 - (f * kFrictionPerLevel) / 10;
     Vx = Store(Wide(Vx) * k);
     Vy = Store(Wide(Vy) * k);

@@ -2,16 +2,17 @@
 
 #include "canvas/canvas.h"
 #include "canvas/color.h"
+#include "common/dimensions.h"
 #include "simulation/friction_zone.h"
 
 // What one motion step reads from the window, collected when the step begins.
 struct StepInputs {
-  int Gravitation = 5;  // slider level 0 .. 10
-  int Reibung = 0;      // slider level 0 .. 10
-  bool ReibungsrechteckAktiv = false;
-  TReibungsrechteck Reibungsrechteck{};
-  int FieldWidth = 433;
-  int FieldHeight = 380;
+  int GravityLevel = 5;   // slider level 0 .. 10
+  int FrictionLevel = 0;  // slider level 0 .. 10
+  bool FrictionOnlyInZone = false;
+  FrictionZone Zone{};
+  int FieldWidth = dimensions::kFieldWidth;
+  int FieldHeight = dimensions::kFieldHeight;
 };
 
 // The ball: centre, velocity, radius and colour. A new ball has every field

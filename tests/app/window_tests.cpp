@@ -19,17 +19,18 @@
 #include "app/globals.h"
 #include "app/spielfeld_form.h"
 #include "canvas/picture.h"
+#include "common/dimensions.h"
 #include "diagram/recorder.h"
 #include "simulation/ball.h"
 #include "simulation/extended.h"
-#include "simulation/new_run.h"
+#include "run/new_run.h"
 
 namespace {
 
-constexpr int kFieldWidth = 433;
-constexpr int kFieldHeight = 380;
-constexpr int kDiagramWidth = 256;
-constexpr int kDiagramHeight = 340;
+using dimensions::kDiagramHeight;
+using dimensions::kDiagramWidth;
+using dimensions::kFieldHeight;
+using dimensions::kFieldWidth;
 
 // A reproducible generator: two instances with the same seed give the same
 // draws, so the window and a reference run can be compared bit for bit.
@@ -59,32 +60,21 @@ class ScriptedRandom final : public RandomSource {
 };
 
 // The same run computed with the core alone.
-struct ReferenceRun {
+struct ReferenceRun : StandaloneRun {
   explicit ReferenceRun(std::uint32_t seed) : random(seed) {}
 
-  RunState State() { return RunState{field, ball, zone, diagrammX}; }
+  RunWorld State() { return World(); }
 
   void Tick(int gravitation, int reibung, bool zoneActive, int itemIndex) {
-    ball.Zeichnen(field.Canvas());
-    field.Canvas().SetPixel(Round(Wide(ball.X)), Round(Wide(ball.Y)), clBlack);
-    StepInputs inputs;
-    inputs.Gravitation = gravitation;
-    inputs.Reibung = reibung;
-    inputs.ReibungsrechteckAktiv = zoneActive;
-    inputs.Reibungsrechteck = zone;
-    inputs.FieldWidth = kFieldWidth;
-    inputs.FieldHeight = kFieldHeight;
-    ball.Bewegen(inputs);
-    ball.Zeichnen(field.Canvas());
-    ::DiagrammZeichnen(diagram, diagrammX, itemIndex, ball, kFieldWidth, kFieldHeight);
+    ::Tick(World(), TickSettings{gravitation, reibung, zoneActive, QuantityAtItem(itemIndex)});
   }
 
   ScriptedRandom random;
-  Picture field{kFieldWidth, kFieldHeight};
-  Picture diagram{kDiagramWidth, kDiagramHeight};
-  TBall ball;
-  TReibungsrechteck zone{};
-  std::uint32_t diagrammX = 0;
+  Picture& field = Spielfeld;
+  Picture& diagram = Diagramm;
+  TBall& ball = Ball;
+  FrictionZone& zone = Reibungsrechteck;
+  std::uint32_t& diagrammX = DiagrammX;
 };
 
 // Bit-for-bit equality of two pictures, with the first differing pixel named.
@@ -190,6 +180,11 @@ class WindowTests : public QObject {
   QImage ScreenImage() const;
   // Client coordinates of a child within the window.
   QPoint ClientPos(const QWidget* widget) const { return widget->mapTo(form_.get(), QPoint(0, 0)); }
+  // The settings as this window's new run reads them, its outer width included.
+  NewRunSettings ForThisWindow(NewRunSettings settings) const {
+    settings.WindowWidth = form_->OuterWidth();
+    return settings;
+  }
 
   std::unique_ptr<ScriptedRandom> random_;
   std::unique_ptr<TSpielfeldForm> form_;
@@ -439,7 +434,7 @@ void WindowTests::startUp() {
   QVERIFY(form_->SpielfeldImage->Picture().HasBitmap());
   QCOMPARE(Ball->Radius, 20.0f);
   QCOMPARE(Ball->Farbe, clRed);
-  QCOMPARE(Reibungsrechteck, (TReibungsrechteck{0, 0, 433, 380}));
+  QCOMPARE(Reibungsrechteck, (FrictionZone{0, 0, 433, 380}));
   // Before the window is shown its frame is unknown; the client width is the
   // least its outer width can be.
   QVERIFY(DiagrammX >= 689u);
@@ -447,7 +442,7 @@ void WindowTests::startUp() {
 
   // That run is the core's, with the window's default settings.
   ReferenceRun reference(kSeed);
-  NeuerLauf(reference.State(), RunSettings{}, reference.random, form_->OuterWidth());
+  StartNewRun(reference.State(), ForThisWindow(NewRunSettings{}), reference.random);
   QCOMPARE(PictureDifference(form_->SpielfeldImage->Picture(), reference.field), QString());
 
   form_.reset();
@@ -504,26 +499,26 @@ void WindowTests::ticksMatchCore() {
 
   // The reference repeats the window's first run so its generator stays in step.
   ReferenceRun reference(kSeed);
-  NeuerLauf(reference.State(), RunSettings{}, reference.random, form_->OuterWidth());
+  StartNewRun(reference.State(), ForThisWindow(NewRunSettings{}), reference.random);
 
-  RunSettings settings;
-  settings.Vorgabe = vorgabe;
+  NewRunSettings settings;
+  settings.GivenStartValues = vorgabe;
   form_->VorgabeCheckBox->setChecked(vorgabe);
   if (vorgabe) {
     form_->XposSpinEdit->SetValue(startValues[0]);
     form_->YposSpinEdit->SetValue(startValues[1]);
     form_->VxSpinEdit->SetValue(startValues[2]);
     form_->VySpinEdit->SetValue(startValues[3]);
-    settings.Xpos = startValues[0];
-    settings.Ypos = startValues[1];
+    settings.X = startValues[0];
+    settings.Y = startValues[1];
     settings.Vx = startValues[2];
     settings.Vy = startValues[3];
   }
-  settings.Reibungsrechteck = zone;
+  settings.WithFrictionZone = zone;
   form_->ReibungsrechteckCheckBox->setChecked(zone);
   form_->DiagrammRadioGroup->SetItemIndex(itemIndex);
   form_->StartButtonClick(form_->StartButton);
-  NeuStart(reference.State(), settings, reference.random, form_->OuterWidth());
+  NeuStart(reference.State(), ForThisWindow(settings), reference.random);
 
   for (int tick = 0; tick < ticks; ++tick) {
     const bool secondHalf = tick >= ticks / 2;
@@ -615,7 +610,7 @@ void WindowTests::diagramShowsBackgroundBeforeFirstTick() {
 
 void WindowTests::neuStartByMouseClick() {
   ReferenceRun reference(kSeed);
-  NeuerLauf(reference.State(), RunSettings{}, reference.random, form_->OuterWidth());
+  StartNewRun(reference.State(), ForThisWindow(NewRunSettings{}), reference.random);
   for (int i = 0; i < 25; ++i) {
     form_->FlugTimerTimer(form_->FlugTimer);
     reference.Tick(5, 0, false, 1);
@@ -628,8 +623,7 @@ void WindowTests::neuStartByMouseClick() {
   form_->VySpinEdit->SetValue(4);
   QTest::mouseClick(form_->StartButton, Qt::LeftButton);
 
-  NeuStart(reference.State(), RunSettings{true, 300, 50, -3, 4, false}, reference.random,
-           form_->OuterWidth());
+  NeuStart(reference.State(), ForThisWindow(NewRunSettings{true, 300, 50, -3, 4, false}), reference.random);
   QCOMPARE(Ball->X, 300.0f);
   QCOMPARE(Ball->Y, 50.0f);
   QCOMPARE(Ball->Vx, -3.0f);

@@ -9,21 +9,19 @@ namespace reference {
 
 namespace {
 
-struct Box {
-  std::int64_t L, T, R, B;
-};
+using Box = WideRect;
 
 Box Normalise(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
-  return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  return Box::Normalised(x1, y1, x2, y2);
 }
 
 bool InEllipse(const Box& b, std::int64_t px, std::int64_t py) {
-  if (b.R <= b.L || b.B <= b.T) return false;
-  if (px < b.L || px >= b.R || py < b.T || py >= b.B) return false;
-  const i128 x = 2 * static_cast<i128>(px) + 1 - (b.L + b.R);
-  const i128 y = 2 * static_cast<i128>(py) + 1 - (b.T + b.B);
-  const u128 dx = static_cast<u128>(b.R - b.L);
-  const u128 dy = static_cast<u128>(b.B - b.T);
+  if (b.Right <= b.Left || b.Bottom <= b.Top) return false;
+  if (px < b.Left || px >= b.Right || py < b.Top || py >= b.Bottom) return false;
+  const i128 x = 2 * static_cast<i128>(px) + 1 - (b.Left + b.Right);
+  const i128 y = 2 * static_cast<i128>(py) + 1 - (b.Top + b.Bottom);
+  const u128 dx = static_cast<u128>(b.Right - b.Left);
+  const u128 dy = static_cast<u128>(b.Bottom - b.Top);
   const u128 ax = static_cast<u128>(x < 0 ? -x : x);
   const u128 ay = static_cast<u128>(y < 0 ? -y : y);
   // x^2 dy^2 + y^2 dx^2 <= dx^2 dy^2, rearranged so nothing exceeds 2^128.
@@ -39,8 +37,8 @@ RoleMap RectangleRoles(std::int32_t width, std::int32_t height, std::int64_t x1,
   const std::int64_t w = std::max<std::int64_t>(penWidth, 1);
   for (std::int64_t y = 0; y < height; ++y) {
     for (std::int64_t x = 0; x < width; ++x) {
-      if (x < b.L || x >= b.R || y < b.T || y >= b.B) continue;
-      const bool band = x < b.L + w || x >= b.R - w || y < b.T + w || y >= b.B - w;
+      if (x < b.Left || x >= b.Right || y < b.Top || y >= b.Bottom) continue;
+      const bool band = x < b.Left + w || x >= b.Right - w || y < b.Top + w || y >= b.Bottom - w;
       map.At(x, y) = band ? kOutline : kInside;
     }
   }
@@ -52,7 +50,7 @@ RoleMap EllipseRoles(std::int32_t width, std::int32_t height, std::int64_t x1, s
   RoleMap map(width, height);
   const Box outer = Normalise(x1, y1, x2, y2);
   const std::int64_t w = std::max<std::int64_t>(penWidth, 1);
-  const Box inner{outer.L + w, outer.T + w, outer.R - w, outer.B - w};
+  const Box inner{outer.Left + w, outer.Top + w, outer.Right - w, outer.Bottom - w};
   for (std::int64_t y = 0; y < height; ++y) {
     for (std::int64_t x = 0; x < width; ++x) {
       if (!InEllipse(outer, x, y)) continue;

@@ -6,23 +6,27 @@
 #include <vector>
 
 #include "canvas/color.h"
+#include "common/dimensions.h"
 #include "canvas/picture.h"
 #include "diagram/recorder.h"
 #include "simulation/ball.h"
 
 namespace {
 
-constexpr int kFieldWidth = 433;
-constexpr int kFieldHeight = 380;
-constexpr int kWindowWidth = 688;
+constexpr int kFieldWidth = dimensions::kFieldWidth;
+constexpr int kFieldHeight = dimensions::kFieldHeight;
+constexpr int kWindowWidth = dimensions::kClientWidth;
 constexpr int kZeroRow = 170;
 
 class DiagramSweep : public testing::Test {
  protected:
   DiagramSweep() { ball.Init(100, 100, 0, 0, 20, 0x0000FF); }
 
-  void Tick(int itemIndex) { DiagrammZeichnen(diagram, diagrammX, itemIndex, ball, kFieldWidth, kFieldHeight); }
-  void RequestRestart() { DiagrammNeustartAnfordern(diagrammX, kWindowWidth); }
+  // As the window calls it: the selector's item mapped onto its quantity.
+  void Tick(int itemIndex) {
+    DiagrammZeichnen(diagram, diagrammX, QuantityAtItem(itemIndex), ball, kFieldWidth, kFieldHeight);
+  }
+  void RequestRestart() { RequestDiagramRestart(diagrammX, kWindowWidth); }
 
   TColor At(int x, int y) const { return diagram.Bitmap()->At(x, y); }
 
@@ -261,21 +265,21 @@ TEST(DiagramPictureSize, SweepAndZeroLineFollowThePicture) {
   std::uint32_t diagrammX = 0;
   TBall ball;
   ball.Init(100, 100, 0, 0, 20, 0x0000FF);
-  DiagrammNeustartAnfordern(diagrammX, 688);
+  RequestDiagramRestart(diagrammX, 688);
 
-  DiagrammZeichnen(diagram, diagrammX, 3, ball, 433, 380);
+  DiagrammZeichnen(diagram, diagrammX, Quantity::Vy, ball, 433, 380);
   EXPECT_EQ(diagram.Bitmap()->At(0, 30), clBlack);
   EXPECT_EQ(diagram.Canvas().PenPos(), (PixelPoint{0, 30}));
-  for (int i = 0; i < 100; ++i) DiagrammZeichnen(diagram, diagrammX, 3, ball, 433, 380);
+  for (int i = 0; i < 100; ++i) DiagrammZeichnen(diagram, diagrammX, Quantity::Vy, ball, 433, 380);
   EXPECT_EQ(diagrammX, 100u);
-  DiagrammZeichnen(diagram, diagrammX, 3, ball, 433, 380);
+  DiagrammZeichnen(diagram, diagrammX, Quantity::Vy, ball, 433, 380);
   EXPECT_EQ(diagrammX, 0u);
 }
 
 TEST(DiagramRestartRequest, StoresWindowWidthPlusOne) {
   for (int width : {688, 700, 1920}) {
     std::uint32_t diagrammX = 5;
-    DiagrammNeustartAnfordern(diagrammX, width);
+    RequestDiagramRestart(diagrammX, width);
     EXPECT_EQ(diagrammX, static_cast<std::uint32_t>(width + 1));
   }
 }

@@ -29,15 +29,15 @@ struct StepCase {
 // row says otherwise.
 StepInputs Levels(int gravity, int friction) {
   StepInputs in;
-  in.Gravitation = gravity;
-  in.Reibung = friction;
+  in.GravityLevel = gravity;
+  in.FrictionLevel = friction;
   return in;
 }
 
-StepInputs InZone(TReibungsrechteck zone, int gravity = 0, int friction = 10) {
+StepInputs InZone(FrictionZone zone, int gravity = 0, int friction = 10) {
   StepInputs in = Levels(gravity, friction);
-  in.ReibungsrechteckAktiv = true;
-  in.Reibungsrechteck = zone;
+  in.FrictionOnlyInZone = true;
+  in.Zone = zone;
   return in;
 }
 
@@ -48,13 +48,13 @@ StepInputs Field(int width, int height) {
   return in;
 }
 
-constexpr TReibungsrechteck kZone{100, 100, 200, 200};
-constexpr TReibungsrechteck kWholeField{0, 0, 433, 380};
-constexpr TReibungsrechteck kHugeZone{0, 0, 0xFFFFFFFFu, 0xFFFFFFFFu};
+constexpr FrictionZone kZone{100, 100, 200, 200};
+constexpr FrictionZone kWholeField{0, 0, 433, 380};
+constexpr FrictionZone kHugeZone{0, 0, 0xFFFFFFFFu, 0xFFFFFFFFu};
 
 StepInputs SwitchOffWithZone() {
   StepInputs in = Levels(0, 10);
-  in.Reibungsrechteck = kZone;
+  in.Zone = kZone;
   return in;
 }
 

@@ -10,17 +10,18 @@
 #include "canvas/picture.h"
 #include "diagram/recorder.h"
 #include "simulation/extended.h"
-#include "simulation/new_run.h"
-#include "tests/new_run/run_fixture.h"
+#include "run/new_run.h"
+#include "run/tick.h"
+#include "tests/run/run_fixture.h"
 
-namespace new_run_test {
+namespace run_test {
 namespace {
 
 using FieldWipe = NewRun;
 
 TEST_F(FieldWipe, FirstRunLeavesWhiteInsideABlackEdge) {
   ScriptedRandom random;
-  NeuerLauf(State(), BallOutside(), random, kWindowWidth);  // the window's creation: no pmCopy first
+  StartNewRun(State(), BallOutside(), random);  // the window's creation: no pmCopy first
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) ASSERT_EQ(At(x, y), OnEdge(x, y) ? clBlack : clWhite) << x << "," << y;
 }
@@ -45,15 +46,8 @@ void PrintTo(const History& h, std::ostream* os) { *os << h.Name; }
 
 class FieldWipeAfter : public FieldWipe, public testing::WithParamInterface<History> {
  public:
-  // One tick: erase, trace dot, step, draw.
-  void Tick() {
-    StepInputs in;
-    in.Gravitation = 5;
-    ball.Zeichnen(field.Canvas());
-    field.Canvas().SetPixel(Round(Wide(ball.X)), Round(Wide(ball.Y)), clBlack);
-    ball.Bewegen(in);
-    ball.Zeichnen(field.Canvas());
-  }
+  // One tick under gravity 5.
+  void Tick() { ::Tick(State(), TickSettings{}); }
 };
 
 // Compared with the same run on a new picture, bit for bit: one ball, and
@@ -62,20 +56,20 @@ TEST_P(FieldWipeAfter, NothingOfThePreviousRunIsLeft) {
   GetParam().Before(*this);
   StartRun(BallAt(150, 200));
 
-  RunWorld fresh;
+  RunParts fresh;
   ScriptedRandom none;
-  NeuerLauf(fresh.State(), BallAt(150, 200), none, kWindowWidth);
+  StartNewRun(fresh.State(), BallAt(150, 200), none);
   EXPECT_TRUE(Pixels() == fresh.Pixels());
 }
 
-RunSettings WithZone() {
-  RunSettings s;
-  s.Reibungsrechteck = true;
+NewRunSettings WithZone() {
+  NewRunSettings s;
+  s.WithFrictionZone = true;
   return s;
 }
 
 INSTANTIATE_TEST_SUITE_P(Histories, FieldWipeAfter,
-                         testing::Values(History{"RandomBall", [](FieldWipeAfter& t) { t.StartRun(RunSettings{}, {5, 300, 3, 18}); }},
+                         testing::Values(History{"RandomBall", [](FieldWipeAfter& t) { t.StartRun(NewRunSettings{}, {5, 300, 3, 18}); }},
                                          History{"SecondClickBetweenTicks",
                                                  [](FieldWipeAfter& t) {
                                                    t.StartRun(BallAt(150, 200));
@@ -106,9 +100,9 @@ TEST_P(FieldWipeMode, OnlyCopyingWipes) {
   StartRun(BallAt(100, 100));
   ScriptedRandom none;
   if (c.NeuStartFirst) {
-    NeuStart(State(), BallOutside(), none, kWindowWidth);
+    NeuStart(State(), BallOutside(), none);
   } else {
-    NeuerLauf(State(), BallOutside(), none, kWindowWidth);
+    StartNewRun(State(), BallOutside(), none);
   }
   EXPECT_EQ(At(100, 100), c.OldCentre);
   EXPECT_EQ(At(0, 0), c.Edge);
@@ -122,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, FieldWipeMode,
 
 struct CanvasCase {
   std::string Name;
-  RunSettings Settings;
+  NewRunSettings Settings;
   std::vector<std::int32_t> Draws;
 };
 
@@ -146,7 +140,7 @@ TEST_P(CanvasForTheRun, IsSetForTheBall) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, CanvasForTheRun,
-    testing::Values(CanvasCase{"Given", BallAt(100, 100), {}}, CanvasCase{"Random", RunSettings{}, {1, 2, 3, 4}},
+    testing::Values(CanvasCase{"Given", BallAt(100, 100), {}}, CanvasCase{"Random", NewRunSettings{}, {1, 2, 3, 4}},
                     CanvasCase{"GivenWithZone", BallAt(100, 100, true), {10, 20, 30, 40}},
                     CanvasCase{"RandomWithZone", WithZone(), {1, 2, 3, 4, 10, 20, 30, 40}}),
     [](const testing::TestParamInfo<CanvasCase>& info) { return info.param.Name; });
@@ -154,19 +148,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FieldWipe, RequestsADiagramRestart) {
   for (int width : {688, 1000}) {
     ScriptedRandom none;
-    NeuStart(State(), BallAt(100, 100), none, width);
+    NewRunSettings settings = BallAt(100, 100);
+    settings.WindowWidth = width;
+    NeuStart(State(), settings, none);
     EXPECT_EQ(diagrammX, static_cast<std::uint32_t>(width + 1));
   }
 }
 
 TEST_F(FieldWipe, RestartsTheDiagramInMidSweep) {
-  Picture diagram{256, 340};
   StartRun(BallAt(100, 100));
-  for (int i = 0; i < 120; ++i) DiagrammZeichnen(diagram, diagrammX, 1, ball, kWidth, kHeight);
+  for (int i = 0; i < 120; ++i) DiagrammZeichnen(diagram, diagrammX, Quantity::Y, ball, kWidth, kHeight);
   ASSERT_EQ(diagrammX, 119u);
 
   StartRun(BallAt(200, 300));
-  DiagrammZeichnen(diagram, diagrammX, 1, ball, kWidth, kHeight);
+  DiagrammZeichnen(diagram, diagrammX, Quantity::Y, ball, kWidth, kHeight);
   EXPECT_EQ(diagrammX, 0u);
   const Bitmap& b = *diagram.Bitmap();
   for (int y = 0; y < b.Height(); ++y)
@@ -175,4 +170,4 @@ TEST_F(FieldWipe, RestartsTheDiagramInMidSweep) {
 }
 
 }  // namespace
-}  // namespace new_run_test
+}  // namespace run_test

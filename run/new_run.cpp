@@ -1,16 +1,14 @@
-#include "simulation/new_run.h"
+#include "run/new_run.h"
 
 #include <cstdint>
 #include <utility>
 
 #include "canvas/canvas.h"
 #include "canvas/color.h"
+#include "common/dimensions.h"
 #include "diagram/recorder.h"
 
 namespace {
-
-constexpr float kRadius = 20.0f;
-constexpr TColor kBallColor = 0x0000FF;
 
 struct StartValues {
   int X, Y, Vx, Vy;
@@ -27,8 +25,8 @@ StartValues DrawStartValues(const Picture& field, RandomSource& random) {
 }
 
 // The horizontal pair first, then the vertical one; equal draws stay.
-TReibungsrechteck DrawZone(const Picture& field, RandomSource& random) {
-  TReibungsrechteck zone;
+FrictionZone DrawZone(const Picture& field, RandomSource& random) {
+  FrictionZone zone;
   zone.Left = static_cast<std::uint32_t>(random.Random(field.Width()));
   zone.Right = static_cast<std::uint32_t>(random.Random(field.Width()));
   if (zone.Right < zone.Left) std::swap(zone.Left, zone.Right);
@@ -40,8 +38,8 @@ TReibungsrechteck DrawZone(const Picture& field, RandomSource& random) {
 
 }  // namespace
 
-void NeuerLauf(RunState state, const RunSettings& settings, RandomSource& random, int windowWidth) {
-  Picture& field = state.Spielfeld;
+void StartNewRun(RunWorld world, const NewRunSettings& settings, RandomSource& random) {
+  Picture& field = world.Spielfeld;
   TCanvas& canvas = field.Canvas();
 
   // The wipe paints in whatever mode is in force; only pmCopy wipes.
@@ -54,29 +52,29 @@ void NeuerLauf(RunState state, const RunSettings& settings, RandomSource& random
   canvas.Brush.Style = bsSolid;
   canvas.Pen.Mode = pmNotXor;
 
-  const StartValues start = settings.Vorgabe
-                                ? StartValues{settings.Xpos, settings.Ypos, settings.Vx, settings.Vy}
+  const StartValues start = settings.GivenStartValues
+                                ? StartValues{settings.X, settings.Y, settings.Vx, settings.Vy}
                                 : DrawStartValues(field, random);
-  state.Ball.Init(static_cast<float>(start.X), static_cast<float>(start.Y), static_cast<float>(start.Vx),
-                  static_cast<float>(start.Vy), kRadius, kBallColor);
-  state.Ball.Zeichnen(canvas);
+  world.Ball.Init(static_cast<float>(start.X), static_cast<float>(start.Y), static_cast<float>(start.Vx),
+                  static_cast<float>(start.Vy), dimensions::kBallRadius, dimensions::kBallColor);
+  world.Ball.Zeichnen(canvas);
 
-  if (settings.Reibungsrechteck) {
-    const TReibungsrechteck zone = DrawZone(field, random);
-    state.Reibungsrechteck = zone;
+  if (settings.WithFrictionZone) {
+    const FrictionZone zone = DrawZone(field, random);
+    world.Reibungsrechteck = zone;
     // Drawn over the ball in NotXor; the ball's first erase gives the zone
     // its own colours back.
     canvas.Rectangle(static_cast<std::int32_t>(zone.Left), static_cast<std::int32_t>(zone.Top),
                      static_cast<std::int32_t>(zone.Right), static_cast<std::int32_t>(zone.Bottom));
   } else {
-    state.Reibungsrechteck = {0, 0, static_cast<std::uint32_t>(field.Width()),
+    world.Reibungsrechteck = {0, 0, static_cast<std::uint32_t>(field.Width()),
                               static_cast<std::uint32_t>(field.Height())};
   }
 
-  DiagrammNeustartAnfordern(state.DiagrammX, windowWidth);
+  RequestDiagramRestart(world.DiagrammX, settings.WindowWidth);
 }
 
-void NeuStart(RunState state, const RunSettings& settings, RandomSource& random, int windowWidth) {
-  state.Spielfeld.Canvas().Pen.Mode = pmCopy;
-  NeuerLauf(state, settings, random, windowWidth);
+void NeuStart(RunWorld world, const NewRunSettings& settings, RandomSource& random) {
+  world.Spielfeld.Canvas().Pen.Mode = pmCopy;
+  StartNewRun(world, settings, random);
 }

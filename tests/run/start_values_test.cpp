@@ -8,20 +8,20 @@
 #include "canvas/color.h"
 #include "simulation/ball.h"
 #include "simulation/friction_zone.h"
-#include "simulation/new_run.h"
-#include "tests/new_run/run_fixture.h"
+#include "run/new_run.h"
+#include "tests/run/run_fixture.h"
 
-namespace new_run_test {
+namespace run_test {
 namespace {
 
-RunSettings Random(bool zone = false) {
-  RunSettings s;
-  s.Reibungsrechteck = zone;
+NewRunSettings Random(bool zone = false) {
+  NewRunSettings s;
+  s.WithFrictionZone = zone;
   return s;
 }
 
-RunSettings Given(int x, int y, int vx, int vy, bool zone = false) {
-  RunSettings s = BallAt(x, y, zone);
+NewRunSettings Given(int x, int y, int vx, int vy, bool zone = false) {
+  NewRunSettings s = BallAt(x, y, zone);
   s.Vx = vx;
   s.Vy = vy;
   return s;
@@ -29,16 +29,16 @@ RunSettings Given(int x, int y, int vx, int vy, bool zone = false) {
 
 struct StartCase {
   std::string Name;
-  RunSettings Settings;
+  NewRunSettings Settings;
   std::vector<std::int32_t> Draws;
   std::vector<std::int32_t> Asked;  // the n of each draw, in order
   float X, Y, Vx, Vy;
-  TReibungsrechteck Zone;
+  FrictionZone Zone;
 };
 
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.Name; }
 
-constexpr TReibungsrechteck kWholeField{0, 0, kWidth, kHeight};
+constexpr FrictionZone kWholeField{0, 0, kWidth, kHeight};
 
 const std::vector<StartCase> kStarts = {
     {"Given", Given(100, 200, -3, 7), {}, {}, 100, 200, -3, 7, kWholeField},
@@ -67,7 +67,7 @@ TEST_P(StartValues, TakeTheSettingsOrTheDraws) {
   const StartCase& c = GetParam();
   zone = {1, 2, 3, 4};  // a zone from an earlier run is always replaced
   ScriptedRandom random(c.Draws);
-  NeuStart(State(), c.Settings, random, kWindowWidth);
+  NeuStart(State(), c.Settings, random);
 
   EXPECT_EQ(random.Asked(), c.Asked);
   EXPECT_EQ(ball.X, c.X);
@@ -86,12 +86,12 @@ INSTANTIATE_TEST_SUITE_P(Settings, StartValues, testing::ValuesIn(kStarts),
 TEST_F(NewRun, DrawsFollowTheFieldSize) {
   Picture small{200, 100};
   ScriptedRandom random({0, 0, 0, 0, 0, 0, 0, 0});
-  NeuStart({small, ball, zone, diagrammX}, Random(true), random, kWindowWidth);
+  NeuStart({small, diagram, ball, zone, diagrammX}, Random(true), random);
   EXPECT_EQ(random.Asked(), (std::vector<std::int32_t>{160, 60, 21, 21, 200, 200, 100, 100}));
 
   ScriptedRandom none;
-  NeuStart({small, ball, zone, diagrammX}, Given(5, 5, 0, 0), none, kWindowWidth);
-  EXPECT_EQ(zone, (TReibungsrechteck{0, 0, 200, 100}));
+  NeuStart({small, diagram, ball, zone, diagrammX}, Given(5, 5, 0, 0), none);
+  EXPECT_EQ(zone, (FrictionZone{0, 0, 200, 100}));
 }
 
 // A start beyond the right wall limit is placed outside the picture, where
@@ -102,7 +102,7 @@ TEST_F(NewRun, StartOutsideIsMirroredByTheFirstStep) {
     for (int x = 0; x < kWidth; ++x) ASSERT_EQ(At(x, y), OnEdge(x, y) ? clBlack : clWhite) << x << "," << y;
 
   StepInputs still;
-  still.Gravitation = 0;
+  still.GravityLevel = 0;
   ball.Zeichnen(field.Canvas());
   ball.Bewegen(still);
   ball.Zeichnen(field.Canvas());
@@ -112,4 +112,4 @@ TEST_F(NewRun, StartOutsideIsMirroredByTheFirstStep) {
 }
 
 }  // namespace
-}  // namespace new_run_test
+}  // namespace run_test

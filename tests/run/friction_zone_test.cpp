@@ -7,16 +7,16 @@
 
 #include "canvas/color.h"
 #include "simulation/friction_zone.h"
-#include "simulation/new_run.h"
-#include "tests/new_run/run_fixture.h"
+#include "run/new_run.h"
+#include "tests/run/run_fixture.h"
 
-namespace new_run_test {
+namespace run_test {
 namespace {
 
 struct ZoneCase {
   std::string Name;
   std::vector<std::int32_t> Draws;  // Left, Right, Top, Bottom as drawn
-  TReibungsrechteck Zone;
+  ::FrictionZone Zone;
 };
 
 void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.Name; }
@@ -30,12 +30,12 @@ const std::vector<ZoneCase> kZones = {
     {"AcrossTheEdge", {432, 0, 0, 379}, {0, 0, 432, 379}},
 };
 
-class FrictionZone : public NewRun, public testing::WithParamInterface<ZoneCase> {};
+class RandomZone : public NewRun, public testing::WithParamInterface<ZoneCase> {};
 
 // With the ball out of sight the zone is all the run draws besides the
 // wipe: a red box with a 2-pixel black outline, mixed in NotXor with the
 // wiped field. A zone of zero width or height draws nothing.
-TEST_P(FrictionZone, IsDrawnAsChosen) {
+TEST_P(RandomZone, IsDrawnAsChosen) {
   const ZoneCase& c = GetParam();
   StartRun(BallOutside(true), c.Draws);
   ASSERT_EQ(zone, c.Zone);
@@ -61,7 +61,7 @@ TEST_P(FrictionZone, IsDrawnAsChosen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, FrictionZone, testing::ValuesIn(kZones),
+INSTANTIATE_TEST_SUITE_P(Draws, RandomZone, testing::ValuesIn(kZones),
                          [](const testing::TestParamInfo<ZoneCase>& info) { return info.param.Name; });
 
 // The zone goes over the ball in NotXor: red over red shows white. The
@@ -75,19 +75,19 @@ TEST_F(NewRun, ZoneOverTheBallIsRestoredByTheFirstErase) {
 
   ball.Zeichnen(field.Canvas());
 
-  RunWorld zoneAlone;
+  RunParts zoneAlone;
   ScriptedRandom random(draws);
-  NeuerLauf(zoneAlone.State(), BallOutside(true), random, kWindowWidth);
+  StartNewRun(zoneAlone.State(), BallOutside(true), random);
   EXPECT_TRUE(Pixels() == zoneAlone.Pixels());
 }
 
 TEST_F(NewRun, WholeFieldWithoutTheBoxDrawsNothing) {
   StartRun(BallOutside(true), {100, 200, 150, 250});
   StartRun(BallOutside(false));  // the script allows no draw
-  EXPECT_EQ(zone, (TReibungsrechteck{0, 0, kWidth, kHeight}));
+  EXPECT_EQ(zone, (::FrictionZone{0, 0, kWidth, kHeight}));
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) ASSERT_EQ(At(x, y), OnEdge(x, y) ? clBlack : clWhite) << x << "," << y;
 }
 
 }  // namespace
-}  // namespace new_run_test
+}  // namespace run_test

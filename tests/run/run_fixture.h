@@ -8,12 +8,13 @@
 
 #include "canvas/color.h"
 #include "canvas/picture.h"
+#include "common/dimensions.h"
 #include "simulation/ball.h"
 #include "simulation/friction_zone.h"
-#include "simulation/new_run.h"
+#include "run/new_run.h"
 #include "simulation/random.h"
 
-namespace new_run_test {
+namespace run_test {
 
 // Hands out the values it was given, in order, and records every n it was
 // asked for. A value outside 0 .. n-1 or a draw beyond the script fails
@@ -41,37 +42,37 @@ class ScriptedRandom final : public RandomSource {
   std::vector<std::int32_t> asked_;
 };
 
-constexpr int kWidth = 433;
-constexpr int kHeight = 380;
-constexpr int kWindowWidth = 688;
+constexpr int kWidth = dimensions::kFieldWidth;
+constexpr int kHeight = dimensions::kFieldHeight;
+constexpr int kWindowWidth = NewRunSettings{}.WindowWidth;
 
 // Start values that put the ball wholly outside the picture, so that the
 // field shows only what the run itself drew besides it.
-inline RunSettings BallOutside(bool zone = false) {
-  RunSettings s;
-  s.Vorgabe = true;
-  s.Xpos = 667;
-  s.Ypos = 100;
-  s.Reibungsrechteck = zone;
+inline NewRunSettings BallOutside(bool zone = false) {
+  NewRunSettings s;
+  s.GivenStartValues = true;
+  s.X = 667;
+  s.Y = 100;
+  s.WithFrictionZone = zone;
   return s;
 }
 
-inline RunSettings BallAt(int x, int y, bool zone = false) {
-  RunSettings s;
-  s.Vorgabe = true;
-  s.Xpos = x;
-  s.Ypos = y;
-  s.Reibungsrechteck = zone;
+inline NewRunSettings BallAt(int x, int y, bool zone = false) {
+  NewRunSettings s;
+  s.GivenStartValues = true;
+  s.X = x;
+  s.Y = y;
+  s.WithFrictionZone = zone;
   return s;
 }
 
 // A field with everything a new run writes.
-struct RunWorld {
-  RunState State() { return {field, ball, zone, diagrammX}; }
+struct RunParts {
+  RunWorld State() { return {field, diagram, ball, zone, diagrammX}; }
 
-  void StartRun(const RunSettings& s, std::vector<std::int32_t> draws = {}) {
+  void StartRun(const NewRunSettings& s, std::vector<std::int32_t> draws = {}) {
     ScriptedRandom random(std::move(draws));
-    NeuStart(State(), s, random, kWindowWidth);
+    NeuStart(State(), s, random);
   }
 
   TColor At(int x, int y) const { return field.Bitmap()->At(x, y); }
@@ -85,11 +86,12 @@ struct RunWorld {
   static bool OnEdge(int x, int y) { return x < 5 || y < 5 || x >= kWidth - 5 || y >= kHeight - 5; }
 
   Picture field{kWidth, kHeight};
+  Picture diagram{dimensions::kDiagramWidth, dimensions::kDiagramHeight};
   TBall ball;
-  TReibungsrechteck zone{};
+  FrictionZone zone{};
   std::uint32_t diagrammX = 0;
 };
 
-class NewRun : public testing::Test, public RunWorld {};
+class NewRun : public testing::Test, public RunParts {};
 
-}  // namespace new_run_test
+}  // namespace run_test
