@@ -49,8 +49,7 @@ void TRadioGroup::ArrangeItems() {
   // Equal columns across the frame's inside, all in one row.
   QStyleOptionGroupBox option;
   initStyleOption(&option);
-  const QRect inside =
-      style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+  const QRect inside = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
   const int left = inside.left() + kItemIndent;
   const int columnWidth = std::max(1, (inside.right() + 1 - left) / ItemCount());
   for (int i = 0; i < ItemCount(); ++i) {

@@ -14,9 +14,9 @@ namespace {
 
 using namespace dimensions;
 
-constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
-                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowCloseButtonHint;
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -73,17 +73,15 @@ void TSpielfeldForm::BuildLayout() {
 
   BuildPanel();
 
-  DiagrammRadioGroup =
-      Named(new TRadioGroup(QStringLiteral("Diagramm"),
-                            {QStringLiteral("x(t)"), QStringLiteral("y(t)"), QStringLiteral("vx(t)"),
-                             QStringLiteral("vy(t)"), QStringLiteral("v(t)")},
-                            this),
-            "DiagrammRadioGroup");
+  DiagrammRadioGroup = Named(new TRadioGroup(QStringLiteral("Diagramm"),
+                                             {QStringLiteral("x(t)"), QStringLiteral("y(t)"), QStringLiteral("vx(t)"),
+                                              QStringLiteral("vy(t)"), QStringLiteral("v(t)")},
+                                             this),
+                             "DiagrammRadioGroup");
   DiagrammRadioGroup->setAutoFillBackground(true);
   DiagrammRadioGroup->setGeometry(kSelectorLeft, kSelectorTop, kSelectorWidth, kSelectorHeight);
   DiagrammRadioGroup->SetItemIndex(1);
-  connect(DiagrammRadioGroup, &TRadioGroup::Click, this,
-          [this] { DiagrammRadioGroupClick(DiagrammRadioGroup); });
+  connect(DiagrammRadioGroup, &TRadioGroup::Click, this, [this] { DiagrammRadioGroupClick(DiagrammRadioGroup); });
 
   SetTabOrder();
   FlugTimer->start();
@@ -106,11 +104,10 @@ void TSpielfeldForm::BuildPanel() {
     StartButtonClick(StartButton);
   });
 
-  ReibungsrechteckCheckBox = Named(new QCheckBox(QStringLiteral("Reibungsrechteck"), Panel1),
-                                   "ReibungsrechteckCheckBox");
+  ReibungsrechteckCheckBox =
+      Named(new QCheckBox(QStringLiteral("Reibungsrechteck"), Panel1), "ReibungsrechteckCheckBox");
   ReibungsrechteckCheckBox->setGeometry(112, 12, 113, 17);
-  VorgabeCheckBox =
-      Named(new QCheckBox(QStringLiteral("Startwerte vorgeben"), Panel1), "VorgabeCheckBox");
+  VorgabeCheckBox = Named(new QCheckBox(QStringLiteral("Startwerte vorgeben"), Panel1), "VorgabeCheckBox");
   VorgabeCheckBox->setGeometry(112, 40, 129, 17);
 
   BuildStartValues();
@@ -125,8 +122,7 @@ void TSpielfeldForm::BuildPanel() {
 
 void TSpielfeldForm::BuildStartValues() {
   // Four blanks between the words place each heading over its column.
-  GroupBox1 = Named(new QGroupBox(QStringLiteral("Startposition    Geschwindigkeit"), Panel1),
-                    "GroupBox1");
+  GroupBox1 = Named(new QGroupBox(QStringLiteral("Startposition    Geschwindigkeit"), Panel1), "GroupBox1");
   GroupBox1->setGeometry(256, 2, 161, 68);
 
   Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("X:"), 8, 21);
@@ -144,9 +140,9 @@ void TSpielfeldForm::BuildStartValues() {
 }
 
 void TSpielfeldForm::SetTabOrder() {
-  QWidget* const chain[] = {GravitationTrackBar, ReibungTrackBar, StartButton,
-                            ReibungsrechteckCheckBox, VorgabeCheckBox, XposSpinEdit,
-                            YposSpinEdit, VxSpinEdit, VySpinEdit};
+  QWidget* const chain[] = {GravitationTrackBar, ReibungTrackBar, StartButton,  ReibungsrechteckCheckBox,
+                            VorgabeCheckBox,     XposSpinEdit,    YposSpinEdit, VxSpinEdit,
+                            VySpinEdit};
   for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
   QWidget* previous = VySpinEdit;
   for (int i = 0; i < DiagrammRadioGroup->ItemCount(); ++i) {
@@ -209,6 +205,4 @@ void TSpielfeldForm::DiagrammZeichnen(QObject* /*Sender*/) {
                      SpielfeldImage->Picture().Width(), SpielfeldImage->Picture().Height());
 }
 
-void TSpielfeldForm::DiagrammRadioGroupClick(QObject* /*Sender*/) {
-  RequestDiagramRestart(DiagrammX, OuterWidth());
-}
+void TSpielfeldForm::DiagrammRadioGroupClick(QObject* /*Sender*/) { RequestDiagramRestart(DiagrammX, OuterWidth()); }

@@ -14,10 +14,10 @@
 #include "app/radio_group.h"
 #include "app/spin_edit.h"
 #include "app/track_bar.h"
-#include "simulation/ball.h"
 #include "run/new_run.h"
 #include "run/run_world.h"
 #include "run/tick.h"
+#include "simulation/ball.h"
 #include "simulation/random.h"
 
 // The main window: the controls, the bindings of their events and the tick.

@@ -1,7 +1,6 @@
 #include "app/track_bar.h"
 
-TTrackBar::TTrackBar(int min, int max, int position, QWidget* parent)
-    : QSlider(Qt::Horizontal, parent) {
+TTrackBar::TTrackBar(int min, int max, int position, QWidget* parent) : QSlider(Qt::Horizontal, parent) {
   setRange(min, max);
   setSingleStep(1);
   setPageStep(1);

@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "canvas/picture.h"
-#include "simulation/ball.h"
 #include "run/new_run.h"
 #include "run/run_world.h"
 #include "run/tick.h"
+#include "simulation/ball.h"
 #include "simulation/random.h"
 
 namespace {

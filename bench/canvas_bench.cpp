@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "canvas/bitmap.h"
-#include "common/dimensions.h"
 #include "canvas/canvas.h"
+#include "common/dimensions.h"
 
 // The ball as the field draws it, a short diagram segment, and plain loops
 // touching as many pixels, to state the drawing cost as a ratio.

@@ -15,9 +15,7 @@ class Bitmap {
   std::int32_t Width() const { return width_; }
   std::int32_t Height() const { return height_; }
 
-  bool Contains(std::int64_t x, std::int64_t y) const {
-    return x >= 0 && y >= 0 && x < width_ && y < height_;
-  }
+  bool Contains(std::int64_t x, std::int64_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   // Unchecked access; callers clip first.
   TColor& At(std::int32_t x, std::int32_t y) { return pixels_[Index(x, y)]; }
   TColor At(std::int32_t x, std::int32_t y) const { return pixels_[Index(x, y)]; }

@@ -23,8 +23,8 @@ class Bounds {
 
   PixelRect Rect() const {
     if (left_ > right_) return {};
-    return {static_cast<std::int32_t>(left_), static_cast<std::int32_t>(top_),
-            static_cast<std::int32_t>(right_ + 1), static_cast<std::int32_t>(bottom_ + 1)};
+    return {static_cast<std::int32_t>(left_), static_cast<std::int32_t>(top_), static_cast<std::int32_t>(right_ + 1),
+            static_cast<std::int32_t>(bottom_ + 1)};
   }
 
  private:
@@ -38,8 +38,7 @@ class Bounds {
 inline PixelRect Union(const PixelRect& a, const PixelRect& b) {
   if (a.Empty()) return b;
   if (b.Empty()) return a;
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-          std::max(a.Bottom, b.Bottom)};
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
 
 }  // namespace raster

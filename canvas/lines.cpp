@@ -81,7 +81,8 @@ PixelRect DrawThinLine(Bitmap& bitmap, const LineSteps& line, bool endsInside, T
   TColor* const pixels = bitmap.Row(0);
   std::int64_t minorMoves = 0;
   if (mode == pmCopy) {
-    minorMoves = dotted ? WalkPixels<pmCopy, true>(pixels, walk, color) : WalkPixels<pmCopy, false>(pixels, walk, color);
+    minorMoves =
+        dotted ? WalkPixels<pmCopy, true>(pixels, walk, color) : WalkPixels<pmCopy, false>(pixels, walk, color);
   } else {
     minorMoves =
         dotted ? WalkPixels<pmNotXor, true>(pixels, walk, color) : WalkPixels<pmNotXor, false>(pixels, walk, color);

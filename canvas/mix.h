@@ -27,8 +27,8 @@ inline void PaintSpan(TColor* p, std::int64_t count, TColor color, TPenMode mode
 // Paints count pixels from p, those at offsets innerFirst .. innerLast in
 // inner and the rest in outer. Under NotXor this is one pass with no branch
 // per pixel, so the short outline runs at either end cost no extra loop.
-inline void PaintBanded(TColor* p, std::int64_t count, std::int64_t innerFirst, std::int64_t innerLast,
-                        TColor outer, TColor inner, TPenMode mode) {
+inline void PaintBanded(TColor* p, std::int64_t count, std::int64_t innerFirst, std::int64_t innerLast, TColor outer,
+                        TColor inner, TPenMode mode) {
   // A row is shorter than 2^31 pixels and the callers keep the inner
   // offsets within -1 .. count, so 32-bit lanes suffice and the compiler can
   // use vector compares.

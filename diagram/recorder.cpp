@@ -20,8 +20,7 @@ std::int32_t ShiftedUp(std::int32_t row) {
 
 }  // namespace
 
-std::int32_t DiagramRow(Quantity quantity, const TBall& ball, int fieldWidth, int fieldHeight,
-                        int diagramHeight) {
+std::int32_t DiagramRow(Quantity quantity, const TBall& ball, int fieldWidth, int fieldHeight, int diagramHeight) {
   const Extended h = diagramHeight;
   switch (quantity) {
     case Quantity::X:
@@ -43,8 +42,8 @@ std::int32_t DiagramRow(Quantity quantity, const TBall& ball, int fieldWidth, in
   return 0;
 }
 
-void DiagrammZeichnen(Picture& diagram, std::uint32_t& diagrammX, std::optional<Quantity> quantity,
-                      const TBall& ball, int fieldWidth, int fieldHeight) {
+void DiagrammZeichnen(Picture& diagram, std::uint32_t& diagrammX, std::optional<Quantity> quantity, const TBall& ball,
+                      int fieldWidth, int fieldHeight) {
   TCanvas& canvas = diagram.Canvas();
   ++diagrammX;
 

@@ -8,14 +8,13 @@
 #include "simulation/ball.h"
 
 // The pixel row at which the diagram plots a quantity of the ball.
-std::int32_t DiagramRow(Quantity quantity, const TBall& ball, int fieldWidth, int fieldHeight,
-                        int diagramHeight);
+std::int32_t DiagramRow(Quantity quantity, const TBall& ball, int fieldWidth, int fieldHeight, int diagramHeight);
 
 // One tick of the time diagram: advances the column, clears and restarts
 // when the column has passed the picture's width, draws the newest segment.
 // With no quantity the diagram is still cleared, but nothing is plotted.
-void DiagrammZeichnen(Picture& diagram, std::uint32_t& diagrammX, std::optional<Quantity> quantity,
-                      const TBall& ball, int fieldWidth, int fieldHeight);
+void DiagrammZeichnen(Picture& diagram, std::uint32_t& diagrammX, std::optional<Quantity> quantity, const TBall& ball,
+                      int fieldWidth, int fieldHeight);
 
 // Makes the next call clear the diagram and start at column 0: any value
 // beyond the diagram's width will do, and the window's outer width is one.

@@ -52,9 +52,8 @@ void StartNewRun(RunWorld world, const NewRunSettings& settings, RandomSource& r
   canvas.Brush.Style = bsSolid;
   canvas.Pen.Mode = pmNotXor;
 
-  const StartValues start = settings.GivenStartValues
-                                ? StartValues{settings.X, settings.Y, settings.Vx, settings.Vy}
-                                : DrawStartValues(field, random);
+  const StartValues start = settings.GivenStartValues ? StartValues{settings.X, settings.Y, settings.Vx, settings.Vy}
+                                                      : DrawStartValues(field, random);
   world.Ball.Init(static_cast<float>(start.X), static_cast<float>(start.Y), static_cast<float>(start.Vx),
                   static_cast<float>(start.Vy), dimensions::kBallRadius, dimensions::kBallColor);
   world.Ball.Zeichnen(canvas);

@@ -11,8 +11,8 @@ constexpr Extended kFrictionPerLevel = 0.02L;
 // Borders belong to the zone. The coordinates are unsigned: widening them
 // without sign keeps a coordinate above 2^31 from turning negative.
 bool InZone(const FrictionZone& zone, float x, float y) {
-  return Extended(zone.Left) <= Wide(x) && Wide(x) <= Extended(zone.Right) &&
-         Extended(zone.Top) <= Wide(y) && Wide(y) <= Extended(zone.Bottom);
+  return Extended(zone.Left) <= Wide(x) && Wide(x) <= Extended(zone.Right) && Extended(zone.Top) <= Wide(y) &&
+         Wide(y) <= Extended(zone.Bottom);
 }
 
 // Mirrors a coordinate at a wall limit; the limit stays extended.
@@ -31,8 +31,8 @@ void TBall::Init(float x, float y, float vx, float vy, float radius, TColor farb
 
 void TBall::Zeichnen(TCanvas& canvas) const {
   canvas.Brush.Color = Farbe;
-  canvas.Ellipse(Round(Wide(X) - Wide(Radius)), Round(Wide(Y) - Wide(Radius)),
-                 Round(Wide(X) + Wide(Radius)), Round(Wide(Y) + Wide(Radius)));
+  canvas.Ellipse(Round(Wide(X) - Wide(Radius)), Round(Wide(Y) - Wide(Radius)), Round(Wide(X) + Wide(Radius)),
+                 Round(Wide(Y) + Wide(Radius)));
 }
 
 void TBall::Bewegen(const StepInputs& inputs) {

@@ -21,9 +21,9 @@
 #include "canvas/picture.h"
 #include "common/dimensions.h"
 #include "diagram/recorder.h"
+#include "run/new_run.h"
 #include "simulation/ball.h"
 #include "simulation/extended.h"
-#include "run/new_run.h"
 
 namespace {
 
@@ -104,8 +104,8 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 QRgb ScreenColour(TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // Compares a part of a screen image with a bitmap placed at (left, top).
-QString ScreenDifference(const QImage& screen, const Bitmap& bitmap, int left, int top,
-                         int columns, int rows, int bitmapLeft = 0, int bitmapTop = 0) {
+QString ScreenDifference(const QImage& screen, const Bitmap& bitmap, int left, int top, int columns, int rows,
+                         int bitmapLeft = 0, int bitmapTop = 0) {
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x) {
       const QRgb shown = screen.pixel(left + x, top + y) | 0xFF000000u;
@@ -215,9 +215,7 @@ void WindowTests::cleanup() {
   Ball = nullptr;
 }
 
-TSpinEdit* WindowTests::SpinEdit(const QString& name) const {
-  return form_->findChild<TSpinEdit*>(name);
-}
+TSpinEdit* WindowTests::SpinEdit(const QString& name) const { return form_->findChild<TSpinEdit*>(name); }
 
 void WindowTests::TypeInto(TSpinEdit* edit, const QString& text, bool paste) {
   edit->setFocus(Qt::TabFocusReason);
@@ -289,10 +287,10 @@ void WindowTests::controlDefaults() {
     int min, max;
     QString text;
   };
-  for (const Spin& spin : {Spin{form_->XposSpinEdit, 21, 667, QStringLiteral("21")},
-                           Spin{form_->YposSpinEdit, 21, 359, QStringLiteral("21")},
-                           Spin{form_->VxSpinEdit, -10, 10, QStringLiteral("0")},
-                           Spin{form_->VySpinEdit, -10, 10, QStringLiteral("0")}}) {
+  for (const Spin& spin :
+       {Spin{form_->XposSpinEdit, 21, 667, QStringLiteral("21")},
+        Spin{form_->YposSpinEdit, 21, 359, QStringLiteral("21")}, Spin{form_->VxSpinEdit, -10, 10, QStringLiteral("0")},
+        Spin{form_->VySpinEdit, -10, 10, QStringLiteral("0")}}) {
     QCOMPARE(spin.edit->MinValue(), spin.min);
     QCOMPARE(spin.edit->MaxValue(), spin.max);
     QCOMPARE(spin.edit->Text(), spin.text);
@@ -379,9 +377,9 @@ void WindowTests::geometry() {
 }
 
 void WindowTests::tabOrder() {
-  const QStringList expected{"ReibungTrackBar", "StartButton", "ReibungsrechteckCheckBox",
-                             "VorgabeCheckBox", "XposSpinEdit", "YposSpinEdit",
-                             "VxSpinEdit", "VySpinEdit", "DiagrammRadioGroup",
+  const QStringList expected{"ReibungTrackBar",    "StartButton",  "ReibungsrechteckCheckBox",
+                             "VorgabeCheckBox",    "XposSpinEdit", "YposSpinEdit",
+                             "VxSpinEdit",         "VySpinEdit",   "DiagrammRadioGroup",
                              "GravitationTrackBar"};
   const QStringList names = expected;
   // The named control that holds, or contains, the focus.
@@ -470,7 +468,7 @@ void WindowTests::ticksMatchCore_data() {
   QTest::addColumn<bool>("zone");
   QTest::addColumn<int>("itemIndex");
   QTest::addColumn<QList<int>>("sliders");  // Gravitation, Reibung; then again from half-way
-  QTest::addColumn<bool>("zoneLater");       // the zone check box from half-way
+  QTest::addColumn<bool>("zoneLater");      // the zone check box from half-way
   QTest::addColumn<int>("ticks");
 
   // The window starts with random values; each row then starts its own run.
@@ -561,18 +559,15 @@ void WindowTests::screenShowsBitmapsAfterEachHandler() {
     const Bitmap& fieldBitmap = *form_->SpielfeldImage->Picture().Bitmap();
     const Bitmap& diagramBitmap = *form_->DiagrammImage->Picture().Bitmap();
     const QString tag = QString::fromLatin1(after) + QStringLiteral(": ");
-    QCOMPARE(tag + ScreenDifference(screen, fieldBitmap, field.x(), field.y(), kFieldWidth - 1,
-                                    kFieldHeight),
-             tag);
+    QCOMPARE(tag + ScreenDifference(screen, fieldBitmap, field.x(), field.y(), kFieldWidth - 1, kFieldHeight), tag);
     // The field's last column, where the selector does not cover it.
     const int uncovered = form_->DiagrammRadioGroup->geometry().bottom() + 1 - field.y();
-    QCOMPARE(tag + ScreenDifference(screen, fieldBitmap, field.x() + kFieldWidth - 1,
-                                    field.y() + uncovered, 1, kFieldHeight - uncovered,
-                                    kFieldWidth - 1, uncovered),
+    QCOMPARE(tag + ScreenDifference(screen, fieldBitmap, field.x() + kFieldWidth - 1, field.y() + uncovered, 1,
+                                    kFieldHeight - uncovered, kFieldWidth - 1, uncovered),
              tag);
     // Column 432 belongs to the field; the diagram shows from its column 1.
-    QCOMPARE(tag + ScreenDifference(screen, diagramBitmap, diagram.x() + 1, diagram.y(),
-                                    kDiagramWidth - 1, kDiagramHeight, 1, 0),
+    QCOMPARE(tag + ScreenDifference(screen, diagramBitmap, diagram.x() + 1, diagram.y(), kDiagramWidth - 1,
+                                    kDiagramHeight, 1, 0),
              tag);
   };
 
@@ -702,21 +697,32 @@ void WindowTests::spinEditBadInput_data() {
   QTest::addColumn<int>("value");  // read before the focus leaves
   QTest::addColumn<QString>("textAfterFocusLoss");
 
-  QTest::newRow("empty") << "XposSpinEdit" << "" << false << 21 << "";
-  QTest::newRow("minus alone") << "VxSpinEdit" << "-" << false << -10 << "-";
-  QTest::newRow("letters") << "YposSpinEdit" << "abc" << false << 21 << "abc";
-  QTest::newRow("digits then letter") << "XposSpinEdit" << "12a" << false << 21 << "12a";
-  QTest::newRow("above range") << "XposSpinEdit" << "99999" << false << 99999 << "667";
-  QTest::newRow("below range") << "XposSpinEdit" << "-50" << false << -50 << "21";
-  QTest::newRow("below range, velocity") << "VySpinEdit" << "-50" << false << -50 << "-10";
-  QTest::newRow("in range with blanks") << "YposSpinEdit" << " 300 " << false << 300 << " 300 ";
-  QTest::newRow("plus sign") << "VxSpinEdit" << "+7" << false << 7 << "+7";
-  QTest::newRow("largest int") << "YposSpinEdit" << "2147483647" << false << 2147483647 << "359";
-  QTest::newRow("just beyond int") << "YposSpinEdit" << "2147483648" << false << 21 << "359";
-  QTest::newRow("smallest int") << "VxSpinEdit" << "-2147483648" << false << -2147483647 - 1 << "-10";
+  QTest::newRow("empty") << "XposSpinEdit"
+                         << "" << false << 21 << "";
+  QTest::newRow("minus alone") << "VxSpinEdit"
+                               << "-" << false << -10 << "-";
+  QTest::newRow("letters") << "YposSpinEdit"
+                           << "abc" << false << 21 << "abc";
+  QTest::newRow("digits then letter") << "XposSpinEdit"
+                                      << "12a" << false << 21 << "12a";
+  QTest::newRow("above range") << "XposSpinEdit"
+                               << "99999" << false << 99999 << "667";
+  QTest::newRow("below range") << "XposSpinEdit"
+                               << "-50" << false << -50 << "21";
+  QTest::newRow("below range, velocity") << "VySpinEdit"
+                                         << "-50" << false << -50 << "-10";
+  QTest::newRow("in range with blanks") << "YposSpinEdit"
+                                        << " 300 " << false << 300 << " 300 ";
+  QTest::newRow("plus sign") << "VxSpinEdit"
+                             << "+7" << false << 7 << "+7";
+  QTest::newRow("largest int") << "YposSpinEdit"
+                               << "2147483647" << false << 2147483647 << "359";
+  QTest::newRow("just beyond int") << "YposSpinEdit"
+                                   << "2147483648" << false << 21 << "359";
+  QTest::newRow("smallest int") << "VxSpinEdit"
+                                << "-2147483648" << false << -2147483647 - 1 << "-10";
   QTest::newRow("1000 digits pasted") << "XposSpinEdit" << ThousandDigits() << true << 21 << "667";
-  QTest::newRow("1000 digits pasted, negative")
-      << "VySpinEdit" << ThousandDigits(u'-') << true << -10 << "-10";
+  QTest::newRow("1000 digits pasted, negative") << "VySpinEdit" << ThousandDigits(u'-') << true << -10 << "-10";
 }
 
 void WindowTests::spinEditBadInput() {
@@ -743,14 +749,22 @@ void WindowTests::spinEditStepping_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<QString>("result");
 
-  QTest::newRow("up") << "XposSpinEdit" << "21" << int(Qt::Key_Up) << "22";
-  QTest::newRow("down at the minimum") << "XposSpinEdit" << "21" << int(Qt::Key_Down) << "21";
-  QTest::newRow("up at the maximum") << "YposSpinEdit" << "359" << int(Qt::Key_Up) << "359";
-  QTest::newRow("down through zero") << "VxSpinEdit" << "0" << int(Qt::Key_Down) << "-1";
-  QTest::newRow("down at the velocity minimum") << "VySpinEdit" << "-10" << int(Qt::Key_Down) << "-10";
-  QTest::newRow("up from text") << "VxSpinEdit" << "abc" << int(Qt::Key_Up) << "-9";
-  QTest::newRow("up from beyond the range") << "XposSpinEdit" << "99999" << int(Qt::Key_Up) << "667";
-  QTest::newRow("down from beyond the range") << "XposSpinEdit" << "99999" << int(Qt::Key_Down) << "667";
+  QTest::newRow("up") << "XposSpinEdit"
+                      << "21" << int(Qt::Key_Up) << "22";
+  QTest::newRow("down at the minimum") << "XposSpinEdit"
+                                       << "21" << int(Qt::Key_Down) << "21";
+  QTest::newRow("up at the maximum") << "YposSpinEdit"
+                                     << "359" << int(Qt::Key_Up) << "359";
+  QTest::newRow("down through zero") << "VxSpinEdit"
+                                     << "0" << int(Qt::Key_Down) << "-1";
+  QTest::newRow("down at the velocity minimum") << "VySpinEdit"
+                                                << "-10" << int(Qt::Key_Down) << "-10";
+  QTest::newRow("up from text") << "VxSpinEdit"
+                                << "abc" << int(Qt::Key_Up) << "-9";
+  QTest::newRow("up from beyond the range") << "XposSpinEdit"
+                                            << "99999" << int(Qt::Key_Up) << "667";
+  QTest::newRow("down from beyond the range") << "XposSpinEdit"
+                                              << "99999" << int(Qt::Key_Down) << "667";
 }
 
 void WindowTests::spinEditStepping() {
@@ -774,8 +788,7 @@ void WindowTests::spinEditArrowButtons() {
   option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
   option.buttonSymbols = spin->buttonSymbols();
   const QRect up = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin);
-  const QRect down =
-      spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, spin);
+  const QRect down = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, spin);
 
   QTest::mouseClick(spin, Qt::LeftButton, {}, up.center());
   QCOMPARE(spin->Text(), QStringLiteral("1"));
@@ -790,16 +803,15 @@ void WindowTests::clampingBeforeNeuStart_data() {
   QTest::addColumn<QList<float>>("ball");  // X, Y, Vx, Vy of the new run
   QTest::addColumn<QString>("textAfter");
 
-  QTest::newRow("x above range") << "XposSpinEdit" << "99999" << false
-                                 << QList<float>{667, 21, 0, 0} << "667";
-  QTest::newRow("y below range") << "YposSpinEdit" << "5" << false << QList<float>{21, 21, 0, 0}
-                                 << "21";
-  QTest::newRow("vx below range") << "VxSpinEdit" << "-50" << false
-                                  << QList<float>{21, 21, -10, 0} << "-10";
-  QTest::newRow("vy, 1000 digits") << "VySpinEdit" << ThousandDigits() << true
-                                   << QList<float>{21, 21, 0, 10} << "10";
-  QTest::newRow("not a number stays") << "VySpinEdit" << "x" << false
-                                      << QList<float>{21, 21, 0, -10} << "x";
+  QTest::newRow("x above range") << "XposSpinEdit"
+                                 << "99999" << false << QList<float>{667, 21, 0, 0} << "667";
+  QTest::newRow("y below range") << "YposSpinEdit"
+                                 << "5" << false << QList<float>{21, 21, 0, 0} << "21";
+  QTest::newRow("vx below range") << "VxSpinEdit"
+                                  << "-50" << false << QList<float>{21, 21, -10, 0} << "-10";
+  QTest::newRow("vy, 1000 digits") << "VySpinEdit" << ThousandDigits() << true << QList<float>{21, 21, 0, 10} << "10";
+  QTest::newRow("not a number stays") << "VySpinEdit"
+                                      << "x" << false << QList<float>{21, 21, 0, -10} << "x";
 }
 
 void WindowTests::clampingBeforeNeuStart() {

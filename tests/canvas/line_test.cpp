@@ -30,9 +30,9 @@ std::string Picture(const Bitmap& bitmap) {
 // In every direction: the start pixel is painted, the end pixel is not,
 // the pen ends at the end point, and exactly max(|dx|, |dy|) pixels show.
 TEST(LineTo, LeavesOutEndPointAndMovesPen) {
-  const Segment segments[] = {{5, 5, 12, 5},  {12, 5, 5, 5},  {5, 5, 5, 12},  {5, 12, 5, 5}, {2, 3, 13, 9},
-                              {13, 9, 2, 3},  {3, 2, 9, 13},  {9, 13, 3, 2},  {2, 13, 13, 2}, {13, 2, 2, 13},
-                              {4, 4, 11, 11}, {11, 11, 4, 4}, {6, 6, 7, 7},   {6, 6, 7, 6}};
+  const Segment segments[] = {{5, 5, 12, 5},  {12, 5, 5, 5},  {5, 5, 5, 12}, {5, 12, 5, 5},  {2, 3, 13, 9},
+                              {13, 9, 2, 3},  {3, 2, 9, 13},  {9, 13, 3, 2}, {2, 13, 13, 2}, {13, 2, 2, 13},
+                              {4, 4, 11, 11}, {11, 11, 4, 4}, {6, 6, 7, 7},  {6, 6, 7, 6}};
   for (const Segment& s : segments) {
     Bitmap bitmap(16, 16, clWhite);
     TCanvas canvas(bitmap);
@@ -121,12 +121,9 @@ TEST(LineTo, DottedPenRhythm) {
     const char* Row;  // row 1 of a 12 x 3 bitmap, or column 1 for vertical
     bool Vertical;
   } cases[] = {
-      {{0, 1, 11, 1}, 1, "#.#.#.#.#.#.", false},
-      {{11, 1, 0, 1}, 1, ".#.#.#.#.#.#", false},
-      {{10, 1, 0, 1}, 1, "..#.#.#.#.#.", false},
-      {{1, 0, 1, 11}, 1, "#.#.#.#.#.#.", true},
-      {{-3, 1, 11, 1}, 1, ".#.#.#.#.#..", false},
-      {{0, 1, 11, 1}, 2, "############", false},
+      {{0, 1, 11, 1}, 1, "#.#.#.#.#.#.", false},  {{11, 1, 0, 1}, 1, ".#.#.#.#.#.#", false},
+      {{10, 1, 0, 1}, 1, "..#.#.#.#.#.", false},  {{1, 0, 1, 11}, 1, "#.#.#.#.#.#.", true},
+      {{-3, 1, 11, 1}, 1, ".#.#.#.#.#..", false}, {{0, 1, 11, 1}, 2, "############", false},
   };
   for (const auto& c : cases) {
     Bitmap bitmap(12, 12, clWhite);

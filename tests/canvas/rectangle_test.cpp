@@ -32,9 +32,7 @@ TEST(Rectangle, WholePictureIsCovered) {
 
 // Column x2 and row y2 stay outside, whichever corners are given first.
 TEST(Rectangle, CornerOrderDoesNotMatterAndFarEdgesStayOut) {
-  const struct {
-    std::int32_t X1, Y1, X2, Y2;
-  } orders[] = {{3, 4, 9, 12}, {9, 12, 3, 4}, {9, 4, 3, 12}, {3, 12, 9, 4}};
+  const struct { std::int32_t X1, Y1, X2, Y2; } orders[] = {{3, 4, 9, 12}, {9, 12, 3, 4}, {9, 4, 3, 12}, {3, 12, 9, 4}};
   for (const auto& o : orders) {
     Bitmap bitmap(16, 16, kGround);
     TCanvas canvas(bitmap);
@@ -45,7 +43,9 @@ TEST(Rectangle, CornerOrderDoesNotMatterAndFarEdgesStayOut) {
       for (std::int32_t x = 0; x < 16; ++x) {
         const bool in = x >= 3 && x < 9 && y >= 4 && y < 12;
         const bool edge = x == 3 || x == 8 || y == 4 || y == 11;
-        ASSERT_EQ(bitmap.At(x, y), !in ? kGround : edge ? kPen : kBrush)
+        ASSERT_EQ(bitmap.At(x, y), !in    ? kGround
+                                   : edge ? kPen
+                                          : kBrush)
             << x << "," << y << " from (" << o.X1 << "," << o.Y1 << ")";
       }
     }
@@ -100,9 +100,7 @@ TEST(Rectangle, NarrowBoxIsAllOutline) {
 // Zero width or height: nothing painted, nothing marked; the random
 // friction zone can come out like this.
 TEST(Rectangle, EmptyBoxDrawsNothing) {
-  const struct {
-    std::int32_t X1, Y1, X2, Y2;
-  } boxes[] = {{5, 5, 5, 12}, {5, 5, 12, 5}, {7, 7, 7, 7}, {12, 9, 12, 2}};
+  const struct { std::int32_t X1, Y1, X2, Y2; } boxes[] = {{5, 5, 5, 12}, {5, 5, 12, 5}, {7, 7, 7, 7}, {12, 9, 12, 2}};
   for (const auto& b : boxes) {
     for (bool ellipse : {false, true}) {
       Bitmap bitmap(16, 16, kGround);

@@ -32,8 +32,8 @@ struct PenSetup {
 };
 
 std::string PenName(const PenSetup& p) {
-  return "w" + std::to_string(p.Width) + (p.Style == psDot ? "_dot" : "") +
-         (p.Mode == pmCopy ? "_copy" : "_notxor") + (p.Brush == bsClear ? "_clear" : "");
+  return "w" + std::to_string(p.Width) + (p.Style == psDot ? "_dot" : "") + (p.Mode == pmCopy ? "_copy" : "_notxor") +
+         (p.Brush == bsClear ? "_clear" : "");
 }
 
 // Draws the call on a mixed ground and compares with the model.
@@ -67,8 +67,9 @@ class FigureSweep : public ::testing::TestWithParam<std::tuple<Shape, PenSetup>>
 
 TEST_P(FigureSweep, MatchesModel) {
   const auto [shape, setup] = GetParam();
-  const std::vector<std::pair<std::int32_t, std::int32_t>> sizes = {
-      {1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 3}, {11, 10}, {12, 12}, {30, 7}, {7, 30}, {40, 40}, {41, 40}, {60, 45}};
+  const std::vector<std::pair<std::int32_t, std::int32_t>> sizes = {{1, 1},  {1, 2},   {2, 1},   {2, 2},   {3, 3},
+                                                                    {4, 4},  {5, 3},   {11, 10}, {12, 12}, {30, 7},
+                                                                    {7, 30}, {40, 40}, {41, 40}, {60, 45}};
   const std::vector<std::pair<std::int32_t, std::int32_t>> places = {
       {2, 3}, {-5, 4}, {kW - 6, 2}, {3, -4}, {1, kH - 5}, {-9, -8}, {kW - 3, kH - 2}, {-20, -15}};
   for (const auto& [w, h] : sizes) {

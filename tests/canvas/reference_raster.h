@@ -20,7 +20,9 @@ struct RoleMap {
   std::vector<Role> Roles;
 
   RoleMap(std::int32_t width, std::int32_t height)
-      : Width(width), Height(height), Roles(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kNone) {}
+      : Width(width),
+        Height(height),
+        Roles(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kNone) {}
   Role& At(std::int64_t x, std::int64_t y) { return Roles[static_cast<std::size_t>(y * Width + x)]; }
 };
 

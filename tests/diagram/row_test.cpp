@@ -79,9 +79,9 @@ TEST(DiagramRowSizes, ScaleWithTheGivenPictures) {
   TBall ball;
   ball.Init(50, 30, -7.5f, 7.5f, 20, 0x0000FF);
   EXPECT_EQ(DiagramRow(Quantity::X, ball, 100, 200, 340), 80);   // 50/100*200 - 20
-  EXPECT_EQ(DiagramRow(Quantity::Vx, ball, 433, 380, 100), 75);   // (0.25 + 0.5) * 100
+  EXPECT_EQ(DiagramRow(Quantity::Vx, ball, 433, 380, 100), 75);  // (0.25 + 0.5) * 100
   EXPECT_EQ(DiagramRow(Quantity::Vy, ball, 433, 380, 100), 75);
-  EXPECT_EQ(DiagramRow(Quantity::V, ball, 433, 380, 60), 28);    // speed 10.6066 -> 28.18
+  EXPECT_EQ(DiagramRow(Quantity::V, ball, 433, 380, 60), 28);  // speed 10.6066 -> 28.18
 }
 
 // A position far beyond the 32-bit range saturates instead of wrapping

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "canvas/color.h"
-#include "common/dimensions.h"
 #include "canvas/picture.h"
+#include "common/dimensions.h"
 #include "diagram/recorder.h"
 #include "simulation/ball.h"
 
@@ -231,7 +231,7 @@ TEST_F(DiagramSweep, RestartRequestInMidSweep) {
 // was: the next segment starts from outside, not from the picture's edge.
 TEST_F(DiagramSweep, FarOutsideValueIsClippedAndRemembered) {
   RequestRestart();
-  Tick(3);  // Vy 0: row 170
+  Tick(3);        // Vy 0: row 170
   ball.Vy = 100;  // row 1303
   Tick(3);
   EXPECT_EQ(diagram.Canvas().PenPos(), (PixelPoint{1, 1303}));

@@ -9,9 +9,9 @@
 #include "canvas/color.h"
 #include "canvas/picture.h"
 #include "diagram/recorder.h"
-#include "simulation/extended.h"
 #include "run/new_run.h"
 #include "run/tick.h"
+#include "simulation/extended.h"
 #include "tests/run/run_fixture.h"
 
 namespace run_test {
@@ -28,7 +28,7 @@ TEST_F(FieldWipe, FirstRunLeavesWhiteInsideABlackEdge) {
 
 TEST_F(FieldWipe, BallIsDrawnOnceAtItsStart) {
   StartRun(BallAt(100, 100));
-  EXPECT_EQ(At(100, 100), clRed);  // inside
+  EXPECT_EQ(At(100, 100), clRed);   // inside
   EXPECT_EQ(At(80, 100), clBlack);  // outline
   EXPECT_EQ(At(79, 100), clWhite);
   EXPECT_EQ(At(120, 100), clWhite);  // the box's right column is outside
@@ -69,7 +69,10 @@ NewRunSettings WithZone() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Histories, FieldWipeAfter,
-                         testing::Values(History{"RandomBall", [](FieldWipeAfter& t) { t.StartRun(NewRunSettings{}, {5, 300, 3, 18}); }},
+                         testing::Values(History{"RandomBall",
+                                                 [](FieldWipeAfter& t) {
+                                                   t.StartRun(NewRunSettings{}, {5, 300, 3, 18});
+                                                 }},
                                          History{"SecondClickBetweenTicks",
                                                  [](FieldWipeAfter& t) {
                                                    t.StartRun(BallAt(150, 200));
@@ -138,12 +141,12 @@ TEST_P(CanvasForTheRun, IsSetForTheBall) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, CanvasForTheRun,
-    testing::Values(CanvasCase{"Given", BallAt(100, 100), {}}, CanvasCase{"Random", NewRunSettings{}, {1, 2, 3, 4}},
-                    CanvasCase{"GivenWithZone", BallAt(100, 100, true), {10, 20, 30, 40}},
-                    CanvasCase{"RandomWithZone", WithZone(), {1, 2, 3, 4, 10, 20, 30, 40}}),
-    [](const testing::TestParamInfo<CanvasCase>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Settings, CanvasForTheRun,
+                         testing::Values(CanvasCase{"Given", BallAt(100, 100), {}},
+                                         CanvasCase{"Random", NewRunSettings{}, {1, 2, 3, 4}},
+                                         CanvasCase{"GivenWithZone", BallAt(100, 100, true), {10, 20, 30, 40}},
+                                         CanvasCase{"RandomWithZone", WithZone(), {1, 2, 3, 4, 10, 20, 30, 40}}),
+                         [](const testing::TestParamInfo<CanvasCase>& info) { return info.param.Name; });
 
 TEST_F(FieldWipe, RequestsADiagramRestart) {
   for (int width : {688, 1000}) {

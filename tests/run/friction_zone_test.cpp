@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "canvas/color.h"
-#include "simulation/friction_zone.h"
 #include "run/new_run.h"
+#include "simulation/friction_zone.h"
 #include "tests/run/run_fixture.h"
 
 namespace run_test {

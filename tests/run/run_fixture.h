@@ -9,9 +9,9 @@
 #include "canvas/color.h"
 #include "canvas/picture.h"
 #include "common/dimensions.h"
+#include "run/new_run.h"
 #include "simulation/ball.h"
 #include "simulation/friction_zone.h"
-#include "run/new_run.h"
 #include "simulation/random.h"
 
 namespace run_test {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "canvas/color.h"
+#include "run/new_run.h"
 #include "simulation/ball.h"
 #include "simulation/friction_zone.h"
-#include "run/new_run.h"
 #include "tests/run/run_fixture.h"
 
 namespace run_test {
@@ -57,7 +57,14 @@ const std::vector<StartCase> kStarts = {
      -7,
      -6,
      {10, 30, 20, 40}},
-    {"GivenWithZone", Given(50, 60, 1, 2, true), {10, 20, 30, 40}, {433, 433, 380, 380}, 50, 60, 1, 2,
+    {"GivenWithZone",
+     Given(50, 60, 1, 2, true),
+     {10, 20, 30, 40},
+     {433, 433, 380, 380},
+     50,
+     60,
+     1,
+     2,
      {10, 30, 20, 40}},
 };
 

@@ -133,10 +133,11 @@ std::vector<std::string> checkField(const Frame& frame) {
     }
   }
   if (odd > 0)
-    failures.push_back("field: " + std::to_string(odd) + " pixels away from the ball are neither white nor black, first " +
-                       firstOdd);
+    failures.push_back("field: " + std::to_string(odd) +
+                       " pixels away from the ball are neither white nor black, first " + firstOdd);
   if (edgeNotBlack > 0)
-    failures.push_back("field: " + std::to_string(edgeNotBlack) + " pixels of the edge are not black, first " + firstEdge);
+    failures.push_back("field: " + std::to_string(edgeNotBlack) + " pixels of the edge are not black, first " +
+                       firstEdge);
   if (insideWhite < inside * 0.95)
     failures.push_back("field: only " + std::to_string(insideWhite * 100 / std::max(inside, 1)) +
                        "% of the inside is white");

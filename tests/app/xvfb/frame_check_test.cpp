@@ -17,7 +17,8 @@ namespace {
 constexpr std::uint32_t background = 0xEFEFEF;
 
 // The diagram less its first column, which the field's last column covers.
-constexpr Box diagramShown{layout::diagram.left + 1, layout::diagram.top, layout::diagram.right, layout::diagram.bottom};
+constexpr Box diagramShown{layout::diagram.left + 1, layout::diagram.top, layout::diagram.right,
+                           layout::diagram.bottom};
 
 void fill(Frame& f, const Box& b, std::uint32_t c) {
   for (int y = std::max(b.top, 0); y < std::min(b.bottom, f.height); ++y)
@@ -36,14 +37,17 @@ void ball(Frame& f, int cx, int cy, std::uint32_t fillColour = red, bool outline
     for (int x = ox - 20; x < ox + 20; ++x) {
       if (!layout::field.contains(x, y)) continue;
       const double d = std::hypot(x - (ox - 0.5), y - (oy - 0.5));
-      if (d <= 18) notXor(f, x, y, fillColour);
-      else if (d <= 20 && outline) notXor(f, x, y, black);
+      if (d <= 18)
+        notXor(f, x, y, fillColour);
+      else if (d <= 20 && outline)
+        notXor(f, x, y, black);
     }
 }
 
 // A y(t) curve from column 1 up to `lastColumn`, ending at `row` of the picture.
 void curve(Frame& f, int lastColumn, int row) {
-  for (int c = 1; c <= lastColumn; ++c) f.set(layout::diagram.left + c, layout::diagram.top + row - (lastColumn - c) / 4, black);
+  for (int c = 1; c <= lastColumn; ++c)
+    f.set(layout::diagram.left + c, layout::diagram.top + row - (lastColumn - c) / 4, black);
 }
 
 constexpr int ballX = 200;
@@ -90,8 +94,12 @@ TEST_P(FrameCheck, PassesOrNamesTheFault) {
 
 const Case cases[] = {
     {"LooksRight", [](Frame&) {}, Parts::FieldAndDiagram, nullptr},
-    {"BallAtTheLeftWallOverTheEdge", [](Frame& f) { ball(f, ballX, ballY); ball(f, 20, ballY); }, Parts::FieldAndDiagram,
-     nullptr},
+    {"BallAtTheLeftWallOverTheEdge",
+     [](Frame& f) {
+       ball(f, ballX, ballY);
+       ball(f, 20, ballY);
+     },
+     Parts::FieldAndDiagram, nullptr},
     {"BallInTheBottomRightCorner",
      [](Frame& f) {
        ball(f, ballX, ballY);
@@ -113,8 +121,7 @@ const Case cases[] = {
      Parts::FieldAndDiagram, "field: no red ball"},
     {"WrongClientSize", [](Frame& f) { f = Frame(690, 453, white); }, Parts::FieldOnly, "client area is 690x453"},
     {"NoBall", [](Frame& f) { ball(f, ballX, ballY); }, Parts::FieldOnly, "field: no red ball"},
-    {"BallNotErasedLeavesTwoDiscs", [](Frame& f) { ball(f, ballX + 30, ballY); }, Parts::FieldOnly,
-     "is not one ball"},
+    {"BallNotErasedLeavesTwoDiscs", [](Frame& f) { ball(f, ballX + 30, ballY); }, Parts::FieldOnly, "is not one ball"},
     {"SquareInsteadOfDisc",
      [](Frame& f) {
        ball(f, ballX, ballY);
@@ -140,8 +147,10 @@ const Case cases[] = {
      },
      Parts::FieldOnly, "pixels of the edge are not black"},
     {"FieldLeftGrey",
-     [](Frame& f) { fill(f, Box{20, 300, 60, 340}, background); }, Parts::FieldOnly,
-     "neither white nor black"},
+     [](Frame& f) {
+       fill(f, Box{20, 300, 60, 340}, background);
+     },
+     Parts::FieldOnly, "neither white nor black"},
     {"DiagramStillBackground", [](Frame& f) { fill(f, diagramShown, background); }, Parts::FieldAndDiagram,
      "diagram: 86700 pixels are neither white nor black"},
     {"DiagramWithoutCurve", [](Frame& f) { fill(f, diagramShown, white); }, Parts::FieldAndDiagram,
@@ -152,8 +161,7 @@ const Case cases[] = {
        curve(f, 20, ballY);
      },
      Parts::FieldAndDiagram, "calls for row"},
-    {"DiagramBlack", [](Frame& f) { fill(f, diagramShown, black); }, Parts::FieldAndDiagram,
-     "% of it is white"},
+    {"DiagramBlack", [](Frame& f) { fill(f, diagramShown, black); }, Parts::FieldAndDiagram, "% of it is white"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Frames, FrameCheck, ::testing::ValuesIn(cases),

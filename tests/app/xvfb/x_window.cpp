@@ -88,8 +88,8 @@ std::optional<Frame> grab(const XConnection& x, Window w) {
   Display* d = x.display();
   XWindowAttributes a;
   if (XGetWindowAttributes(d, w, &a) == 0 || a.map_state != IsViewable) return std::nullopt;
-  XImage* image = XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes,
-                            ZPixmap);
+  XImage* image =
+      XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
   if (image == nullptr) return std::nullopt;
   Frame frame(a.width, a.height, 0);
   const bool plain24 = image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
@@ -105,8 +105,9 @@ std::optional<Frame> grab(const XConnection& x, Window w) {
     } else {
       for (int px = 0; px < a.width; ++px) {
         const unsigned long p = XGetPixel(image, px, y);
-        frame.set(px, y,
-                  channel(p, image->red_mask) << 16 | channel(p, image->green_mask) << 8 | channel(p, image->blue_mask));
+        frame.set(
+            px, y,
+            channel(p, image->red_mask) << 16 | channel(p, image->green_mask) << 8 | channel(p, image->blue_mask));
       }
     }
   }
