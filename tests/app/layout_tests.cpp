@@ -1,0 +1,211 @@
+// The window's layout: its properties, the controls' defaults, geometry,
+// tab order and stacking.
+
+#include <QAbstractButton>
+#include <QtTest>
+
+#include "window_fixture.h"
+
+namespace window_test {
+
+class LayoutTests : public WindowFixture {
+  Q_OBJECT
+
+ private slots:
+  void windowProperties();
+  void controlDefaults();
+  void geometry_data();
+  void geometry();
+  void tabOrder();
+  void stacking_data();
+  void stacking();
+};
+
+void LayoutTests::windowProperties() {
+  QCOMPARE(form_->windowTitle(), QStringLiteral("Spielfeld"));
+  QCOMPARE(form_->size(), QSize(688, 453));
+  QCOMPARE(form_->minimumSize(), QSize(688, 453));
+  QCOMPARE(form_->maximumSize(), QSize(688, 453));
+  QCOMPARE(form_->frameGeometry().topLeft(), QPoint(250, 107));
+  QVERIFY(form_->OuterWidth() >= 688);
+
+  const Qt::WindowFlags flags = form_->windowFlags();
+  QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+  QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+  QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+  QCOMPARE(form_->palette().color(QPalette::Window), form_->palette().color(QPalette::Button));
+
+  // One font for every control, 8 points at 96 dpi, whichever family stands in.
+  const auto controls = form_->findChildren<QWidget*>();
+  QVERIFY(!controls.isEmpty());
+  for (const QWidget* control : controls) {
+    QCOMPARE(control->font().pixelSize(), 11);
+    QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
+    QVERIFY(!control->font().bold());
+  }
+}
+
+void LayoutTests::controlDefaults() {
+  QVERIFY(timerActiveAtStart_);
+  QCOMPARE(form_->FlugTimer->interval(), 50);
+
+  QCOMPARE(form_->StartButton->text(), QStringLiteral("NeuStart"));
+  QCOMPARE(form_->ReibungsrechteckCheckBox->text(), QStringLiteral("Reibungsrechteck"));
+  QVERIFY(!form_->ReibungsrechteckCheckBox->isChecked());
+  QCOMPARE(form_->VorgabeCheckBox->text(), QStringLiteral("Startwerte vorgeben"));
+  QVERIFY(!form_->VorgabeCheckBox->isChecked());
+  QCOMPARE(form_->GroupBox1->title(), QStringLiteral("Startposition    Geschwindigkeit"));
+  QCOMPARE(form_->Label1->text(), QStringLiteral("Gravitation"));
+  QCOMPARE(form_->Label2->text(), QStringLiteral("Reibung"));
+  QCOMPARE(form_->Label3->text(), QStringLiteral("X:"));
+  QCOMPARE(form_->Label4->text(), QStringLiteral("Y:"));
+  QCOMPARE(form_->Label7->text(), QStringLiteral("X:"));
+  QCOMPARE(form_->Label8->text(), QStringLiteral("Y:"));
+  QCOMPARE(form_->Panel1->frameShadow(), QFrame::Raised);
+  QCOMPARE(form_->Panel1->lineWidth(), 1);
+
+  struct Spin {
+    TSpinEdit* edit;
+    int min, max;
+    QString text;
+  };
+  for (const Spin& spin :
+       {Spin{form_->XposSpinEdit, 21, 667, QStringLiteral("21")},
+        Spin{form_->YposSpinEdit, 21, 359, QStringLiteral("21")}, Spin{form_->VxSpinEdit, -10, 10, QStringLiteral("0")},
+        Spin{form_->VySpinEdit, -10, 10, QStringLiteral("0")}}) {
+    QCOMPARE(spin.edit->MinValue(), spin.min);
+    QCOMPARE(spin.edit->MaxValue(), spin.max);
+    QCOMPARE(spin.edit->Text(), spin.text);
+  }
+
+  for (TTrackBar* slider : {form_->GravitationTrackBar, form_->ReibungTrackBar}) {
+    QCOMPARE(slider->orientation(), Qt::Horizontal);
+    QCOMPARE(slider->minimum(), 0);
+    QCOMPARE(slider->maximum(), 10);
+    QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
+    QCOMPARE(slider->tickInterval(), 1);
+    QCOMPARE(slider->singleStep(), 1);
+    QCOMPARE(slider->pageStep(), 1);
+  }
+  QCOMPARE(form_->GravitationTrackBar->Position(), 5);
+  QCOMPARE(form_->ReibungTrackBar->Position(), 0);
+
+  QCOMPARE(form_->DiagrammRadioGroup->title(), QStringLiteral("Diagramm"));
+  const QStringList items{"x(t)", "y(t)", "vx(t)", "vy(t)", "v(t)"};
+  QCOMPARE(form_->DiagrammRadioGroup->ItemCount(), items.size());
+  for (int i = 0; i < items.size(); ++i) {
+    QCOMPARE(form_->DiagrammRadioGroup->Item(i)->text(), items[i]);
+    // One row.
+    QCOMPARE(form_->DiagrammRadioGroup->Item(i)->y(), form_->DiagrammRadioGroup->Item(0)->y());
+    if (i > 0) {
+      QVERIFY(form_->DiagrammRadioGroup->Item(i)->x() > form_->DiagrammRadioGroup->Item(i - 1)->x());
+    }
+  }
+  QCOMPARE(form_->DiagrammRadioGroup->ItemIndex(), 1);
+}
+
+void LayoutTests::geometry_data() {
+  QTest::addColumn<QString>("parent");
+  QTest::addColumn<QRect>("rect");
+
+  // The labels' sizes follow their captions in the font in use.
+  const struct {
+    const char* name;
+    const char* parent;
+    QRect rect;
+  } layout[] = {
+      {"Panel1", "SpielfeldForm", {0, 0, 688, 73}},
+      {"StartButton", "Panel1", {16, 24, 75, 25}},
+      {"ReibungsrechteckCheckBox", "Panel1", {112, 12, 113, 17}},
+      {"VorgabeCheckBox", "Panel1", {112, 40, 129, 17}},
+      {"GroupBox1", "Panel1", {256, 2, 161, 68}},
+      {"Label3", "GroupBox1", {8, 21, -1, -1}},
+      {"XposSpinEdit", "GroupBox1", {24, 16, 49, 22}},
+      {"Label4", "GroupBox1", {8, 44, -1, -1}},
+      {"YposSpinEdit", "GroupBox1", {24, 40, 49, 22}},
+      {"Label7", "GroupBox1", {88, 21, -1, -1}},
+      {"VxSpinEdit", "GroupBox1", {104, 16, 49, 22}},
+      {"Label8", "GroupBox1", {88, 44, -1, -1}},
+      {"VySpinEdit", "GroupBox1", {104, 40, 49, 22}},
+      {"Label1", "Panel1", {462, 10, -1, -1}},
+      {"GravitationTrackBar", "Panel1", {437, 24, 100, 30}},
+      {"Label2", "Panel1", {584, 10, -1, -1}},
+      {"ReibungTrackBar", "Panel1", {554, 24, 100, 30}},
+      {"SpielfeldImage", "SpielfeldForm", {0, 73, 433, 380}},
+      {"DiagrammRadioGroup", "SpielfeldForm", {432, 74, 257, 34}},
+      {"DiagrammImage", "SpielfeldForm", {432, 113, 256, 340}},
+  };
+  for (const auto& row : layout) {
+    QTest::newRow(row.name) << QString::fromLatin1(row.parent)
+                            << QRect(row.rect.x(), row.rect.y(), row.rect.width(), row.rect.height());
+  }
+}
+
+void LayoutTests::geometry() {
+  QFETCH(QString, parent);
+  QFETCH(QRect, rect);
+  const QWidget* control = form_->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+  QVERIFY(control != nullptr);
+  QCOMPARE(control->parentWidget()->objectName(), parent);
+  QCOMPARE(control->pos(), rect.topLeft());
+  if (rect.width() >= 0) {
+    QCOMPARE(control->size(), rect.size());
+  } else {
+    const auto* label = qobject_cast<const QLabel*>(control);
+    QVERIFY(label != nullptr);
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    QVERIFY(label->height() >= label->fontMetrics().height());
+  }
+}
+
+void LayoutTests::tabOrder() {
+  const QStringList expected{"ReibungTrackBar",    "StartButton",  "ReibungsrechteckCheckBox",
+                             "VorgabeCheckBox",    "XposSpinEdit", "YposSpinEdit",
+                             "VxSpinEdit",         "VySpinEdit",   "DiagrammRadioGroup",
+                             "GravitationTrackBar"};
+  const QStringList names = expected;
+  // The named control that holds, or contains, the focus.
+  const auto focusedControl = [&]() -> QString {
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
+      if (names.contains(w->objectName())) return w->objectName();
+    }
+    return QStringLiteral("(none)");
+  };
+
+  form_->GravitationTrackBar->setFocus(Qt::TabFocusReason);
+  QCOMPARE(focusedControl(), QStringLiteral("GravitationTrackBar"));
+  for (const QString& next : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusedControl(), next);
+  }
+}
+
+void LayoutTests::stacking_data() {
+  QTest::addColumn<QPoint>("point");
+  QTest::addColumn<QString>("control");
+  // Client coordinates.
+  QTest::newRow("shared column, diagram rows") << QPoint(432, 200) << "SpielfeldImage";
+  QTest::newRow("shared column, bottom row") << QPoint(432, 452) << "SpielfeldImage";
+  QTest::newRow("diagram's second column") << QPoint(433, 200) << "DiagrammImage";
+  QTest::newRow("selector over the field") << QPoint(432, 90) << "DiagrammRadioGroup";
+  QTest::newRow("selector over the gap") << QPoint(600, 80) << "DiagrammRadioGroup";
+  QTest::newRow("panel") << QPoint(3, 3) << "Panel1";
+  QTest::newRow("field's first row") << QPoint(10, 73) << "SpielfeldImage";
+}
+
+void LayoutTests::stacking() {
+  QFETCH(QPoint, point);
+  QFETCH(QString, control);
+  QWidget* hit = form_->childAt(point);
+  while (hit != nullptr && hit->parentWidget() != form_.get()) hit = hit->parentWidget();
+  QVERIFY(hit != nullptr);
+  QCOMPARE(hit->objectName(), control);
+}
+
+}  // namespace window_test
+
+QTEST_MAIN(window_test::LayoutTests)
+#include "layout_tests.moc"
