@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "canvas/canvas.h"
+#include "common/dimensions.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ bool IsRing(const std::string& line) {
 // outline drawn in NotXor must show pure colours only, red enclosed by
 // black in every row and column, nothing outside its box.
 TEST(Ellipse, BallOnWhiteShowsRedInsideBlackRing) {
-  Bitmap bitmap(433, 380, clWhite);
+  Bitmap bitmap(dimensions::kFieldWidth, dimensions::kFieldHeight, clWhite);
   TCanvas canvas(bitmap);
   canvas.Pen = {clBlack, 2, psSolid, pmNotXor};
   canvas.Brush = {clRed, bsSolid};

@@ -3,12 +3,13 @@
 #include <cstdint>
 
 #include "canvas/picture.h"
+#include "common/dimensions.h"
 #include "print.h"
 
 namespace {
 
 TEST(Picture, HasNoBitmapBeforeFirstCanvasAccess) {
-  Picture picture(433, 380);
+  Picture picture(dimensions::kFieldWidth, dimensions::kFieldHeight);
   EXPECT_FALSE(picture.HasBitmap());
   EXPECT_EQ(picture.Bitmap(), nullptr);
   EXPECT_TRUE(picture.TakeDirty().Empty());

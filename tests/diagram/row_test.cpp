@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "common/dimensions.h"
 #include "diagram/recorder.h"
 #include "simulation/ball.h"
 
 namespace {
+
+using dimensions::kDiagramHeight;
+using dimensions::kFieldHeight;
+using dimensions::kFieldWidth;
 
 struct RowCase {
   std::string Name;
@@ -68,7 +73,7 @@ TEST_P(DiagramRowTable, MatchesTable) {
   const RowCase& c = GetParam();
   TBall ball;
   ball.Init(c.X, c.Y, c.Vx, c.Vy, 20, 0x0000FF);
-  EXPECT_EQ(DiagramRow(c.Plotted, ball, 433, 380, 340), c.Row);
+  EXPECT_EQ(DiagramRow(c.Plotted, ball, kFieldWidth, kFieldHeight, kDiagramHeight), c.Row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quantities, DiagramRowTable, testing::ValuesIn(kRows),
@@ -78,10 +83,10 @@ INSTANTIATE_TEST_SUITE_P(Quantities, DiagramRowTable, testing::ValuesIn(kRows),
 TEST(DiagramRowSizes, ScaleWithTheGivenPictures) {
   TBall ball;
   ball.Init(50, 30, -7.5f, 7.5f, 20, 0x0000FF);
-  EXPECT_EQ(DiagramRow(Quantity::X, ball, 100, 200, 340), 80);   // 50/100*200 - 20
-  EXPECT_EQ(DiagramRow(Quantity::Vx, ball, 433, 380, 100), 75);  // (0.25 + 0.5) * 100
-  EXPECT_EQ(DiagramRow(Quantity::Vy, ball, 433, 380, 100), 75);
-  EXPECT_EQ(DiagramRow(Quantity::V, ball, 433, 380, 60), 28);  // speed 10.6066 -> 28.18
+  EXPECT_EQ(DiagramRow(Quantity::X, ball, 100, 200, 340), 80);                    // 50/100*200 - 20
+  EXPECT_EQ(DiagramRow(Quantity::Vx, ball, kFieldWidth, kFieldHeight, 100), 75);  // (0.25 + 0.5) * 100
+  EXPECT_EQ(DiagramRow(Quantity::Vy, ball, kFieldWidth, kFieldHeight, 100), 75);
+  EXPECT_EQ(DiagramRow(Quantity::V, ball, kFieldWidth, kFieldHeight, 60), 28);  // speed 10.6066 -> 28.18
 }
 
 // A position far beyond the 32-bit range saturates instead of wrapping
@@ -89,8 +94,8 @@ TEST(DiagramRowSizes, ScaleWithTheGivenPictures) {
 TEST(DiagramRowSizes, HugeNegativePositionDoesNotWrap) {
   TBall ball;
   ball.Init(-3e38f, -3e38f, 0, 0, 20, 0x0000FF);
-  EXPECT_EQ(DiagramRow(Quantity::X, ball, 433, 380, 340), INT32_MIN);
-  EXPECT_EQ(DiagramRow(Quantity::Y, ball, 433, 380, 340), INT32_MIN);
+  EXPECT_EQ(DiagramRow(Quantity::X, ball, kFieldWidth, kFieldHeight, kDiagramHeight), INT32_MIN);
+  EXPECT_EQ(DiagramRow(Quantity::Y, ball, kFieldWidth, kFieldHeight, kDiagramHeight), INT32_MIN);
 }
 
 }  // namespace

@@ -265,14 +265,14 @@ TEST(DiagramPictureSize, SweepAndZeroLineFollowThePicture) {
   std::uint32_t diagrammX = 0;
   TBall ball;
   ball.Init(100, 100, 0, 0, 20, 0x0000FF);
-  RequestDiagramRestart(diagrammX, 688);
+  RequestDiagramRestart(diagrammX, kWindowWidth);
 
-  DiagrammZeichnen(diagram, diagrammX, Quantity::Vy, ball, 433, 380);
+  DiagrammZeichnen(diagram, diagrammX, Quantity::Vy, ball, kFieldWidth, kFieldHeight);
   EXPECT_EQ(diagram.Bitmap()->At(0, 30), clBlack);
   EXPECT_EQ(diagram.Canvas().PenPos(), (PixelPoint{0, 30}));
-  for (int i = 0; i < 100; ++i) DiagrammZeichnen(diagram, diagrammX, Quantity::Vy, ball, 433, 380);
+  for (int i = 0; i < 100; ++i) DiagrammZeichnen(diagram, diagrammX, Quantity::Vy, ball, kFieldWidth, kFieldHeight);
   EXPECT_EQ(diagrammX, 100u);
-  DiagrammZeichnen(diagram, diagrammX, Quantity::Vy, ball, 433, 380);
+  DiagrammZeichnen(diagram, diagrammX, Quantity::Vy, ball, kFieldWidth, kFieldHeight);
   EXPECT_EQ(diagrammX, 0u);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "canvas/picture.h"
+#include "common/dimensions.h"
 #include "simulation/ball.h"
 
 namespace {
@@ -42,7 +43,7 @@ class BallDrawing : public testing::Test {
     return r;
   }
 
-  Picture field_{433, 380};
+  Picture field_{dimensions::kFieldWidth, dimensions::kFieldHeight};
 };
 
 struct BoxCase {

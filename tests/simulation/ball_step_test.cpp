@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "common/dimensions.h"
 #include "simulation/ball.h"
 #include "tests/simulation/same_float.h"
 
@@ -49,7 +50,7 @@ StepInputs Field(int width, int height) {
 }
 
 constexpr FrictionZone kZone{100, 100, 200, 200};
-constexpr FrictionZone kWholeField{0, 0, 433, 380};
+constexpr FrictionZone kWholeField{0, 0, dimensions::kFieldWidth, dimensions::kFieldHeight};
 constexpr FrictionZone kHugeZone{0, 0, 0xFFFFFFFFu, 0xFFFFFFFFu};
 
 StepInputs SwitchOffWithZone() {

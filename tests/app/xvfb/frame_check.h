@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/dimensions.h"
+
 namespace xvfb {
 
 struct Frame {
@@ -33,12 +35,15 @@ struct Box {  // right and bottom are exclusive
 
 // Where the window puts things, in client coordinates.
 namespace layout {
-inline constexpr int clientWidth = 688;
-inline constexpr int clientHeight = 453;
-inline constexpr Box field{0, 73, 433, 453};
-inline constexpr Box diagram{432, 113, 688, 453};
-inline constexpr Box selector{432, 74, 689, 108};  // lies above the field's last column
-inline constexpr int ballRadius = 20;
+using namespace dimensions;
+inline constexpr int clientWidth = kClientWidth;
+inline constexpr int clientHeight = kClientHeight;
+inline constexpr Box field{kFieldLeft, kFieldTop, kFieldLeft + kFieldWidth, kFieldTop + kFieldHeight};
+inline constexpr Box diagram{kDiagramLeft, kDiagramTop, kDiagramLeft + kDiagramWidth, kDiagramTop + kDiagramHeight};
+// Lies above the field's last column.
+inline constexpr Box selector{kSelectorLeft, kSelectorTop, kSelectorLeft + kSelectorWidth,
+                              kSelectorTop + kSelectorHeight};
+inline constexpr int ballRadius = static_cast<int>(kBallRadius);
 }  // namespace layout
 
 inline constexpr std::uint32_t white = 0xFFFFFF;
