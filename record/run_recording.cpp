@@ -1,0 +1,49 @@
+#include "record/run_recording.h"
+
+#include <algorithm>
+
+namespace {
+
+std::uint8_t Level(int level) { return static_cast<std::uint8_t>(std::clamp(level, 0, 255)); }
+
+}  // namespace
+
+RunRecording::RunRecording(std::uint64_t capacity)
+    : capacity_(std::max<std::uint64_t>(capacity, 1)), blockTicks_(std::min(capacity_, kBlockTicks)) {
+  blocks_.resize(static_cast<std::size_t>((capacity_ + blockTicks_ - 1) / blockTicks_));
+}
+
+void RunRecording::Start(const RunStart& start) {
+  start_ = start;
+  // The blocks stay for the next run, which then allocates nothing.
+  ticks_ = 0;
+}
+
+void RunRecording::Add(const TBall& ball, const TickSettings& settings) {
+  ++ticks_;
+  TickSample& s = Slot(ticks_);
+  s.X = ball.X;
+  s.Y = ball.Y;
+  s.Vx = ball.Vx;
+  s.Vy = ball.Vy;
+  s.GravityLevel = Level(settings.GravityLevel);
+  s.FrictionLevel = Level(settings.FrictionLevel);
+  s.FrictionOnlyInZone = settings.FrictionOnlyInZone;
+}
+
+TickSample& RunRecording::Slot(std::uint64_t tick) {
+  const std::uint64_t slot = (tick - 1) % capacity_;
+  auto& block = blocks_[static_cast<std::size_t>(slot / blockTicks_)];
+  if (!block) block = std::make_unique<TickSample[]>(static_cast<std::size_t>(blockTicks_));
+  return block[static_cast<std::size_t>(slot % blockTicks_)];
+}
+
+const TickSample& RunRecording::At(std::uint64_t tick) const {
+  const std::uint64_t slot = (tick - 1) % capacity_;
+  return blocks_[static_cast<std::size_t>(slot / blockTicks_)][static_cast<std::size_t>(slot % blockTicks_)];
+}
+
+std::size_t RunRecording::BytesHeld() const {
+  const auto used = std::count_if(blocks_.begin(), blocks_.end(), [](const auto& b) { return b != nullptr; });
+  return static_cast<std::size_t>(used * blockTicks_) * sizeof(TickSample) + blocks_.size() * sizeof(blocks_[0]);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "run/tick.h"
+#include "simulation/ball.h"
+#include "simulation/friction_zone.h"
+
+// The state a run started with: enough to compute it again.
+struct RunStart {
+  float X = 0;
+  float Y = 0;
+  float Vx = 0;
+  float Vy = 0;
+  FrictionZone Zone{};
+  bool ZoneDrawn = false;  // the new run chose and drew a friction zone
+};
+
+// The state after one tick and the settings that tick used.
+struct TickSample {
+  float X = 0;
+  float Y = 0;
+  float Vx = 0;
+  float Vy = 0;
+  std::uint8_t GravityLevel = 0;
+  std::uint8_t FrictionLevel = 0;
+  bool FrictionOnlyInZone = false;
+};
+// A day of ticks must fit in 24 bytes each.
+static_assert(sizeof(TickSample) <= 24);
+
+// Every tick of the current run since its start, up to a bound: beyond it
+// the oldest ticks are dropped, and FirstKeptTick says where the rest begins.
+// Storage grows in fixed blocks, so recording never copies what it holds.
+class RunRecording {
+ public:
+  // One day at 20 ticks per second.
+  static constexpr std::uint64_t kOneDayOfTicks = 24ull * 60 * 60 * 20;
+
+  explicit RunRecording(std::uint64_t capacity = kOneDayOfTicks);
+
+  // A new run: forgets the old one.
+  void Start(const RunStart& start);
+  // After each tick.
+  void Add(const TBall& ball, const TickSettings& settings);
+
+  const RunStart& Begin() const { return start_; }
+  // Ticks since the start, dropped ones included.
+  std::uint64_t TickCount() const { return ticks_; }
+  // The first tick still held (1 when nothing was dropped).
+  std::uint64_t FirstKeptTick() const { return ticks_ - Kept() + 1; }
+  bool Dropped() const { return FirstKeptTick() > 1; }
+  // Tick n, for FirstKeptTick() <= n <= TickCount().
+  const TickSample& At(std::uint64_t tick) const;
+
+  std::uint64_t Capacity() const { return capacity_; }
+  // The memory held for the ticks.
+  std::size_t BytesHeld() const;
+
+ private:
+  static constexpr std::uint64_t kBlockTicks = 4096;
+
+  std::uint64_t Kept() const { return ticks_ < capacity_ ? ticks_ : capacity_; }
+  TickSample& Slot(std::uint64_t tick);
+
+  std::uint64_t capacity_;
+  RunStart start_{};
+  std::uint64_t blockTicks_;
+  std::uint64_t ticks_ = 0;
+  std::vector<std::unique_ptr<TickSample[]>> blocks_;
+};

@@ -1,0 +1,215 @@
+// The run's CSV: what a spreadsheet and a script read back from it.
+
+#include "record/csv.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "record/recorded_run.h"
+#include "record/run_recording.h"
+#include "run/run_world.h"
+#include "simulation/random.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, separator)) parts.push_back(part);
+  if (!text.empty() && text.back() == separator) parts.emplace_back();
+  return parts;
+}
+
+std::uint32_t Bits(float f) {
+  std::uint32_t b;
+  std::memcpy(&b, &f, sizeof b);
+  return b;
+}
+
+float ReadFloat(const std::string& text) {
+  char* end = nullptr;
+  const float f = std::strtof(text.c_str(), &end);
+  EXPECT_EQ(*end, '\0') << text;
+  return f;
+}
+
+TEST(CsvFloat, ReadsBackToTheSameBits) {
+  const float cases[] = {0.0f,
+                         -0.0f,
+                         0.1f,
+                         0.15f,
+                         100.15f,
+                         -9.999999f,
+                         1.0f / 3.0f,
+                         16777217.0f,
+                         std::numeric_limits<float>::min(),
+                         std::numeric_limits<float>::denorm_min(),
+                         std::numeric_limits<float>::max(),
+                         -std::numeric_limits<float>::max(),
+                         std::nextafter(21.0f, 0.0f)};
+  for (const float f : cases) {
+    std::string text;
+    AppendFloat(text, f);
+    EXPECT_EQ(Bits(ReadFloat(text)), Bits(f)) << text;
+    EXPECT_EQ(text.find_first_of(",; "), std::string::npos) << text;
+  }
+}
+
+TEST(CsvSeconds, AreTheTickTimesTheTickLengthExactly) {
+  const struct {
+    std::uint64_t tick;
+    const char* seconds;
+  } cases[] = {{0, "0"},     {1, "0.05"}, {2, "0.1"},   {3, "0.15"},
+               {19, "0.95"}, {20, "1"},   {21, "1.05"}, {RunRecording::kOneDayOfTicks, "86400"}};
+  for (const auto& c : cases) {
+    std::string text;
+    AppendSeconds(text, c.tick);
+    EXPECT_EQ(text, c.seconds) << c.tick;
+  }
+}
+
+// A run with a random zone and changing settings, recorded as the window
+// records it, beside the same run driven without a recording.
+struct RecordedFlight : testing::Test {
+  static TickSettings SettingsAt(int tick) {
+    TickSettings s;
+    s.GravityLevel = tick / 100 % 11;
+    s.FrictionLevel = 10 - tick / 70 % 11;
+    s.FrictionOnlyInZone = tick % 300 < 200;
+    return s;
+  }
+
+  void Fly(int ticks, RunRecording& recording) {
+    NewRunSettings start;
+    start.WithFrictionZone = true;
+    ClockSeededRandom random(7), sameRandom(7);
+    StartNewRun(recorded.World(), start, random, recording);
+    StartNewRun(plain.World(), start, sameRandom);
+    for (int t = 1; t <= ticks; ++t) {
+      Tick(recorded.World(), SettingsAt(t), recording);
+      Tick(plain.World(), SettingsAt(t));
+      states.push_back(plain.Ball);
+    }
+  }
+
+  StandaloneRun recorded, plain;
+  std::vector<TBall> states;
+};
+
+TEST_F(RecordedFlight, CsvHoldsEveryTickBitForBit) {
+  RunRecording recording;
+  constexpr int kTicks = 3000;
+  Fly(kTicks, recording);
+
+  const std::vector<std::string> lines = Split(CsvText(recording), '\n');
+  ASSERT_EQ(lines.size(), kTicks + 3u);  // header, start row, ticks, and the empty rest after the last newline
+  EXPECT_EQ(lines[0], kCsvHeader);
+  EXPECT_EQ(lines.back(), "");
+  const std::size_t columns = Split(lines[0], ',').size();
+
+  const std::vector<std::string> start = Split(lines[1], ',');
+  ASSERT_EQ(start.size(), columns);
+  EXPECT_EQ(start[0], "0");
+  const RunStart& begin = recording.Begin();
+  EXPECT_TRUE(begin.ZoneDrawn);
+  EXPECT_EQ(start[10] + "," + start[11] + "," + start[12] + "," + start[13],
+            std::to_string(begin.Zone.Left) + "," + std::to_string(begin.Zone.Top) + "," +
+                std::to_string(begin.Zone.Right) + "," + std::to_string(begin.Zone.Bottom));
+  EXPECT_EQ(start[7] + start[8] + start[9], "");
+
+  for (int t = 1; t <= kTicks; ++t) {
+    const std::vector<std::string> row = Split(lines[static_cast<std::size_t>(t) + 1], ',');
+    ASSERT_EQ(row.size(), columns) << "tick " << t;
+    const TBall& b = states[static_cast<std::size_t>(t) - 1];
+    const TickSettings s = SettingsAt(t);
+    EXPECT_EQ(row[0], std::to_string(t));
+    EXPECT_EQ(Bits(ReadFloat(row[2])), Bits(b.X)) << "tick " << t;
+    EXPECT_EQ(Bits(ReadFloat(row[3])), Bits(b.Y)) << "tick " << t;
+    EXPECT_EQ(Bits(ReadFloat(row[4])), Bits(b.Vx)) << "tick " << t;
+    EXPECT_EQ(Bits(ReadFloat(row[5])), Bits(b.Vy)) << "tick " << t;
+    EXPECT_EQ(ReadFloat(row[6]), static_cast<float>(std::sqrt(static_cast<long double>(b.Vx) * b.Vx +
+                                                              static_cast<long double>(b.Vy) * b.Vy)));
+    EXPECT_EQ(row[7] + "," + row[8] + "," + row[9], std::to_string(s.GravityLevel) + "," +
+                                                        std::to_string(s.FrictionLevel) + "," +
+                                                        (s.FrictionOnlyInZone ? "1" : "0"));
+    EXPECT_EQ(row[10] + row[11] + row[12] + row[13], "");
+  }
+}
+
+TEST(CsvStartRow, GivenStartWithoutZone) {
+  StandaloneRun run;
+  ClockSeededRandom random(1);
+  RunRecording recording;
+  NewRunSettings start;
+  start.GivenStartValues = true;
+  start.X = 100;
+  start.Y = 50;
+  start.Vx = 3;
+  start.Vy = -4;
+  StartNewRun(run.World(), start, random, recording);
+  EXPECT_EQ(CsvText(recording), std::string(kCsvHeader) + "\n0,0,100,50,3,-4,5,,,,0,0,433,380\n");
+}
+
+// The bound keeps the newest ticks and the start; the file says what is missing.
+TEST_F(RecordedFlight, BeyondTheBoundTheOldestTicksGoAndTheFileSaysSo) {
+  const struct {
+    int ticks;
+    const char* marker;  // nullptr: nothing dropped
+  } cases[] = {{4, nullptr},
+               {5, nullptr},
+               {6, "# ticks 1 to 1 dropped; the rows go on at tick 2"},
+               {12, "# ticks 1 to 7 dropped; the rows go on at tick 8"}};
+  for (const auto& c : cases) {
+    RunRecording recording(5);
+    states.clear();
+    Fly(c.ticks, recording);
+    const std::vector<std::string> lines = Split(CsvText(recording), '\n');
+    const std::size_t first = c.marker ? 3 : 2;
+    ASSERT_EQ(lines.size(), first + std::min(c.ticks, 5) + 1) << c.ticks;
+    EXPECT_EQ(lines[1].substr(0, 4), "0,0,") << c.ticks;
+    if (c.marker) {
+      EXPECT_EQ(lines[2], c.marker);
+    }
+    const int firstKept = c.ticks - std::min(c.ticks, 5) + 1;
+    EXPECT_EQ(recording.FirstKeptTick(), static_cast<std::uint64_t>(firstKept));
+    for (int t = firstKept; t <= c.ticks; ++t) {
+      const std::vector<std::string> row = Split(lines[first + static_cast<std::size_t>(t - firstKept)], ',');
+      EXPECT_EQ(row[0], std::to_string(t)) << c.ticks;
+      EXPECT_EQ(Bits(ReadFloat(row[3])), Bits(states[static_cast<std::size_t>(t) - 1].Y)) << c.ticks;
+    }
+  }
+}
+
+TEST_F(RecordedFlight, ANewRunForgetsTheOldOne) {
+  RunRecording recording(5);
+  Fly(12, recording);
+  ClockSeededRandom random(3);
+  NeuStart(recorded.World(), NewRunSettings{}, random, recording);
+  Tick(recorded.World(), TickSettings{}, recording);
+  EXPECT_EQ(recording.TickCount(), 1u);
+  EXPECT_FALSE(recording.Dropped());
+  EXPECT_FALSE(recording.Begin().ZoneDrawn);
+  EXPECT_EQ(Split(CsvText(recording), '\n').size(), 4u);
+}
+
+TEST(CsvWrite, StopsAtTheFirstFailedWrite) {
+  RunRecording recording;
+  StandaloneRun run;
+  ClockSeededRandom random(2);
+  StartNewRun(run.World(), NewRunSettings{}, random, recording);
+  for (int t = 0; t < 5000; ++t) Tick(run.World(), TickSettings{}, recording);
+  int calls = 0;
+  EXPECT_FALSE(WriteCsv(recording, [&calls](std::string_view) { return ++calls > 1 ? false : true; }));
+  EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
