@@ -18,8 +18,15 @@ int ErrnoOr(int fallback) { return errno != 0 ? errno : fallback; }
 
 }  // namespace
 
-int WriteFileSafely(const std::string& path, const std::function<bool(std::FILE*)>& fill) {
-  if (path.empty() || path.back() == '/') return path.empty() ? ENOENT : EISDIR;
+PendingFile::~PendingFile() {
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+int PendingFile::Write(const std::string& path, const std::function<bool(std::FILE*)>& fill) {
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
+  if (path.empty()) return ENOENT;
+  if (path.back() == '/') return EISDIR;
   struct stat target {};
   if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) return EISDIR;
 
@@ -40,16 +47,28 @@ int WriteFileSafely(const std::string& path, const std::function<bool(std::FILE*
   }
 
   errno = 0;
-  bool ok = ::fchmod(fd, CreationMode()) == 0 && fill(file) && std::fflush(file) == 0 && ::fsync(fd) == 0;
-  int error = ok ? 0 : ErrnoOr(EIO);
-  if (std::fclose(file) != 0 && ok) {
-    ok = false;
-    error = ErrnoOr(EIO);
+  const bool written = ::fchmod(fd, CreationMode()) == 0 && fill(file) && std::fflush(file) == 0 && ::fsync(fd) == 0;
+  int error = written ? 0 : ErrnoOr(EIO);
+  if (std::fclose(file) != 0 && error == 0) error = ErrnoOr(EIO);
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    return error;
   }
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ok = false;
-    error = ErrnoOr(EIO);
-  }
-  if (!ok) ::unlink(temporary.c_str());
+  target_ = path;
+  temporary_ = temporary;
+  return 0;
+}
+
+int PendingFile::Commit() {
+  if (temporary_.empty()) return ENOENT;
+  errno = 0;
+  const int error = ::rename(temporary_.c_str(), target_.c_str()) == 0 ? 0 : ErrnoOr(EIO);
+  if (error == 0) temporary_.clear();
   return error;
+}
+
+int WriteFileSafely(const std::string& path, const std::function<bool(std::FILE*)>& fill) {
+  PendingFile file;
+  const int error = file.Write(path, fill);
+  return error != 0 ? error : file.Commit();
 }

@@ -1,0 +1,200 @@
+#include "cli/options.h"
+
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+#include "common/dimensions.h"
+
+const char* const kCompanionUsage =
+    "Usage: spielfeld-daten (--start X,Y,VX,VY | --zufall) [OPTION]... --ticks N\n"
+    "Computes a run of Spielfeld without its window and writes its CSV.\n"
+    "\n"
+    "  --start X,Y,VX,VY    given start values: X 20..667, Y 20..359, VX and VY -10..10\n"
+    "  --zufall             start values drawn at random, as the window draws them\n"
+    "  --seed N             seeds the random generator (0..18446744073709551615);\n"
+    "                       without it the generator is seeded from the clock\n"
+    "  --zone L,T,R,B       friction acts only inside this zone, borders included:\n"
+    "                       0 <= L <= R <= 432, 0 <= T <= B <= 379\n"
+    "  --reibungsrechteck   a friction zone drawn at random, as the window draws it\n"
+    "  --gravitation G      gravity level 0..10 (default 5)\n"
+    "  --reibung R          friction level 0..10 (default 0)\n"
+    "  --ticks N            number of ticks, 0..1000000000 (20 ticks are one second)\n"
+    "  --diagramm Q         what the diagram plots: x, y, vx, vy or v (default y)\n"
+    "  -o FILE              writes the CSV to FILE instead of standard output\n"
+    "  --spielfeld-png FILE writes the field after the last tick as a PNG\n"
+    "  --diagramm-png FILE  writes the diagram after the last tick as a PNG\n"
+    "  --help               shows this text\n"
+    "  --version            shows the version\n"
+    "\n"
+    "Exit status: 0 on success, 2 for a bad argument or a file that cannot be written.\n";
+
+namespace {
+
+template <typename Int>
+bool ParseWhole(std::string_view text, Int min, Int max, Int& value) {
+  if (text.empty()) return false;
+  const char* first = text.data();
+  if (*first == '+') ++first;
+  const auto [end, error] = std::from_chars(first, text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && value >= min && value <= max;
+}
+
+std::vector<std::string_view> SplitCommas(std::string_view text) {
+  std::vector<std::string_view> parts;
+  for (;;) {
+    const auto comma = text.find(',');
+    parts.push_back(text.substr(0, comma));
+    if (comma == std::string_view::npos) return parts;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+std::string Range(long long min, long long max) {
+  return "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+}
+
+class Parser {
+ public:
+  Parser(int argc, const char* const* argv) : args_(argv + 1, argv + (argc > 0 ? argc : 1)) {}
+
+  ParsedOptions Run() {
+    while (error_.empty() && next_ < args_.size()) Option(args_[next_++]);
+    if (error_.empty() && !o_.Help && !o_.Version) CheckWhole();
+    return {o_, error_};
+  }
+
+ private:
+  void Fail(std::string message) {
+    if (error_.empty()) error_ = std::move(message);
+  }
+
+  // The value of an option: "--name VALUE" or "--name=VALUE".
+  bool Value(std::string_view name, std::string_view inlineValue, bool hasInline, std::string_view& value) {
+    if (hasInline) {
+      value = inlineValue;
+      return true;
+    }
+    if (next_ >= args_.size()) {
+      Fail(std::string(name) + " needs a value");
+      return false;
+    }
+    value = args_[next_++];
+    return true;
+  }
+
+  template <typename Int>
+  void Whole(std::string_view name, std::string_view text, Int min, Int max, Int& into) {
+    if (!ParseWhole(text, min, max, into)) {
+      Fail(std::string(name) + ": '" + std::string(text) + "' is not " +
+           Range(static_cast<long long>(min), static_cast<long long>(max)));
+    }
+  }
+
+  // Four whole numbers separated by commas, each in its own range.
+  bool Four(std::string_view name, std::string_view text, const int (&min)[4], const int (&max)[4], int (&into)[4],
+            const char* what) {
+    const auto parts = SplitCommas(text);
+    if (parts.size() != 4) {
+      Fail(std::string(name) + ": '" + std::string(text) + "' is not four numbers " + what);
+      return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+      if (!ParseWhole(parts[static_cast<std::size_t>(i)], min[i], max[i], into[i])) {
+        Fail(std::string(name) + ": '" + std::string(parts[static_cast<std::size_t>(i)]) + "' is not " +
+             Range(min[i], max[i]));
+        return false;
+      }
+    }
+    return true;
+  }
+
+  void Option(std::string_view arg) {
+    std::string_view name = arg;
+    std::string_view inlineValue;
+    const bool hasInline = arg.starts_with("--") && arg.find('=') != std::string_view::npos;
+    if (hasInline) {
+      name = arg.substr(0, arg.find('='));
+      inlineValue = arg.substr(arg.find('=') + 1);
+    }
+    const bool flag = name == "--help" || name == "--version" || name == "--zufall" || name == "--reibungsrechteck";
+    if (flag && hasInline) return Fail(std::string(name) + " takes no value");
+
+    if (name == "--help") {
+      o_.Help = true;
+    } else if (name == "--version") {
+      o_.Version = true;
+    } else if (name == "--zufall") {
+      o_.RandomStart = true;
+    } else if (name == "--reibungsrechteck") {
+      o_.RandomZone = true;
+    } else if (name == "--start" || name == "--zone" || name == "--seed" || name == "--gravitation" ||
+               name == "--reibung" || name == "--ticks" || name == "--diagramm" || name == "-o" ||
+               name == "--spielfeld-png" || name == "--diagramm-png") {
+      std::string_view value;
+      if (Value(name, inlineValue, hasInline, value)) Valued(name, value);
+    } else {
+      Fail("unknown option '" + std::string(arg) + "' (see --help)");
+    }
+  }
+
+  void Valued(std::string_view name, std::string_view value) {
+    using namespace dimensions;
+    if (name == "--start") {
+      int v[4];
+      if (Four(name, value, {20, 20, -10, -10}, {667, kFieldHeight - 21, 10, 10}, v, "X,Y,VX,VY")) {
+        o_.X = v[0];
+        o_.Y = v[1];
+        o_.Vx = v[2];
+        o_.Vy = v[3];
+        givenStart_ = true;
+      }
+    } else if (name == "--zone") {
+      int v[4];
+      if (Four(name, value, {0, 0, 0, 0}, {kFieldWidth - 1, kFieldHeight - 1, kFieldWidth - 1, kFieldHeight - 1}, v,
+               "L,T,R,B")) {
+        if (v[0] > v[2] || v[1] > v[3]) return Fail("--zone: left must not lie right of right, nor top below bottom");
+        o_.GivenZone = FrictionZone{static_cast<std::uint32_t>(v[0]), static_cast<std::uint32_t>(v[1]),
+                                    static_cast<std::uint32_t>(v[2]), static_cast<std::uint32_t>(v[3])};
+      }
+    } else if (name == "--seed") {
+      std::uint64_t seed = 0;
+      Whole<std::uint64_t>(name, value, 0, UINT64_MAX, seed);
+      o_.Seed = seed;
+    } else if (name == "--gravitation") {
+      Whole(name, value, 0, 10, o_.GravityLevel);
+    } else if (name == "--reibung") {
+      Whole(name, value, 0, 10, o_.FrictionLevel);
+    } else if (name == "--ticks") {
+      Whole<std::uint64_t>(name, value, 0, kMaxTicks, o_.Ticks);
+      ticksGiven_ = true;
+    } else if (name == "--diagramm") {
+      static constexpr std::string_view kNames[kQuantityCount] = {"x", "y", "vx", "vy", "v"};
+      for (int i = 0; i < kQuantityCount; ++i) {
+        if (value == kNames[i]) return void(o_.Plotted = static_cast<Quantity>(i));
+      }
+      Fail("--diagramm: '" + std::string(value) + "' is none of x, y, vx, vy, v");
+    } else {
+      if (value.empty()) return Fail(std::string(name) + ": the file name is empty");
+      std::string& path = name == "-o" ? o_.CsvPath : name == "--spielfeld-png" ? o_.FieldPngPath : o_.DiagramPngPath;
+      path = std::string(value);
+    }
+  }
+
+  void CheckWhole() {
+    if (givenStart_ == o_.RandomStart) return Fail("give either --start X,Y,VX,VY or --zufall (see --help)");
+    if (o_.GivenZone && o_.RandomZone) return Fail("give either --zone or --reibungsrechteck, not both");
+    if (!ticksGiven_) return Fail("--ticks N is missing (see --help)");
+  }
+
+  std::vector<std::string_view> args_;
+  std::size_t next_ = 0;
+  CompanionOptions o_;
+  std::string error_;
+  bool givenStart_ = false;
+  bool ticksGiven_ = false;
+};
+
+}  // namespace
+
+ParsedOptions ParseOptions(int argc, const char* const* argv) { return Parser(argc, argv).Run(); }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "diagram/quantity.h"
+#include "simulation/friction_zone.h"
+
+// What the command line asks for.
+struct CompanionOptions {
+  bool Help = false;
+  bool Version = false;
+
+  // Start values: given (X, Y, Vx, Vy), or drawn from the generator.
+  bool RandomStart = false;
+  int X = 0, Y = 0, Vx = 0, Vy = 0;
+  std::optional<std::uint64_t> Seed;  // none: seeded from the clock
+  // Friction zone: none, given, or drawn at random. Either way friction then
+  // acts only inside it, as with "Reibungsrechteck" ticked for the whole run.
+  std::optional<FrictionZone> GivenZone;
+  bool RandomZone = false;
+
+  int GravityLevel = 5;
+  int FrictionLevel = 0;
+  std::uint64_t Ticks = 0;
+  Quantity Plotted = Quantity::Y;
+
+  std::string CsvPath;  // empty: stdout
+  std::string FieldPngPath;
+  std::string DiagramPngPath;
+};
+
+inline constexpr std::uint64_t kMaxTicks = 1'000'000'000;
+
+// The options, or the one line that says what is wrong with them.
+struct ParsedOptions {
+  CompanionOptions Options;
+  std::string Error;  // empty when the command line is fine
+};
+
+ParsedOptions ParseOptions(int argc, const char* const* argv);
+
+extern const char* const kCompanionUsage;
