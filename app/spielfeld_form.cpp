@@ -9,6 +9,7 @@
 #include "common/dimensions.h"
 #include "diagram/quantity.h"
 #include "diagram/recorder.h"
+#include "record/recorded_run.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ void TSpielfeldForm::BuildLayout() {
   DiagrammImage->setGeometry(kDiagramLeft, kDiagramTop, kDiagramWidth, kDiagramHeight);
   SpielfeldImage = Named(new PictureView(this), "SpielfeldImage");
   SpielfeldImage->setGeometry(kFieldLeft, kFieldTop, kFieldWidth, kFieldHeight);
+  SpielfeldMenu = new PictureMenu(SpielfeldImage, Recording, QStringLiteral("spielfeld.png"));
+  DiagrammMenu = new PictureMenu(DiagrammImage, Recording, QStringLiteral("diagramm.png"));
 
   BuildPanel();
 
@@ -184,17 +187,17 @@ void TSpielfeldForm::RepaintPictures() {
 }
 
 void TSpielfeldForm::FormCreate(QObject* /*Sender*/) {
-  StartNewRun(World(), ReadNewRunSettings(), random_);
+  StartNewRun(World(), ReadNewRunSettings(), random_, Recording);
   RepaintPictures();
 }
 
 void TSpielfeldForm::StartButtonClick(QObject* /*Sender*/) {
-  NeuStart(World(), ReadNewRunSettings(), random_);
+  NeuStart(World(), ReadNewRunSettings(), random_, Recording);
   RepaintPictures();
 }
 
 void TSpielfeldForm::FlugTimerTimer(QObject* /*Sender*/) {
-  Tick(World(), ReadTickSettings());
+  Tick(World(), ReadTickSettings(), Recording);
   RepaintPictures();
 }
 

@@ -10,10 +10,12 @@
 #include <QWidget>
 
 #include "app/globals.h"
+#include "app/picture_menu.h"
 #include "app/picture_view.h"
 #include "app/radio_group.h"
 #include "app/spin_edit.h"
 #include "app/track_bar.h"
+#include "record/run_recording.h"
 #include "run/new_run.h"
 #include "run/run_world.h"
 #include "run/tick.h"
@@ -53,6 +55,12 @@ class TSpielfeldForm : public QWidget {
   PictureView* DiagrammImage = nullptr;
   TRadioGroup* DiagrammRadioGroup = nullptr;
   PictureView* SpielfeldImage = nullptr;
+
+  // Every tick of the current run, for "Messwerte speichern…".
+  RunRecording Recording;
+  // The context menus of the two pictures.
+  PictureMenu* SpielfeldMenu = nullptr;
+  PictureMenu* DiagrammMenu = nullptr;
 
   // The handlers. Each takes the object that raised its event and ignores it.
   void FormCreate(QObject* Sender);

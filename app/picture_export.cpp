@@ -1,0 +1,74 @@
+#include "app/picture_export.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+
+#include "record/csv.h"
+#include "record/safe_file.h"
+
+namespace {
+
+QString Reason(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("Keine Berechtigung, in diesen Ordner zu schreiben.");
+    case EROFS:
+      return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
+    case EISDIR:
+      return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner.");
+    case ENOENT:
+    case ENOTDIR:
+      return QStringLiteral("Den Ordner gibt es nicht.");
+    case ENAMETOOLONG:
+      return QStringLiteral("Der Name ist zu lang.");
+    default:
+      return QString::fromLocal8Bit(std::strerror(error));
+  }
+}
+
+QString Save(const QString& path, const std::function<bool(std::FILE*)>& fill) {
+  const int error = WriteFileSafely(QFile::encodeName(path).toStdString(), fill);
+  return error == 0 ? QString() : SaveErrorText(path, error);
+}
+
+}  // namespace
+
+QImage ImageOf(const Bitmap& bitmap) {
+  QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
+  for (std::int32_t y = 0; y < bitmap.Height(); ++y) {
+    auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (std::int32_t x = 0; x < bitmap.Width(); ++x) {
+      // $00BBGGRR
+      const TColor c = bitmap.At(x, y);
+      to[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+    }
+  }
+  return image;
+}
+
+QString SavePng(const Bitmap& bitmap, const QString& path) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!ImageOf(bitmap).save(&buffer, "PNG")) return SaveErrorText(path, EIO);
+  return Save(path, [&png](std::FILE* f) {
+    return std::fwrite(png.constData(), 1, static_cast<std::size_t>(png.size()), f) ==
+           static_cast<std::size_t>(png.size());
+  });
+}
+
+QString SaveCsv(const RunRecording& recording, const QString& path) {
+  return Save(path, [&recording](std::FILE* f) { return WriteCsv(recording, f); });
+}
+
+QString SaveErrorText(const QString& path, int error) {
+  return QStringLiteral("»%1« konnte nicht gespeichert werden.\n%2").arg(path, Reason(error));
+}

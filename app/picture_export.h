@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "canvas/bitmap.h"
+#include "record/run_recording.h"
+
+// What the context menus hand out: a picture's exact pixels, and files that
+// are written whole or not at all. The save functions return an empty text,
+// or the message that says why the file could not be written.
+
+// The bitmap's pixels, opaque.
+QImage ImageOf(const Bitmap& bitmap);
+
+QString SavePng(const Bitmap& bitmap, const QString& path);
+QString SaveCsv(const RunRecording& recording, const QString& path);
+
+// The window's message for a failed save of `path`, from the errno.
+QString SaveErrorText(const QString& path, int error);
