@@ -8,20 +8,20 @@ std::uint8_t Level(int level) { return static_cast<std::uint8_t>(std::clamp(leve
 
 }  // namespace
 
-RunRecording::RunRecording(std::uint64_t capacity)
-    : capacity_(std::max<std::uint64_t>(capacity, 1)), blockTicks_(std::min(capacity_, kBlockTicks)) {
-  blocks_.resize(static_cast<std::size_t>((capacity_ + blockTicks_ - 1) / blockTicks_));
+RunRecording::RunRecording(std::uint64_t capacity) : capacity_(std::max<std::uint64_t>(capacity, 1)) {
+  blocks_.resize(static_cast<std::size_t>((capacity_ + kBlockTicks - 1) >> kBlockShift));
 }
 
 void RunRecording::Start(const RunStart& start) {
   start_ = start;
   // The blocks stay for the next run, which then allocates nothing.
   ticks_ = 0;
+  nextSlot_ = 0;
 }
 
 void RunRecording::Add(const TBall& ball, const TickSettings& settings) {
+  TickSample& s = NextSlot();
   ++ticks_;
-  TickSample& s = Slot(ticks_);
   s.X = ball.X;
   s.Y = ball.Y;
   s.Vx = ball.Vx;
@@ -31,19 +31,23 @@ void RunRecording::Add(const TBall& ball, const TickSettings& settings) {
   s.FrictionOnlyInZone = settings.FrictionOnlyInZone;
 }
 
-TickSample& RunRecording::Slot(std::uint64_t tick) {
-  const std::uint64_t slot = (tick - 1) % capacity_;
-  auto& block = blocks_[static_cast<std::size_t>(slot / blockTicks_)];
-  if (!block) block = std::make_unique<TickSample[]>(static_cast<std::size_t>(blockTicks_));
-  return block[static_cast<std::size_t>(slot % blockTicks_)];
+// No division in the tick: the slot wraps by comparison, blocks are a power
+// of two.
+TickSample& RunRecording::NextSlot() {
+  const std::uint64_t slot = nextSlot_;
+  nextSlot_ = slot + 1 == capacity_ ? 0 : slot + 1;
+  auto& block = blocks_[static_cast<std::size_t>(slot >> kBlockShift)];
+  if (!block) block = std::make_unique<TickSample[]>(static_cast<std::size_t>(BlockSize()));
+  return block[static_cast<std::size_t>(slot & (kBlockTicks - 1))];
 }
 
 const TickSample& RunRecording::At(std::uint64_t tick) const {
   const std::uint64_t slot = (tick - 1) % capacity_;
-  return blocks_[static_cast<std::size_t>(slot / blockTicks_)][static_cast<std::size_t>(slot % blockTicks_)];
+  return blocks_[static_cast<std::size_t>(slot >> kBlockShift)][static_cast<std::size_t>(slot & (kBlockTicks - 1))];
 }
 
 std::size_t RunRecording::BytesHeld() const {
   const auto used = std::count_if(blocks_.begin(), blocks_.end(), [](const auto& b) { return b != nullptr; });
-  return static_cast<std::size_t>(used * blockTicks_) * sizeof(TickSample) + blocks_.size() * sizeof(blocks_[0]);
+  return static_cast<std::size_t>(static_cast<std::uint64_t>(used) * BlockSize()) * sizeof(TickSample) +
+         blocks_.size() * sizeof(blocks_[0]);
 }

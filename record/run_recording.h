@@ -61,14 +61,17 @@ class RunRecording {
   std::size_t BytesHeld() const;
 
  private:
-  static constexpr std::uint64_t kBlockTicks = 4096;
+  static constexpr unsigned kBlockShift = 12;
+  static constexpr std::uint64_t kBlockTicks = std::uint64_t{1} << kBlockShift;
 
+  // A small bound needs no whole block.
+  std::uint64_t BlockSize() const { return capacity_ < kBlockTicks ? capacity_ : kBlockTicks; }
   std::uint64_t Kept() const { return ticks_ < capacity_ ? ticks_ : capacity_; }
-  TickSample& Slot(std::uint64_t tick);
+  TickSample& NextSlot();
 
   std::uint64_t capacity_;
   RunStart start_{};
-  std::uint64_t blockTicks_;
   std::uint64_t ticks_ = 0;
+  std::uint64_t nextSlot_ = 0;  // where the next tick goes: (ticks_ mod capacity_)
   std::vector<std::unique_ptr<TickSample[]>> blocks_;
 };

@@ -1,0 +1,85 @@
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "record/csv.h"
+#include "record/recorded_run.h"
+#include "record/run_recording.h"
+#include "run/run_world.h"
+#include "simulation/random.h"
+
+namespace {
+
+constexpr TickSettings kSettings{5, 3, true, Quantity::Y};
+
+// A day of ticks of a ball in flight, as the window records it.
+RunRecording& DayOfTicks() {
+  static RunRecording recording = [] {
+    RunRecording r;
+    StandaloneRun run;
+    ClockSeededRandom random(1);
+    StartNewRun(run.World(), NewRunSettings{}, random, r);
+    for (std::uint64_t t = 0; t < RunRecording::kOneDayOfTicks; ++t) {
+      run.Ball.Bewegen(StepInputs{5, 3, false, {}, 433, 380});
+      r.Add(run.Ball, kSettings);
+    }
+    return r;
+  }();
+  return recording;
+}
+
+// Recording one tick, alone; the ring wraps once the day is full.
+void BM_RecordTick(benchmark::State& state) {
+  RunRecording recording;
+  TBall ball;
+  ball.Init(100, 100, 7, -3, 20, 0xFF);
+  for (auto _ : state) {
+    ball.X += 0.5f;
+    recording.Add(ball, kSettings);
+    benchmark::ClobberMemory();
+  }
+  const RunRecording& day = DayOfTicks();
+  state.counters["bytes_per_tick"] =
+      static_cast<double>(day.BytesHeld()) / static_cast<double>(RunRecording::kOneDayOfTicks);
+}
+BENCHMARK(BM_RecordTick);
+
+// The window's whole tick with its recording, to set against BM_Tick.
+void BM_TickRecorded(benchmark::State& state) {
+  StandaloneRun run;
+  RunRecording recording;
+  ClockSeededRandom random(1);
+  NewRunSettings start;
+  start.GivenStartValues = true;
+  start.X = 100;
+  start.Y = 100;
+  start.Vx = 7;
+  start.Vy = -3;
+  StartNewRun(run.World(), start, random, recording);
+  const TickSettings settings{5, 3, false, Quantity::Y};
+  for (auto _ : state) {
+    Tick(run.World(), settings, recording);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TickRecorded);
+
+// Writing a day's CSV, text only (no disk).
+void BM_CsvOfADay(benchmark::State& state) {
+  const RunRecording& day = DayOfTicks();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    WriteCsv(day, [&bytes](std::string_view text) {
+      bytes += text.size();
+      benchmark::DoNotOptimize(text.data());
+      return true;
+    });
+  }
+  state.counters["rows_per_s"] = benchmark::Counter(static_cast<double>(RunRecording::kOneDayOfTicks),
+                                                    benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["csv_bytes_per_row"] = static_cast<double>(bytes) / static_cast<double>(RunRecording::kOneDayOfTicks);
+}
+BENCHMARK(BM_CsvOfADay)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
