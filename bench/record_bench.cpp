@@ -49,16 +49,11 @@ void BM_TickRecorded(benchmark::State& state) {
   StandaloneRun run;
   RunRecording recording;
   ClockSeededRandom random(1);
-  NewRunSettings start;
-  start.GivenStartValues = true;
-  start.X = 100;
-  start.Y = 100;
-  start.Vx = 7;
-  start.Vy = -3;
-  StartNewRun(run.World(), start, random, recording);
-  const TickSettings settings{5, 3, false, Quantity::Y};
+  // BM_Tick's flight.
+  StartNewRun(run.World(), NewRunSettings{.GivenStartValues = true, .X = 100, .Y = 100, .Vx = 7, .Vy = -3}, random,
+              recording);
   for (auto _ : state) {
-    Tick(run.World(), settings, recording);
+    Tick(run.World(), TickSettings{5, 3, false, Quantity::Y}, recording);
     benchmark::ClobberMemory();
   }
 }

@@ -31,13 +31,11 @@ const char* const kCompanionUsage =
 
 namespace {
 
+// Digits with an optional leading minus, nothing else, within min .. max.
 template <typename Int>
 bool ParseWhole(std::string_view text, Int min, Int max, Int& value) {
-  if (text.empty()) return false;
-  const char* first = text.data();
-  if (*first == '+') ++first;
-  const auto [end, error] = std::from_chars(first, text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() && value >= min && value <= max;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && error == std::errc() && end == text.data() + text.size() && value >= min && value <= max;
 }
 
 std::vector<std::string_view> SplitCommas(std::string_view text) {
@@ -50,7 +48,8 @@ std::vector<std::string_view> SplitCommas(std::string_view text) {
   }
 }
 
-std::string Range(long long min, long long max) {
+template <typename Int>
+std::string Range(Int min, Int max) {
   return "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
 }
 
@@ -86,8 +85,7 @@ class Parser {
   template <typename Int>
   void Whole(std::string_view name, std::string_view text, Int min, Int max, Int& into) {
     if (!ParseWhole(text, min, max, into)) {
-      Fail(std::string(name) + ": '" + std::string(text) + "' is not " +
-           Range(static_cast<long long>(min), static_cast<long long>(max)));
+      Fail(std::string(name) + ": '" + std::string(text) + "' is not " + Range(min, max));
     }
   }
 
@@ -153,7 +151,7 @@ class Parser {
       int v[4];
       if (Four(name, value, {0, 0, 0, 0}, {kFieldWidth - 1, kFieldHeight - 1, kFieldWidth - 1, kFieldHeight - 1}, v,
                "L,T,R,B")) {
-        if (v[0] > v[2] || v[1] > v[3]) return Fail("--zone: left must not lie right of right, nor top below bottom");
+        if (v[0] > v[2] || v[1] > v[3]) return Fail("--zone: '" + std::string(value) + "' needs L <= R and T <= B");
         o_.GivenZone = FrictionZone{static_cast<std::uint32_t>(v[0]), static_cast<std::uint32_t>(v[1]),
                                     static_cast<std::uint32_t>(v[2]), static_cast<std::uint32_t>(v[3])};
       }
@@ -171,7 +169,10 @@ class Parser {
     } else if (name == "--diagramm") {
       static constexpr std::string_view kNames[kQuantityCount] = {"x", "y", "vx", "vy", "v"};
       for (int i = 0; i < kQuantityCount; ++i) {
-        if (value == kNames[i]) return void(o_.Plotted = static_cast<Quantity>(i));
+        if (value == kNames[i]) {
+          o_.Plotted = static_cast<Quantity>(i);
+          return;
+        }
       }
       Fail("--diagramm: '" + std::string(value) + "' is none of x, y, vx, vy, v");
     } else {

@@ -90,6 +90,7 @@ TEST_F(Companion, EveryBadArgumentGetsOneLineAndStatus2AndNoFile) {
       {{"--ticks", "1000000001"}, false},
       {{"--ticks", "99999999999999999999999"}, false},
       {{"--ticks", "5x"}, false},
+      {{"--ticks", "+5"}, false},
       {{"--ticks", ""}, false},
       {{"--gravitation", "11"}, false},
       {{"--gravitation", "-1"}, false},

@@ -149,12 +149,7 @@ TEST(CsvStartRow, GivenStartWithoutZone) {
   StandaloneRun run;
   ClockSeededRandom random(1);
   RunRecording recording;
-  NewRunSettings start;
-  start.GivenStartValues = true;
-  start.X = 100;
-  start.Y = 50;
-  start.Vx = 3;
-  start.Vy = -4;
+  const NewRunSettings start{.GivenStartValues = true, .X = 100, .Y = 50, .Vx = 3, .Vy = -4};
   StartNewRun(run.World(), start, random, recording);
   EXPECT_EQ(CsvText(recording), std::string(kCsvHeader) + "\n0,0,100,50,3,-4,5,,,,0,0,433,380\n");
 }

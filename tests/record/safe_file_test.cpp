@@ -92,6 +92,25 @@ TEST_F(SafeFile, AFailedSaveLeavesNothingAndKeepsTheOldFile) {
   EXPECT_EQ(Listing().size(), std::string("a folder old.csv ").size()) << Listing();
 }
 
+// Several files, all or none: nothing shows until Commit, and a file never
+// committed goes without a trace.
+TEST_F(SafeFile, APendingFileShowsOnlyOnCommit) {
+  { std::ofstream(folder_ / "old.csv") << "old"; }
+  {
+    PendingFile csv;
+    ASSERT_EQ(csv.Write((folder_ / "old.csv").string(), Writing("new")), 0);
+    EXPECT_EQ(Contents(folder_ / "old.csv"), "old");
+  }
+  EXPECT_EQ(Listing(), "old.csv ");
+
+  PendingFile png;
+  ASSERT_EQ(png.Write((folder_ / "field.png").string(), Writing("png")), 0);
+  EXPECT_FALSE(fs::exists(folder_ / "field.png"));
+  EXPECT_EQ(png.Commit(), 0);
+  EXPECT_EQ(Contents(folder_ / "field.png"), "png");
+  EXPECT_EQ(png.Commit(), ENOENT);  // nothing left to commit
+}
+
 // The file system refuses more bytes in the middle of the file, as a full
 // disk does.
 TEST_F(SafeFile, NoPartialFileWhenTheDiskRefusesMore) {
