@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
@@ -44,6 +45,21 @@ class ExportTests : public QObject {
   QStringList SaveThroughMenu(PictureMenu* menu, QAction* entry, const QString& path);
   static QString Read(const QString& path);
   static QString ImageDifference(const QImage& actual, const QImage& expected);
+  // Closes a menu or dialog once the timer has ticked twice behind it, or
+  // after 10 s; `later` gets the tick count at that moment.
+  void CloseOnceTicked(QWidget* popup, std::uint64_t& later) {
+    const std::uint64_t until = form_->Recording.TickCount() + 2;
+    auto* poll = new QTimer(popup);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    connect(poll, &QTimer::timeout, popup, [this, popup, poll, clock, until, &later] {
+      if (form_->Recording.TickCount() < until && clock->elapsed() < 10000) return;
+      later = form_->Recording.TickCount();
+      poll->stop();
+      popup->close();
+    });
+    poll->start(10);
+  }
   void TicksByHand(int n) {
     for (int i = 0; i < n; ++i) form_->FlugTimerTimer(form_->FlugTimer);
   }
@@ -188,10 +204,7 @@ void ExportTests::menuOpensAndTheTickGoesOn() {
     ++openings;
     ticksAtOpening = form_->Recording.TickCount();
     for (const QAction* a : menu->actions()) entries << a->text();
-    QTimer::singleShot(400, menu, [&, menu] {
-      ticksLater = form_->Recording.TickCount();
-      menu->close();
-    });
+    CloseOnceTicked(menu, ticksLater);
   });
   form_->FlugTimer->start();
   if (how == 0) {
@@ -213,7 +226,6 @@ void ExportTests::menuOpensAndTheTickGoesOn() {
   QCOMPARE(openings, 1);
   QCOMPARE(entries, QStringList({QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern…"),
                                  QStringLiteral("Messwerte speichern…")}));
-  // 400 ms at 50 ms a tick; a loaded machine may deliver fewer.
   QVERIFY2(ticksLater >= ticksAtOpening + 2,
            qPrintable(QStringLiteral("%1 -> %2").arg(ticksAtOpening).arg(ticksLater)));
 }
@@ -226,10 +238,7 @@ void ExportTests::tickGoesOnWhileTheFileDialogIsOpen() {
     QWidget* dialog = QApplication::activeModalWidget();
     sawDialog = dialog != nullptr;
     ticksAtOpening = form_->Recording.TickCount();
-    QTimer::singleShot(400, this, [&, dialog] {
-      ticksLater = form_->Recording.TickCount();
-      if (dialog) dialog->close();
-    });
+    if (dialog) CloseOnceTicked(dialog, ticksLater);
   });
   form_->FlugTimer->start();
   form_->SpielfeldMenu->SaveCsvAction->trigger();
