@@ -157,29 +157,35 @@ TEST(CsvStartRow, GivenStartWithoutZone) {
 // The bound keeps the newest ticks and the start; the file says what is missing.
 TEST_F(RecordedFlight, BeyondTheBoundTheOldestTicksGoAndTheFileSaysSo) {
   const struct {
+    int capacity;
     int ticks;
     const char* marker;  // nullptr: nothing dropped
-  } cases[] = {{4, nullptr},
-               {5, nullptr},
-               {6, "# ticks 1 to 1 dropped; the rows go on at tick 2"},
-               {12, "# ticks 1 to 7 dropped; the rows go on at tick 8"}};
+  } cases[] = {
+      {5, 4, nullptr},
+      {5, 5, nullptr},
+      {5, 6, "# ticks 1 to 1 dropped; the rows go on at tick 2"},
+      {5, 12, "# ticks 1 to 7 dropped; the rows go on at tick 8"},
+      // Storage blocks of 4096 ticks, the last one partly used, wrapped twice.
+      {5000, 12345, "# ticks 1 to 7345 dropped; the rows go on at tick 7346"},
+  };
   for (const auto& c : cases) {
-    RunRecording recording(5);
+    RunRecording recording(static_cast<std::uint64_t>(c.capacity));
     states.clear();
     Fly(c.ticks, recording);
     const std::vector<std::string> lines = Split(CsvText(recording), '\n');
+    const int kept = std::min(c.ticks, c.capacity);
     const std::size_t first = c.marker ? 3 : 2;
-    ASSERT_EQ(lines.size(), first + std::min(c.ticks, 5) + 1) << c.ticks;
+    ASSERT_EQ(lines.size(), first + static_cast<std::size_t>(kept) + 1) << c.ticks;
     EXPECT_EQ(lines[1].substr(0, 4), "0,0,") << c.ticks;
     if (c.marker) {
       EXPECT_EQ(lines[2], c.marker);
     }
-    const int firstKept = c.ticks - std::min(c.ticks, 5) + 1;
+    const int firstKept = c.ticks - kept + 1;
     EXPECT_EQ(recording.FirstKeptTick(), static_cast<std::uint64_t>(firstKept));
     for (int t = firstKept; t <= c.ticks; ++t) {
       const std::vector<std::string> row = Split(lines[first + static_cast<std::size_t>(t - firstKept)], ',');
-      EXPECT_EQ(row[0], std::to_string(t)) << c.ticks;
-      EXPECT_EQ(Bits(ReadFloat(row[3])), Bits(states[static_cast<std::size_t>(t) - 1].Y)) << c.ticks;
+      ASSERT_EQ(row[0], std::to_string(t)) << c.ticks;
+      ASSERT_EQ(Bits(ReadFloat(row[3])), Bits(states[static_cast<std::size_t>(t) - 1].Y)) << c.ticks;
     }
   }
 }
