@@ -19,8 +19,10 @@ RunRecording& DayOfTicks() {
     StandaloneRun run;
     ClockSeededRandom random(1);
     StartNewRun(run.World(), NewRunSettings{}, random, r);
+    StepInputs step;
+    step.FrictionLevel = 3;
     for (std::uint64_t t = 0; t < RunRecording::kOneDayOfTicks; ++t) {
-      run.Ball.Bewegen(StepInputs{5, 3, false, {}, 433, 380});
+      run.Ball.Bewegen(step);
       r.Add(run.Ball, kSettings);
     }
     return r;

@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
 
   // A path that cannot be written fails before the run is computed.
   for (const std::string* path : {&o.CsvPath, &o.FieldPngPath, &o.DiagramPngPath}) {
-    PendingFile probe;
     if (path->empty()) continue;
+    PendingFile probe;
     if (const int error = probe.Write(*path, [](std::FILE*) { return true; })) return CannotWrite(*path, error);
   }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/dimensions.h"
 #include "simulation/extended.h"
 
 namespace {
@@ -58,12 +59,15 @@ void AppendFloat(std::string& out, float value) {
 }
 
 void AppendSeconds(std::string& out, std::uint64_t tick) {
-  AppendInt(out, tick / 20);
-  const unsigned hundredths = static_cast<unsigned>(tick % 20) * 5;
-  if (hundredths == 0) return;
+  const std::uint64_t ms = tick * static_cast<std::uint64_t>(dimensions::kTickMilliseconds);
+  AppendInt(out, ms / 1000);
+  unsigned fraction = static_cast<unsigned>(ms % 1000);
+  if (fraction == 0) return;
   out += '.';
-  out += static_cast<char>('0' + hundredths / 10);
-  if (hundredths % 10 != 0) out += static_cast<char>('0' + hundredths % 10);
+  for (unsigned digit = 100; fraction != 0; digit /= 10) {
+    out += static_cast<char>('0' + fraction / digit);
+    fraction %= digit;
+  }
 }
 
 float Speed(float vx, float vy) { return Store(std::sqrt(Wide(vx) * Wide(vx) + Wide(vy) * Wide(vy))); }

@@ -29,7 +29,7 @@ std::string CsvText(const RunRecording& recording);
 
 // Appends the shortest text that reads back to exactly `value`.
 void AppendFloat(std::string& out, float value);
-// Appends tick / 20 seconds as an exact decimal.
+// Appends the time of a tick in seconds as an exact decimal.
 void AppendSeconds(std::string& out, std::uint64_t tick);
 // The speed as the diagram computes it, stored to 32 bits.
 float Speed(float vx, float vy);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/dimensions.h"
 #include "run/tick.h"
 #include "simulation/ball.h"
 #include "simulation/friction_zone.h"
@@ -37,8 +38,7 @@ static_assert(sizeof(TickSample) <= 24);
 // Storage grows in fixed blocks, so recording never copies what it holds.
 class RunRecording {
  public:
-  // One day at 20 ticks per second.
-  static constexpr std::uint64_t kOneDayOfTicks = 24ull * 60 * 60 * 20;
+  static constexpr std::uint64_t kOneDayOfTicks = 24ull * 60 * 60 * 1000 / dimensions::kTickMilliseconds;
 
   explicit RunRecording(std::uint64_t capacity = kOneDayOfTicks);
 
