@@ -16,8 +16,7 @@ struct RunStart {
   float Y = 0;
   float Vx = 0;
   float Vy = 0;
-  FrictionZone Zone{};
-  bool ZoneDrawn = false;  // the new run chose and drew a friction zone
+  FrictionZone Zone{};  // the whole field when the run chose none
 };
 
 // The state after one tick and the settings that tick used.
@@ -56,7 +55,6 @@ class RunRecording {
   // Tick n, for FirstKeptTick() <= n <= TickCount().
   const TickSample& At(std::uint64_t tick) const;
 
-  std::uint64_t Capacity() const { return capacity_; }
   // The memory held for the ticks.
   std::size_t BytesHeld() const;
 

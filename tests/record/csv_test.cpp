@@ -120,7 +120,7 @@ TEST_F(RecordedFlight, CsvHoldsEveryTickBitForBit) {
   ASSERT_EQ(start.size(), columns);
   EXPECT_EQ(start[0], "0");
   const RunStart& begin = recording.Begin();
-  EXPECT_TRUE(begin.ZoneDrawn);
+  EXPECT_NE(begin.Zone, (FrictionZone{0, 0, 433, 380}));
   EXPECT_EQ(start[10] + "," + start[11] + "," + start[12] + "," + start[13],
             std::to_string(begin.Zone.Left) + "," + std::to_string(begin.Zone.Top) + "," +
                 std::to_string(begin.Zone.Right) + "," + std::to_string(begin.Zone.Bottom));
@@ -198,7 +198,7 @@ TEST_F(RecordedFlight, ANewRunForgetsTheOldOne) {
   Tick(recorded.World(), TickSettings{}, recording);
   EXPECT_EQ(recording.TickCount(), 1u);
   EXPECT_FALSE(recording.Dropped());
-  EXPECT_FALSE(recording.Begin().ZoneDrawn);
+  EXPECT_EQ(recording.Begin().Zone, (FrictionZone{0, 0, 433, 380}));
   EXPECT_EQ(Split(CsvText(recording), '\n').size(), 4u);
 }
 
