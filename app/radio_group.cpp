@@ -20,9 +20,12 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
   // idToggled fires for the newly checked item only when its state really
   // changes, so a click on the selected item raises nothing.
   connect(&buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-    if (checked) emit Click();
+    if (!checked) return;
+    MoveTabStopToSelection();
+    emit Click();
   });
   ArrangeItems();
+  MoveTabStopToSelection();
 }
 
 int TRadioGroup::ItemIndex() const { return buttons_.checkedId(); }
@@ -37,6 +40,7 @@ void TRadioGroup::SetItemIndex(int index) {
     checked->setChecked(false);
     buttons_.setExclusive(true);
   }
+  MoveTabStopToSelection();
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event) {
@@ -54,5 +58,16 @@ void TRadioGroup::ArrangeItems() {
   const int columnWidth = std::max(1, (inside.right() + 1 - left) / ItemCount());
   for (int i = 0; i < ItemCount(); ++i) {
     Item(i)->setGeometry(left + i * columnWidth, inside.top(), columnWidth, inside.height());
+  }
+}
+
+void TRadioGroup::MoveTabStopToSelection() {
+  // Qt leaves the stop on whichever item had the focus last, the first item
+  // at the start. With nothing selected the first item stays reachable.
+  const int stop = std::max(0, ItemIndex());
+  for (int i = 0; i < ItemCount(); ++i) {
+    const Qt::FocusPolicy policy = Item(i)->focusPolicy();
+    Item(i)->setFocusPolicy(i == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                      : Qt::FocusPolicy(policy & ~Qt::TabFocus));
   }
 }

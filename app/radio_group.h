@@ -8,7 +8,8 @@
 #include <vector>
 
 // A captioned box of radio items laid out in one row. Click is emitted only
-// when a different item becomes selected.
+// when a different item becomes selected. The selected item is the group's
+// one stop for Tab; the arrow keys move between the items.
 class TRadioGroup : public QGroupBox {
   Q_OBJECT
 
@@ -30,6 +31,7 @@ class TRadioGroup : public QGroupBox {
 
  private:
   void ArrangeItems();
+  void MoveTabStopToSelection();
 
   QButtonGroup buttons_;
   std::vector<QRadioButton*> items_;

@@ -1,10 +1,16 @@
 #include "app/spielfeld_form.h"
 
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStringList>
 #include <algorithm>
 
+#include "app/accessible_roles.h"
+#include "app/caption_fit.h"
 #include "app/window_font.h"
+#include "app/window_placement.h"
 #include "canvas/color.h"
 #include "common/dimensions.h"
 #include "diagram/quantity.h"
@@ -26,11 +32,13 @@ Widget* Named(Widget* widget, const char* name) {
 }
 
 // A label sizes itself to its caption, so a stand-in font never clips it.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
+// It names the control it labels to assistive technology.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, QWidget* labelled) {
   auto* label = Named(new QLabel(caption, parent), name);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->move(left, top);
   label->resize(label->sizeHint());
+  label->setBuddy(labelled);
   return label;
 }
 
@@ -58,7 +66,6 @@ void TSpielfeldForm::BuildLayout() {
   setPalette(colours);
   setAutoFillBackground(true);
   setFixedSize(kClientWidth, kClientHeight);
-  move(kWindowLeft, kWindowTop);
 
   FlugTimer = Named(new QTimer(this), "FlugTimer");
   FlugTimer->setTimerType(Qt::PreciseTimer);
@@ -87,6 +94,9 @@ void TSpielfeldForm::BuildLayout() {
   connect(DiagrammRadioGroup, &TRadioGroup::Click, this, [this] { DiagrammRadioGroupClick(DiagrammRadioGroup); });
 
   SetTabOrder();
+  DescribeForScreenReaders();
+  CondenseCaptionsToFit(*this);
+  PlaceOnScreen();
   FlugTimer->start();
 }
 
@@ -97,7 +107,7 @@ void TSpielfeldForm::BuildPanel() {
   Panel1->setAutoFillBackground(true);
   Panel1->setGeometry(0, 0, kClientWidth, kPanelHeight);
 
-  StartButton = Named(new QPushButton(QStringLiteral("NeuStart"), Panel1), "StartButton");
+  StartButton = Named(new TButton(QStringLiteral("NeuStart"), Panel1), "StartButton");
   StartButton->setGeometry(16, 24, 75, 25);
   // Taking the focus on a click makes a spin edit being typed in give up the
   // focus, and so pull its number into range, before the run reads it.
@@ -115,12 +125,12 @@ void TSpielfeldForm::BuildPanel() {
 
   BuildStartValues();
 
-  Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("Gravitation"), 462, 10);
   GravitationTrackBar = Named(new TTrackBar(0, 10, 5, Panel1), "GravitationTrackBar");
   GravitationTrackBar->setGeometry(437, 24, 100, 30);
-  Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("Reibung"), 584, 10);
+  Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("Gravitation"), 462, 10, GravitationTrackBar);
   ReibungTrackBar = Named(new TTrackBar(0, 10, 0, Panel1), "ReibungTrackBar");
   ReibungTrackBar->setGeometry(554, 24, 100, 30);
+  Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("Reibung"), 584, 10, ReibungTrackBar);
 }
 
 void TSpielfeldForm::BuildStartValues() {
@@ -128,18 +138,18 @@ void TSpielfeldForm::BuildStartValues() {
   GroupBox1 = Named(new QGroupBox(QStringLiteral("Startposition    Geschwindigkeit"), Panel1), "GroupBox1");
   GroupBox1->setGeometry(256, 2, 161, 68);
 
-  Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("X:"), 8, 21);
   XposSpinEdit = Named(new TSpinEdit(21, 667, 21, GroupBox1), "XposSpinEdit");
   XposSpinEdit->setGeometry(24, 16, 49, 22);
-  Label4 = MakeLabel(GroupBox1, "Label4", QStringLiteral("Y:"), 8, 44);
+  Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("X:"), 8, 21, XposSpinEdit);
   YposSpinEdit = Named(new TSpinEdit(21, 359, 21, GroupBox1), "YposSpinEdit");
   YposSpinEdit->setGeometry(24, 40, 49, 22);
-  Label7 = MakeLabel(GroupBox1, "Label7", QStringLiteral("X:"), 88, 21);
+  Label4 = MakeLabel(GroupBox1, "Label4", QStringLiteral("Y:"), 8, 44, YposSpinEdit);
   VxSpinEdit = Named(new TSpinEdit(-10, 10, 0, GroupBox1), "VxSpinEdit");
   VxSpinEdit->setGeometry(104, 16, 49, 22);
-  Label8 = MakeLabel(GroupBox1, "Label8", QStringLiteral("Y:"), 88, 44);
+  Label7 = MakeLabel(GroupBox1, "Label7", QStringLiteral("X:"), 88, 21, VxSpinEdit);
   VySpinEdit = Named(new TSpinEdit(-10, 10, 0, GroupBox1), "VySpinEdit");
   VySpinEdit->setGeometry(104, 40, 49, 22);
+  Label8 = MakeLabel(GroupBox1, "Label8", QStringLiteral("Y:"), 88, 44, VySpinEdit);
 }
 
 void TSpielfeldForm::SetTabOrder() {
@@ -152,6 +162,39 @@ void TSpielfeldForm::SetTabOrder() {
     setTabOrder(previous, DiagrammRadioGroup->Item(i));
     previous = DiagrammRadioGroup->Item(i);
   }
+}
+
+void TSpielfeldForm::DescribeForScreenReaders() {
+  InstallAccessibleRoles();
+  // The labels "X:" and "Y:" alone do not tell the four edits apart.
+  XposSpinEdit->setAccessibleName(QStringLiteral("Startposition X"));
+  YposSpinEdit->setAccessibleName(QStringLiteral("Startposition Y"));
+  VxSpinEdit->setAccessibleName(QStringLiteral("Geschwindigkeit X"));
+  VySpinEdit->setAccessibleName(QStringLiteral("Geschwindigkeit Y"));
+  SpielfeldImage->setAccessibleName(QStringLiteral("Spielfeld"));
+  SpielfeldImage->setAccessibleDescription(
+      QStringLiteral("Der Ball fliegt und prallt von den Wänden ab. Schwarze Punkte zeigen seine Bahn, "
+                     "ein rotes Rechteck den Bereich, in dem allein Reibung wirkt."));
+  DiagrammImage->setAccessibleName(QStringLiteral("Diagramm"));
+  DiagrammImage->setAccessibleDescription(
+      QStringLiteral("Die oben gewählte Größe über der Zeit, von links nach rechts gezeichnet. "
+                     "Bei vx(t) und vy(t) markiert eine gepunktete Linie die Null."));
+}
+
+void TSpielfeldForm::PlaceOnScreen() {
+  const QPoint wanted(kWindowLeft, kWindowTop);
+  const QScreen* screen = QGuiApplication::screenAt(wanted);
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  move(screen != nullptr ? WindowPosition(frameGeometry().size(), screen->availableGeometry(), wanted) : wanted);
+}
+
+void TSpielfeldForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Only a shown window may know its frame: the first showing places it
+  // again, frame included. Later the user decides where it is.
+  if (placedWithFrame_) return;
+  placedWithFrame_ = true;
+  PlaceOnScreen();
 }
 
 int TSpielfeldForm::OuterWidth() const { return std::max(frameGeometry().width(), width()); }

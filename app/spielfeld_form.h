@@ -5,13 +5,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QObject>
-#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
 #include "app/globals.h"
 #include "app/picture_menu.h"
 #include "app/picture_view.h"
+#include "app/push_button.h"
 #include "app/radio_group.h"
 #include "app/spin_edit.h"
 #include "app/track_bar.h"
@@ -40,7 +40,7 @@ class TSpielfeldForm : public QWidget {
   TTrackBar* ReibungTrackBar = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
-  QPushButton* StartButton = nullptr;
+  TButton* StartButton = nullptr;
   QCheckBox* ReibungsrechteckCheckBox = nullptr;
   QCheckBox* VorgabeCheckBox = nullptr;
   QGroupBox* GroupBox1 = nullptr;
@@ -72,11 +72,18 @@ class TSpielfeldForm : public QWidget {
   // The outer width, frame included; never less than the client width.
   int OuterWidth() const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void BuildLayout();
   void BuildPanel();
   void BuildStartValues();
   void SetTabOrder();
+  void DescribeForScreenReaders();
+  // Opens at the layout's position where the whole window fits on the
+  // screen there, otherwise as near to it as the screen allows.
+  void PlaceOnScreen();
 
   RunWorld World();
   NewRunSettings ReadNewRunSettings() const;
@@ -86,4 +93,5 @@ class TSpielfeldForm : public QWidget {
   void RepaintPictures();
 
   RandomSource& random_;
+  bool placedWithFrame_ = false;
 };

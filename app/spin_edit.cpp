@@ -1,5 +1,6 @@
 #include "app/spin_edit.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <algorithm>
@@ -10,8 +11,13 @@ TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     : QAbstractSpinBox(parent), minValue_(minValue), maxValue_(maxValue) {
   setWrapping(false);
   setAccelerated(false);
-  // The arrows' enabled state follows the text.
-  connect(lineEdit(), &QLineEdit::textChanged, this, [this] { update(); });
+  // The arrows' enabled state and the value a screen reader announces
+  // follow the text.
+  connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+    update();
+    QAccessibleValueChangeEvent changed(this, Value());
+    QAccessible::updateAccessibility(&changed);
+  });
   SetValue(value);
 }
 

@@ -8,6 +8,10 @@
 // leaves the edit and when stepping.
 class TSpinEdit : public QAbstractSpinBox {
   Q_OBJECT
+  // Under these names Qt's accessibility exposes the number as the value.
+  Q_PROPERTY(int value READ Value WRITE SetValue)
+  Q_PROPERTY(int minimum READ MinValue CONSTANT)
+  Q_PROPERTY(int maximum READ MaxValue CONSTANT)
 
  public:
   TSpinEdit(int minValue, int maxValue, int value, QWidget* parent = nullptr);

@@ -1,0 +1,25 @@
+#include "app/accessible_roles.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QString>
+#include <QWidget>
+
+namespace {
+
+QAccessibleInterface* RoleByClass(const QString& className, QObject* object) {
+  if (object == nullptr || !object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  if (className == QLatin1String("PictureView")) return new QAccessibleWidget(widget, QAccessible::Graphic);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleRoles() {
+  static const bool installed = [] {
+    QAccessible::installFactory(RoleByClass);
+    return true;
+  }();
+  (void)installed;
+}
