@@ -76,12 +76,14 @@ std::optional<CaptionRoom> MeasureCaption(const QWidget& control) {
 }
 
 void CondenseCaptionsToFit(QWidget& window) {
-  // A group box hands its font on to what it holds; those keep the window's.
+  // A group box hands its font on to what it holds; those keep the
+  // unstretched one, set explicitly so that it is not inherited.
   for (QGroupBox* box : window.findChildren<QGroupBox*>()) {
-    const QFont before = box->font();
+    QFont unstretched = box->font();
     Condense(*box);
-    if (box->font() == before) continue;
-    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setFont(before);
+    if (box->font() == unstretched) continue;
+    unstretched.setStretch(QFont::Unstretched);
+    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setFont(unstretched);
   }
   for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) Condense(*button);
 }

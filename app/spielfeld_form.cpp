@@ -95,7 +95,6 @@ void TSpielfeldForm::BuildLayout() {
 
   SetTabOrder();
   DescribeForScreenReaders();
-  CondenseCaptionsToFit(*this);
   PlaceOnScreen();
   FlugTimer->start();
 }
@@ -190,10 +189,11 @@ void TSpielfeldForm::PlaceOnScreen() {
 
 void TSpielfeldForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // Only a shown window may know its frame: the first showing places it
-  // again, frame included. Later the user decides where it is.
-  if (placedWithFrame_) return;
-  placedWithFrame_ = true;
+  if (shownBefore_) return;
+  shownBefore_ = true;
+  // Only now have the controls their final sizes, and may the window know
+  // its frame. Later the user decides where the window is.
+  CondenseCaptionsToFit(*this);
   PlaceOnScreen();
 }
 

@@ -93,5 +93,5 @@ class TSpielfeldForm : public QWidget {
   void RepaintPictures();
 
   RandomSource& random_;
-  bool placedWithFrame_ = false;
+  bool shownBefore_ = false;
 };

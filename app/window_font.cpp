@@ -1,15 +1,18 @@
 #include "app/window_font.h"
 
-#include <QStringList>
-
 namespace {
 constexpr const char* kFamily = "MS Sans Serif";
 }  // namespace
 
+QStringList WindowFontStandIns() {
+  // Liberation Sans has the metrics of the fonts the layout was drawn with;
+  // DejaVu Sans is wider, and the captions are condensed to fit it.
+  return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+}
+
 QFont WindowFont() {
   static const bool substituted = [] {
-    QFont::insertSubstitutions(QString::fromLatin1(kFamily),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QString::fromLatin1(kFamily), WindowFontStandIns());
     return true;
   }();
   (void)substituted;
