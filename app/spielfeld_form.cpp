@@ -100,10 +100,7 @@ void TSpielfeldForm::BuildLayout() {
 }
 
 void TSpielfeldForm::BuildPanel() {
-  Panel1 = Named(new QFrame(this), "Panel1");
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel1->setLineWidth(1);
-  Panel1->setAutoFillBackground(true);
+  Panel1 = Named(new TPanel(this), "Panel1");
   Panel1->setGeometry(0, 0, kClientWidth, kPanelHeight);
 
   StartButton = Named(new TButton(QStringLiteral("NeuStart"), Panel1), "StartButton");
@@ -165,6 +162,9 @@ void TSpielfeldForm::SetTabOrder() {
 
 void TSpielfeldForm::DescribeForScreenReaders() {
   InstallAccessibleRoles();
+  // The panel's controls are the settings; a screen reader names the pane
+  // on the way into it.
+  Panel1->setAccessibleName(QStringLiteral("Einstellungen"));
   // The labels "X:" and "Y:" alone do not tell the four edits apart.
   XposSpinEdit->setAccessibleName(QStringLiteral("Startposition X"));
   YposSpinEdit->setAccessibleName(QStringLiteral("Startposition Y"));

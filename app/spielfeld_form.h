@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QObject>
@@ -9,6 +8,7 @@
 #include <QWidget>
 
 #include "app/globals.h"
+#include "app/panel.h"
 #include "app/picture_menu.h"
 #include "app/picture_view.h"
 #include "app/push_button.h"
@@ -35,7 +35,7 @@ class TSpielfeldForm : public QWidget {
 
   // The controls; the window owns them.
   QTimer* FlugTimer = nullptr;
-  QFrame* Panel1 = nullptr;
+  TPanel* Panel1 = nullptr;
   TTrackBar* GravitationTrackBar = nullptr;
   TTrackBar* ReibungTrackBar = nullptr;
   QLabel* Label1 = nullptr;
