@@ -1,0 +1,158 @@
+#!/usr/bin/python3
+"""Reads the running program's window through AT-SPI, as Orca does, and
+checks every object's role and name, the numbers' values, the sliders'
+labels and the pictures' descriptions. Sets two values as a screen reader
+user may, and reads them back. Exit code 0 when all is as expected.
+
+    read_tree.py SECONDS   (how long to wait for the window to appear)
+"""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+# role, name, value (None: none expected), described
+EXPECTED = [
+    (pyatspi.ROLE_FRAME, "Spielfeld", None, False),
+    (pyatspi.ROLE_PANEL, "Einstellungen", None, False),
+    (pyatspi.ROLE_PUSH_BUTTON, "NeuStart", None, False),
+    (pyatspi.ROLE_CHECK_BOX, "Reibungsrechteck", None, False),
+    (pyatspi.ROLE_CHECK_BOX, "Startwerte vorgeben", None, False),
+    (pyatspi.ROLE_PANEL, "Startposition    Geschwindigkeit", None, False),
+    (pyatspi.ROLE_SPIN_BUTTON, "Startposition X", 21, False),
+    (pyatspi.ROLE_SPIN_BUTTON, "Startposition Y", 21, False),
+    (pyatspi.ROLE_SPIN_BUTTON, "Geschwindigkeit X", 0, False),
+    (pyatspi.ROLE_SPIN_BUTTON, "Geschwindigkeit Y", 0, False),
+    (pyatspi.ROLE_LABEL, "X:", None, False),
+    (pyatspi.ROLE_LABEL, "X:", None, False),
+    (pyatspi.ROLE_LABEL, "Y:", None, False),
+    (pyatspi.ROLE_LABEL, "Y:", None, False),
+    (pyatspi.ROLE_LABEL, "Gravitation", None, False),
+    (pyatspi.ROLE_SLIDER, "Gravitation", 5, False),
+    (pyatspi.ROLE_LABEL, "Reibung", None, False),
+    (pyatspi.ROLE_SLIDER, "Reibung", 0, False),
+    (pyatspi.ROLE_PANEL, "Diagramm", None, False),
+    (pyatspi.ROLE_RADIO_BUTTON, "x(t)", None, False),
+    (pyatspi.ROLE_RADIO_BUTTON, "y(t)", None, False),
+    (pyatspi.ROLE_RADIO_BUTTON, "vx(t)", None, False),
+    (pyatspi.ROLE_RADIO_BUTTON, "vy(t)", None, False),
+    (pyatspi.ROLE_RADIO_BUTTON, "v(t)", None, False),
+    (pyatspi.ROLE_IMAGE, "Spielfeld", None, True),
+    (pyatspi.ROLE_IMAGE, "Diagramm", None, True),
+]
+# Roles that tell a screen reader nothing about what an object is.
+MEANINGLESS = {pyatspi.ROLE_INVALID, pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_FILLER}
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL: " + message, file=sys.stderr)
+
+
+def find_window(seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            for app in pyatspi.Registry.getDesktop(0):
+                for window in app or []:
+                    if window is not None and window.name == "Spielfeld":
+                        return window
+        except Exception:  # the registry may still be starting
+            pass
+        time.sleep(0.1)
+    return None
+
+
+def descendants(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from descendants(child)
+
+
+def value_of(node):
+    try:
+        return node.queryValue()
+    except NotImplementedError:
+        return None
+
+
+def describe(node):
+    value = value_of(node)
+    shown = "" if value is None else " value=%g" % value.currentValue
+    return "%s %r%s" % (node.getRoleName(), node.name, shown)
+
+
+def main():
+    seconds = float(sys.argv[1]) if len(sys.argv) > 1 else 10.0
+    window = find_window(seconds)
+    if window is None:
+        fail("no window \"Spielfeld\" reached through AT-SPI within %g s" % seconds)
+        return 1
+
+    nodes = list(descendants(window))
+    for node in nodes:
+        print(describe(node))
+        if node.getRole() in MEANINGLESS:
+            fail("%s has no role of its own" % describe(node))
+        if not node.name.strip():
+            fail("%s has no name" % describe(node))
+
+    unmatched = list(nodes)
+    for role, name, value, described in EXPECTED:
+        match = next((n for n in unmatched if n.getRole() == role and n.name == name), None)
+        if match is None:
+            fail("no object of role %s named %r" % (role, name))
+            continue
+        unmatched.remove(match)
+        number = value_of(match)
+        if value is not None and (number is None or number.currentValue != value):
+            fail("%s: value expected %s" % (describe(match), value))
+        if described and not match.description.strip():
+            fail("%s has no description" % describe(match))
+    for node in unmatched:
+        fail("unexpected %s" % describe(node))
+
+    by_name = {(n.getRole(), n.name): n for n in nodes}
+    for slider in ("Gravitation", "Reibung"):
+        node = by_name.get((pyatspi.ROLE_SLIDER, slider))
+        if node is None:
+            continue
+        labels = [
+            relation.getTarget(i)
+            for relation in node.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for i in range(relation.getNTargets())
+        ]
+        if [(l.getRole(), l.name) for l in labels] != [(pyatspi.ROLE_LABEL, slider)]:
+            fail("slider %r is not labelled by its label: %r" % (slider, [describe(l) for l in labels]))
+
+    # Set as a screen reader user may; a number beyond the range is pulled
+    # in. The change is announced, so that Orca can speak the new value.
+    announced = []
+    listener = lambda event: announced.append(event.source.name)
+    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-value")
+    for name, given, expected in (("Startposition X", 300, 300), ("Geschwindigkeit Y", 99, 10)):
+        node = by_name.get((pyatspi.ROLE_SPIN_BUTTON, name))
+        if node is None:
+            continue
+        node.queryValue().currentValue = given
+        deadline = time.monotonic() + 3
+        while (node.queryValue().currentValue != expected or name not in announced) and time.monotonic() < deadline:
+            GLib.MainContext.default().iteration(False)
+            time.sleep(0.02)
+        if node.queryValue().currentValue != expected:
+            fail("%s set to %s reads %g, expected %s" % (name, given, node.queryValue().currentValue, expected))
+        if name not in announced:
+            fail("no change of value announced for %s" % name)
+    pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-value")
+
+    print("%d objects read, %d failures" % (len(nodes), len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Starts the built program under a private Xvfb with a private D-Bus session
+# and the AT-SPI registry, and reads its window from outside as a screen
+# reader does (read_tree.py). Leaves no process behind, whatever fails.
+#
+#   run_atspi.sh SPIELFELD OUTDIR
+#
+# OUTDIR receives atspi.txt (what was read), spielfeld.log and xvfb.log.
+set -u
+
+if [ $# -lt 2 ]; then
+  echo "usage: $0 SPIELFELD OUTDIR" >&2
+  exit 2
+fi
+spielfeld=$1 out=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../xvfb/xvfb_session.sh"
+# Debian's interpreter: pyatspi is a Debian package.
+python=/usr/bin/python3
+
+if [ "${3:-}" != --inside-session ]; then
+  missing=()
+  command -v Xvfb >/dev/null || missing+=(xvfb)
+  command -v dbus-run-session >/dev/null || missing+=(dbus-daemon)
+  [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi2-core)
+  "$python" -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
+  if [ ${#missing[@]} -ne 0 ]; then
+    echo "missing Debian packages: ${missing[*]} (scripts/install-deps installs them)" >&2
+    exit 1
+  fi
+  mkdir -p "$out"
+  # Everything below runs in a process group of its own, so that the bus
+  # daemons the session starts on demand end with it. (A background job of
+  # a script leads no group, so setsid makes it the leader without forking.)
+  setsid dbus-run-session -- bash "$0" "$spielfeld" "$out" --inside-session &
+  group=$!
+  trap 'kill -TERM -- "-$group" 2>/dev/null' EXIT
+  trap 'exit 130' INT TERM HUP
+  wait_for_end "$group" 60000 || echo "FAIL: the session did not end within 60 s" >&2
+  wait "$group"
+  code=$?
+  kill -TERM -- "-$group" 2>/dev/null
+  exit "$code"
+fi
+
+# Inside the private D-Bus session.
+# Only read by a sanitizer build.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/../xvfb/lsan.supp:print_suppressions=0"
+export XDG_RUNTIME_DIR="$out/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+XVFB_PID=
+app_pid=
+trap stop_session EXIT
+trap 'exit 130' INT TERM HUP
+
+xvfb_start "$out" || exit 1
+# Qt talks to AT-SPI only when asked to, or when the desktop says a screen
+# reader runs; here no desktop says so.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$spielfeld" >"$out/spielfeld.log" 2>&1 &
+app_pid=$!
+
+"$python" "$here/read_tree.py" 15 >"$out/atspi.txt"
+code=$?
+cat "$out/atspi.txt"
+alive "$app_pid" || { echo "FAIL: the program ended by itself" >&2; code=1; }
+[ "$code" -eq 0 ] || cat "$out/spielfeld.log" >&2
+exit "$code"
