@@ -5,24 +5,21 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QtTest>
-#include <memory>
 #include <vector>
 
-#include "open_window.h"
+#include "window_fixture.h"
 
+namespace window_test {
 namespace {
 
 QString RoleName(QAccessible::Role role) { return QString::number(int(role), 16); }
 
 }  // namespace
 
-class AccessibilityTests : public QObject {
+class AccessibilityTests : public WindowFixture {
   Q_OBJECT
 
  private slots:
-  void init();
-  void cleanup() { window_.reset(); }
-
   void controls_data();
   void controls();
   void everyControlHasRoleAndName();
@@ -31,22 +28,15 @@ class AccessibilityTests : public QObject {
   void spinEditValue();
 
  private:
-  TSpielfeldForm& Form() const { return window_->Form(); }
   // A control by object name, or "DiagrammRadioGroup/2" for an item.
   QObject* Control(const QString& path) const;
-  std::unique_ptr<OpenWindow> window_;
 };
-
-void AccessibilityTests::init() {
-  window_ = std::make_unique<OpenWindow>();
-  QVERIFY(window_->Shown());
-}
 
 QObject* AccessibilityTests::Control(const QString& path) const {
   const QStringList parts = path.split(u'/');
-  if (parts.size() == 2) return Form().DiagrammRadioGroup->Item(parts[1].toInt());
-  if (path == Form().objectName()) return &Form();
-  return Form().findChild<QObject*>(path);
+  if (parts.size() == 2) return form_->DiagrammRadioGroup->Item(parts[1].toInt());
+  if (path == form_->objectName()) return form_.get();
+  return form_->findChild<QObject*>(path);
 }
 
 void AccessibilityTests::controls_data() {
@@ -102,7 +92,7 @@ void AccessibilityTests::controls() {
 
 void AccessibilityTests::everyControlHasRoleAndName() {
   // The whole tree, as a screen reader walks it.
-  std::vector<QAccessibleInterface*> open{QAccessible::queryAccessibleInterface(&Form())};
+  std::vector<QAccessibleInterface*> open{QAccessible::queryAccessibleInterface(form_.get())};
   int visited = 0;
   while (!open.empty()) {
     QAccessibleInterface* node = open.back();
@@ -120,8 +110,8 @@ void AccessibilityTests::everyControlHasRoleAndName() {
 }
 
 void AccessibilityTests::slidersLabelledByTheirLabels() {
-  const std::pair<QObject*, QObject*> pairs[] = {{Form().GravitationTrackBar, Form().Label1},
-                                                 {Form().ReibungTrackBar, Form().Label2}};
+  const std::pair<QObject*, QObject*> pairs[] = {{form_->GravitationTrackBar, form_->Label1},
+                                                 {form_->ReibungTrackBar, form_->Label2}};
   for (const auto& [slider, label] : pairs) {
     const auto labels = QAccessible::queryAccessibleInterface(slider)->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
@@ -142,7 +132,7 @@ void AccessibilityTests::spinEditValue() {
   QFETCH(QString, text);
   QFETCH(int, value);
   // The value announced is the one the next new run reads.
-  TSpinEdit* edit = Form().XposSpinEdit;
+  TSpinEdit* edit = form_->XposSpinEdit;
   QAccessibleValueInterface* number = QAccessible::queryAccessibleInterface(edit)->valueInterface();
   QVERIFY(number != nullptr);
   QCOMPARE(number->minimumValue().toInt(), 21);
@@ -155,5 +145,7 @@ void AccessibilityTests::spinEditValue() {
   QCOMPARE(edit->Text(), QStringLiteral("667"));
 }
 
-QTEST_MAIN(AccessibilityTests)
+}  // namespace window_test
+
+QTEST_MAIN(window_test::AccessibilityTests)
 #include "accessibility_tests.moc"

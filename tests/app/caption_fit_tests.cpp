@@ -13,11 +13,27 @@
 
 #include "app/caption_fit.h"
 #include "app/window_font.h"
-#include "open_window.h"
+#include "window_fixture.h"
 
+namespace window_test {
 namespace {
 
 const QString kDesignFamily = QStringLiteral("MS Sans Serif");
+
+// Puts the window's stand-ins back however the test ends.
+class KeepStandIns {
+ public:
+  KeepStandIns() : standIns_(QFont::substitutes(kDesignFamily)) {}
+  ~KeepStandIns() {
+    QFont::removeSubstitutions(kDesignFamily);
+    QFont::insertSubstitutions(kDesignFamily, standIns_);
+  }
+  KeepStandIns(const KeepStandIns&) = delete;
+  KeepStandIns& operator=(const KeepStandIns&) = delete;
+
+ private:
+  const QStringList standIns_;
+};
 
 bool Condensed(const QWidget& control) {
   const int stretch = control.font().stretch();
@@ -26,26 +42,19 @@ bool Condensed(const QWidget& control) {
 
 }  // namespace
 
+}  // namespace window_test
+
 Q_DECLARE_METATYPE(std::optional<QStringList>)
 
-class CaptionFitTests : public QObject {
+namespace window_test {
+
+class CaptionFitTests : public WindowFixture {
   Q_OBJECT
 
  private slots:
-  void init() { standIns_ = QFont::substitutes(kDesignFamily); }
-  void cleanup();
-
   void captionsFit_data();
   void captionsFit();
-
- private:
-  QStringList standIns_;
 };
-
-void CaptionFitTests::cleanup() {
-  QFont::removeSubstitutions(kDesignFamily);
-  QFont::insertSubstitutions(kDesignFamily, standIns_);
-}
 
 void CaptionFitTests::captionsFit_data() {
   QTest::addColumn<QString>("family");                        // empty: as the platform resolves it
@@ -64,15 +73,16 @@ void CaptionFitTests::captionsFit_data() {
 void CaptionFitTests::captionsFit() {
   QFETCH(QString, family);
   QFETCH(std::optional<QStringList>, condensed);
+  const KeepStandIns keep;
   if (!family.isEmpty()) {
     if (!QFontDatabase::families().contains(family)) QSKIP("font family not installed");
     QFont::removeSubstitutions(kDesignFamily);
     QFont::insertSubstitution(kDesignFamily, family);
+    // A window of its own in this font.
+    form_.reset();
+    CreateWindow();
   }
-
-  OpenWindow window;
-  QVERIFY(window.Shown());
-  const TSpielfeldForm& form = window.Form();
+  const TSpielfeldForm& form = *form_;
   const QString inUse = QFontInfo(form.font()).family();
   if (!family.isEmpty()) QCOMPARE(inUse, family);
   const QString only = qEnvironmentVariable("SPIELFELD_ONLY_FONT");
@@ -109,5 +119,7 @@ void CaptionFitTests::captionsFit() {
   QCOMPARE(form.GroupBox1->geometry(), QRect(256, 2, 161, 68));
 }
 
-QTEST_MAIN(CaptionFitTests)
+}  // namespace window_test
+
+QTEST_MAIN(window_test::CaptionFitTests)
 #include "caption_fit_tests.moc"

@@ -5,35 +5,22 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QtTest>
-#include <memory>
 
-#include "open_window.h"
+#include "window_fixture.h"
 
-class KeyboardTests : public QObject {
+namespace window_test {
+
+class KeyboardTests : public WindowFixture {
   Q_OBJECT
 
  private slots:
-  void init();
-  void cleanup();
-
   void startButtonKeys_data();
   void startButtonKeys();
   void tabIntoSelector_data();
   void tabIntoSelector();
   void sliderFocusMark_data();
   void sliderFocusMark();
-
- private:
-  TSpielfeldForm& Form() const { return window_->Form(); }
-  std::unique_ptr<OpenWindow> window_;
 };
-
-void KeyboardTests::init() {
-  window_ = std::make_unique<OpenWindow>();
-  QVERIFY(window_->Shown());
-}
-
-void KeyboardTests::cleanup() { window_.reset(); }
 
 void KeyboardTests::startButtonKeys_data() {
   QTest::addColumn<int>("key");
@@ -52,11 +39,11 @@ void KeyboardTests::startButtonKeys() {
   QFETCH(int, modifiers);
   QFETCH(bool, autoRepeat);
   QFETCH(bool, startsRun);
-  QPushButton* button = Form().StartButton;
+  QPushButton* button = form_->StartButton;
   button->setFocus(Qt::TabFocusReason);
   QVERIFY(button->hasFocus());
   DiagrammX = 3;
-  const int drawsBefore = window_->Draws();
+  const int drawsBefore = random_->Draws();
 
   const auto keyModifiers = Qt::KeyboardModifiers(modifiers);
   if (autoRepeat) {
@@ -69,8 +56,8 @@ void KeyboardTests::startButtonKeys() {
   }
 
   // A new run draws its random start values and asks the diagram to restart.
-  QCOMPARE(window_->Draws() - drawsBefore, startsRun ? 4 : 0);
-  QCOMPARE(DiagrammX, startsRun ? static_cast<std::uint32_t>(Form().OuterWidth() + 1) : 3u);
+  QCOMPARE(random_->Draws() - drawsBefore, startsRun ? 4 : 0);
+  QCOMPARE(DiagrammX, startsRun ? static_cast<std::uint32_t>(form_->OuterWidth() + 1) : 3u);
 }
 
 void KeyboardTests::tabIntoSelector_data() {
@@ -88,7 +75,7 @@ void KeyboardTests::tabIntoSelector() {
   QFETCH(int, selected);
   QFETCH(int, arrowsFirst);
   QFETCH(int, lands);
-  TRadioGroup* selector = Form().DiagrammRadioGroup;
+  TRadioGroup* selector = form_->DiagrammRadioGroup;
   selector->SetItemIndex(selected);
   if (arrowsFirst > 0) {
     selector->Item(selected)->setFocus(Qt::TabFocusReason);
@@ -96,15 +83,15 @@ void KeyboardTests::tabIntoSelector() {
   }
 
   // Forwards from the last spin edit, backwards from the slider after it.
-  Form().VySpinEdit->setFocus(Qt::TabFocusReason);
+  form_->VySpinEdit->setFocus(Qt::TabFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), selector->Item(lands));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), Form().GravitationTrackBar);
+  QCOMPARE(QApplication::focusWidget(), form_->GravitationTrackBar);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
   QCOMPARE(QApplication::focusWidget(), selector->Item(lands));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  QCOMPARE(QApplication::focusWidget(), Form().VySpinEdit);
+  QCOMPARE(QApplication::focusWidget(), form_->VySpinEdit);
 }
 
 void KeyboardTests::sliderFocusMark_data() {
@@ -119,9 +106,9 @@ void KeyboardTests::sliderFocusMark_data() {
 void KeyboardTests::sliderFocusMark() {
   QFETCH(QString, slider);
   QFETCH(int, reason);
-  auto* bar = Form().findChild<TTrackBar*>(slider);
+  auto* bar = form_->findChild<TTrackBar*>(slider);
   QVERIFY(bar != nullptr);
-  Form().StartButton->setFocus(Qt::TabFocusReason);
+  form_->StartButton->setFocus(Qt::TabFocusReason);
   const QImage unfocused = bar->grab().toImage();
   const int position = bar->Position();
 
@@ -132,9 +119,11 @@ void KeyboardTests::sliderFocusMark() {
   QCOMPARE(bar->Position(), position);
 
   // The mark goes with the focus.
-  Form().StartButton->setFocus(Qt::TabFocusReason);
+  form_->StartButton->setFocus(Qt::TabFocusReason);
   QCOMPARE(bar->grab().toImage(), unfocused);
 }
 
-QTEST_MAIN(KeyboardTests)
+}  // namespace window_test
+
+QTEST_MAIN(window_test::KeyboardTests)
 #include "keyboard_tests.moc"

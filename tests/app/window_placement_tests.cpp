@@ -7,9 +7,11 @@
 #include <QtTest>
 
 #include "app/window_placement.h"
-#include "open_window.h"
+#include "window_fixture.h"
 
-class WindowPlacementTests : public QObject {
+namespace window_test {
+
+class WindowPlacementTests : public WindowFixture {
   Q_OBJECT
 
  private slots:
@@ -48,9 +50,7 @@ void WindowPlacementTests::position() {
 void WindowPlacementTests::opensInsideASmallScreen() {
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   QCOMPARE(available.size(), QSize(800, 600));
-  OpenWindow window;
-  QVERIFY(window.Shown());
-  const QRect outer = window.Form().frameGeometry();
+  const QRect outer = form_->frameGeometry();
   QVERIFY2(available.contains(outer), qPrintable(QStringLiteral("window at %1, %2, %3 x %4")
                                                      .arg(outer.x())
                                                      .arg(outer.y())
@@ -60,8 +60,10 @@ void WindowPlacementTests::opensInsideASmallScreen() {
   QCOMPARE(outer.right(), available.right());
   QCOMPARE(outer.top(), 107);
   // The layout inside is untouched.
-  QCOMPARE(window.Form().size(), QSize(688, 453));
+  QCOMPARE(form_->size(), QSize(688, 453));
 }
 
-QTEST_MAIN(WindowPlacementTests)
+}  // namespace window_test
+
+QTEST_MAIN(window_test::WindowPlacementTests)
 #include "window_placement_tests.moc"
