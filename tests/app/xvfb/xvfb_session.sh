@@ -41,11 +41,12 @@ stop_session() {
 }
 
 # xvfb_start DIR: starts Xvfb on a display it picks itself and exports
-# DISPLAY. Sets XVFB_PID. The server's log goes to DIR/xvfb.log.
+# DISPLAY. Sets XVFB_PID. The server's log goes to DIR/xvfb.log. The screen
+# is 1280 x 1024 unless XVFB_SCREEN says otherwise (WIDTHxHEIGHTxDEPTH).
 xvfb_start() {
   local dir=$1 left=500 number=
   : >"$dir/xvfb.display"
-  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$dir/xvfb.display" >"$dir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 9 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 9>"$dir/xvfb.display" >"$dir/xvfb.log" 2>&1 &
   XVFB_PID=$!
   # The server writes its display number once it takes connections.
   while :; do
