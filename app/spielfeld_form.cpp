@@ -1,6 +1,7 @@
 #include "app/spielfeld_form.h"
 
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QShowEvent>
@@ -192,9 +193,27 @@ void TSpielfeldForm::showEvent(QShowEvent* event) {
   if (shownBefore_) return;
   shownBefore_ = true;
   // Only now have the controls their final sizes, and may the window know
-  // its frame. Later the user decides where the window is.
+  // its frame.
   CondenseCaptionsToFit(*this);
   PlaceOnScreen();
+  placedWithFrame_ = !FrameMargins().isNull();
+}
+
+void TSpielfeldForm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // A window manager frames the window only once it is mapped: the first
+  // move that brings the frame places the window once more, frame included.
+  // Later the user decides where the window is.
+  if (!shownBefore_ || placedWithFrame_ || FrameMargins().isNull()) return;
+  placedWithFrame_ = true;
+  PlaceOnScreen();
+}
+
+QMargins TSpielfeldForm::FrameMargins() const {
+  const QRect outer = frameGeometry();
+  const QRect inner = geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
 }
 
 int TSpielfeldForm::OuterWidth() const { return std::max(frameGeometry().width(), width()); }

@@ -74,6 +74,7 @@ class TSpielfeldForm : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void BuildLayout();
@@ -84,6 +85,9 @@ class TSpielfeldForm : public QWidget {
   // Opens at the layout's position where the whole window fits on the
   // screen there, otherwise as near to it as the screen allows.
   void PlaceOnScreen();
+  // What the window system's frame adds around the client area; none until
+  // the window is framed.
+  QMargins FrameMargins() const;
 
   RunWorld World();
   NewRunSettings ReadNewRunSettings() const;
@@ -94,4 +98,5 @@ class TSpielfeldForm : public QWidget {
 
   RandomSource& random_;
   bool shownBefore_ = false;
+  bool placedWithFrame_ = false;
 };

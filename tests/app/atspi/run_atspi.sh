@@ -46,11 +46,13 @@ fi
 # Inside the private D-Bus session.
 # Only read by a sanitizer build.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/../xvfb/lsan.supp:print_suppressions=0"
-export XDG_RUNTIME_DIR="$out/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# The bus launcher puts its socket here; a short path keeps it within the
+# length a socket's name may have.
+XDG_RUNTIME_DIR=$(mktemp -d) || exit 1
+export XDG_RUNTIME_DIR
 XVFB_PID=
 app_pid=
-trap stop_session EXIT
+trap 'stop_session; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 trap 'exit 130' INT TERM HUP
 
 xvfb_start "$out" || exit 1
