@@ -32,8 +32,14 @@ struct PenSetup {
 };
 
 std::string PenName(const PenSetup& p) {
-  return "w" + std::to_string(p.Width) + (p.Style == psDot ? "_dot" : "") + (p.Mode == pmCopy ? "_copy" : "_notxor") +
-         (p.Brush == bsClear ? "_clear" : "");
+  // Appended piece by piece: GCC 12 at -O3 falsely reports -Wrestrict for
+  // "literal" + a temporary string.
+  std::string name = "w";
+  name += std::to_string(p.Width);
+  name += p.Style == psDot ? "_dot" : "";
+  name += p.Mode == pmCopy ? "_copy" : "_notxor";
+  name += p.Brush == bsClear ? "_clear" : "";
+  return name;
 }
 
 // Draws the call on a mixed ground and compares with the model.
