@@ -1,10 +1,21 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <cstdio>
+
+#include "app/display_check.h"
 #include "app/globals.h"
+#include "app/program_identity.h"
 #include "app/spielfeld_form.h"
 
 int main(int argc, char** argv) {
+  // Without a display the toolkit would abort; say so in one line instead.
+  if (const std::string missing = MissingDisplayMessage(argc, argv); !missing.empty()) {
+    std::fprintf(stderr, "%s\n", missing.c_str());
+    return 1;
+  }
+  SetProgramIdentity();
+
   // The program's own start-up comes before the toolkit's: the generator is
   // seeded once, and the ball exists before the window that draws it.
   ProgramRandom.Randomize();
