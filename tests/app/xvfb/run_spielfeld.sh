@@ -3,16 +3,17 @@
 # outside (geometry, field, ball, diagram), closes it as a user would and
 # expects exit code 0. Leaves no process behind, whatever fails.
 #
-#   run_spielfeld.sh SPIELFELD XPROBE OUTDIR
+#   run_spielfeld.sh SPIELFELD XPROBE OUTDIR [DESKTOP_FILE]
 #
 # OUTDIR receives spielfeld_xvfb.png (the last grab), spielfeld.log and xvfb.log.
+# With DESKTOP_FILE the window's class must be the entry's StartupWMClass.
 set -u
 
-if [ $# -ne 3 ]; then
-  echo "usage: $0 SPIELFELD XPROBE OUTDIR" >&2
+if [ $# -lt 3 ] || [ $# -gt 4 ]; then
+  echo "usage: $0 SPIELFELD XPROBE OUTDIR [DESKTOP_FILE]" >&2
   exit 2
 fi
-spielfeld=$1 xprobe=$2 out=$3
+spielfeld=$1 xprobe=$2 out=$3 desktop=${4:-}
 # Generous bounds: under a sanitizer and a parallel test run start-up is slow.
 bound_ms=30000
 
@@ -73,6 +74,17 @@ geometry=$(cat "$out/geometry.txt")
 expected="x=250 y=107 width=688 height=453 min=688x453 max=688x453"
 echo "window: $geometry"
 [ "$geometry" = "$expected" ] || fail "window geometry is '$geometry', expected '$expected'"
+
+# The desktop ties its entry to the window by the class, the second word of WM_CLASS.
+if [ -n "$desktop" ]; then
+  wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+  actual=$(xprop -name Spielfeld WM_CLASS)
+  echo "$actual"
+  case $actual in
+    *", \"$wm_class\"") ;;
+    *) fail "WM_CLASS is '$actual', expected the class '$wm_class' of $desktop" ;;
+  esac
+fi
 
 # Passes only after ticks have run: the first clears the diagram, later ones
 # draw its curve.

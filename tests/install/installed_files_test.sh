@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch folder and checks what lands there: the
+# program and its desktop files, nothing else (no tests, no benchmarks), icons
+# of the size their folder names, and one version everywhere it is written.
+#
+#   installed_files_test.sh BUILD_DIR SOURCE_DIR VERSION
+set -u
+build=$1 source=$2 version=$3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+
+if ! DESTDIR="$work" cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1; then
+  cat "$work/install.log" >&2
+  exit 1
+fi
+
+expected=(
+  bin/spielfeld
+  share/applications/spielfeld.desktop
+  share/metainfo/spielfeld.metainfo.xml
+  share/man/man1/spielfeld.1
+  share/icons/hicolor/scalable/apps/spielfeld.svg
+  share/doc/spielfeld/LICENSE
+  share/doc/spielfeld/CHANGELOG.md
+)
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/spielfeld.png")
+done
+diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$work/usr" && find . -type f -printf '%P\n' | sort) >"$work/diff" ||
+  fail "installed files differ from the expected ones (< missing, > unexpected):$(printf '\n'; cat "$work/diff")"
+
+for png in "$work"/usr/share/icons/hicolor/*x*/apps/spielfeld.png; do
+  [ -f "$png" ] || continue
+  folder=$(basename "$(dirname "$(dirname "$png")")")
+  size=$(identify -format '%wx%h' "$png")
+  [ "$size" = "$folder" ] || fail "icon in $folder is $size"
+done
+
+[ -x "$work/usr/bin/spielfeld" ] || fail "bin/spielfeld is not executable"
+
+# One version: project() against each place that names it.
+check_version() {
+  local where=$1 found=$2
+  [ "$found" = "$version" ] || fail "$where names version '$found', CMakeLists.txt $version"
+}
+check_version "the man page" "$(sed -n 's/^\.TH SPIELFELD 1 [^ ]* "Spielfeld \([^"]*\)".*/\1/p' "$work/usr/share/man/man1/spielfeld.1")"
+check_version "the metainfo's newest release" \
+  "$(grep -o '<release version="[^"]*"' "$work/usr/share/metainfo/spielfeld.metainfo.xml" | head -1 | cut -d'"' -f2)"
+check_version "CHANGELOG.md" "$(sed -n 's/^## \([^ ]*\) .*/\1/p' "$source/CHANGELOG.md" | head -1)"
+check_version "debian/changelog" "$(sed -n '1s/^spielfeld (\([^)]*\)).*/\1/p' "$source/debian/changelog")"
+
+[ "$failed" -eq 0 ] && echo "installed files and versions as expected"
+exit "$failed"
