@@ -22,6 +22,8 @@ fi
 
 expected=(
   bin/spielfeld
+  bin/spielfeld-daten
+  share/man/man1/spielfeld-daten.1
   share/applications/spielfeld.desktop
   share/metainfo/spielfeld.metainfo.xml
   share/man/man1/spielfeld.1
@@ -42,14 +44,18 @@ for png in "$work"/usr/share/icons/hicolor/*x*/apps/spielfeld.png; do
   [ "$size" = "$folder" ] || fail "icon in $folder is $size"
 done
 
-[ -x "$work/usr/bin/spielfeld" ] || fail "bin/spielfeld is not executable"
+for program in spielfeld spielfeld-daten; do
+  [ -x "$work/usr/bin/$program" ] || fail "bin/$program is not executable"
+done
 
 # One version: project() against each place that names it.
 check_version() {
   local where=$1 found=$2
   [ "$found" = "$version" ] || fail "$where names version '$found', CMakeLists.txt $version"
 }
-check_version "the man page" "$(sed -n 's/^\.TH SPIELFELD 1 [^ ]* "Spielfeld \([^"]*\)".*/\1/p' "$work/usr/share/man/man1/spielfeld.1")"
+for page in spielfeld spielfeld-daten; do
+  check_version "$page(1)" "$(sed -n 's/^\.TH [^ ]* 1 [^ ]* "Spielfeld \([^"]*\)".*/\1/p' "$work/usr/share/man/man1/$page.1")"
+done
 check_version "the metainfo's newest release" \
   "$(grep -o '<release version="[^"]*"' "$work/usr/share/metainfo/spielfeld.metainfo.xml" | head -1 | cut -d'"' -f2)"
 check_version "CHANGELOG.md" "$(sed -n 's/^## \([^ ]*\) .*/\1/p' "$source/CHANGELOG.md" | head -1)"
