@@ -53,9 +53,17 @@ class Companion : public testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   Result Run(const std::vector<std::string>& args) {
+    // Appended piece by piece: GCC 12 at -O3 falsely reports -Wrestrict for
+    // "literal" + a temporary string.
     std::string command = Quoted(SPIELFELD_DATEN);
-    for (const auto& a : args) command += " " + Quoted(a);
-    command += " >" + Quoted((folder_ / "stdout").string()) + " 2>" + Quoted((folder_ / "stderr").string());
+    for (const auto& a : args) {
+      command += ' ';
+      command += Quoted(a);
+    }
+    command += " >";
+    command += Quoted((folder_ / "stdout").string());
+    command += " 2>";
+    command += Quoted((folder_ / "stderr").string());
     const int raw = std::system(command.c_str());
     Result r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
