@@ -4,7 +4,6 @@
 
 #include <sys/stat.h>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 namespace {
