@@ -40,8 +40,9 @@ diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$work/usr" && find . -type f
 for png in "$work"/usr/share/icons/hicolor/*x*/apps/spielfeld.png; do
   [ -f "$png" ] || continue
   folder=$(basename "$(dirname "$(dirname "$png")")")
-  size=$(identify -format '%wx%h' "$png")
-  [ "$size" = "$folder" ] || fail "icon in $folder is $size"
+  # Width and height, big-endian, right after the PNG signature and IHDR's header.
+  read -r width height < <(od -An -tu4 --endian=big -j16 -N8 "$png")
+  [ "${width}x${height}" = "$folder" ] || fail "icon in $folder is ${width}x${height}"
 done
 
 for program in spielfeld spielfeld-daten; do
