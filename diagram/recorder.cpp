@@ -1,6 +1,5 @@
 #include "diagram/recorder.h"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -9,6 +8,8 @@
 #include "simulation/extended.h"
 
 namespace {
+
+constexpr Extended kHalf = MakeExtended(1, -1);
 
 // Round saturates at the ends of the 32-bit range; moving the row up by 20
 // must not overflow there.
@@ -30,13 +31,13 @@ std::int32_t DiagramRow(Quantity quantity, const TBall& ball, int fieldWidth, in
       return ShiftedUp(Round(Wide(ball.Y)));
     case Quantity::Vx:
       // Moving right is drawn above the zero line.
-      return Round((-Wide(ball.Vx) / 30 + 0.5L) * h);
+      return Round((-Wide(ball.Vx) / 30 + kHalf) * h);
     case Quantity::Vy:
-      return Round((Wide(ball.Vy) / 30 + 0.5L) * h);
+      return Round((Wide(ball.Vy) / 30 + kHalf) * h);
     case Quantity::V: {
       const Extended vx = Wide(ball.Vx);
       const Extended vy = Wide(ball.Vy);
-      return Round((1 - std::sqrt(vx * vx + vy * vy) / 20) * h);
+      return Round((1 - Sqrt(vx * vx + vy * vy) / 20) * h);
     }
   }
   return 0;

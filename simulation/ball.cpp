@@ -4,9 +4,10 @@
 
 namespace {
 
-// Decimal constants of the step, as the nearest extended values.
-constexpr Extended kGravityPerLevel = 0.3L;
-constexpr Extended kFrictionPerLevel = 0.02L;
+// Decimal constants of the step, as the nearest extended values: 0.3 and
+// 0.02 rounded to a 64-bit significand.
+constexpr Extended kGravityPerLevel = MakeExtended(0x999999999999999a, -65);
+constexpr Extended kFrictionPerLevel = MakeExtended(0xa3d70a3d70a3d70a, -69);
 
 // Borders belong to the zone. The coordinates are unsigned: widening them
 // without sign keeps a coordinate above 2^31 from turning negative.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#if SPIELFELD_NATIVE_EXTENDED
+
 std::int32_t Round(Extended e) {
   if (std::isnan(e)) return 0;
   // nearbyintl follows the current rounding mode, which the program never
@@ -14,3 +16,5 @@ std::int32_t Round(Extended e) {
   if (r <= kMin) return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(r);
 }
+
+#endif

@@ -1,25 +1,64 @@
 #pragma once
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
-// The model computes in 80-bit extended precision: 64-bit mantissa, to
-// nearest, ties to even. On x86-64 with GCC or Clang that is long double.
-using Extended = long double;
+#include "simulation/soft_extended.h"
 
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "the model's arithmetic needs an extended type with a 64-bit mantissa");
-static_assert(std::numeric_limits<Extended>::radix == 2);
+// The model computes in 80-bit extended precision: 64-bit significand, to
+// nearest, ties to even, and rounds into a 32-bit field only where it stores
+// one. Where long double is that type (x86-64 with GCC or Clang) the hardware
+// does the work; everywhere else SoftExtended gives the same bits. Building
+// with SPIELFELD_SOFT_EXTENDED takes the software type on x86-64 as well.
+#if !defined(SPIELFELD_SOFT_EXTENDED) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381
+#define SPIELFELD_NATIVE_EXTENDED 1
+#else
+#define SPIELFELD_NATIVE_EXTENDED 0
+#endif
+
 static_assert(std::numeric_limits<float>::digits == 24 && std::numeric_limits<float>::is_iec559,
               "the model's stored fields are IEEE single precision");
 
+inline constexpr bool kExtendedIsNative = SPIELFELD_NATIVE_EXTENDED;
+
+#if SPIELFELD_NATIVE_EXTENDED
+
+using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits == 64 && std::numeric_limits<Extended>::radix == 2);
+
 // Widens a stored field exactly; every operand goes through here first, so no
 // operation is ever carried out in float.
-constexpr Extended Wide(float f) { return static_cast<Extended>(f); }
+constexpr Extended Wide(float f) { return f; }
 
 // Rounds once from extended to a stored 32-bit field (to nearest, ties to even).
 inline float Store(Extended e) { return static_cast<float>(e); }
 
+inline Extended Sqrt(Extended e) { return std::sqrt(e); }
+
 // The nearest integer, ties to the even neighbour. Values beyond the 32-bit
 // range saturate and NaN gives 0, so no input can lead to undefined behaviour.
 std::int32_t Round(Extended e);
+
+// significand × 2^exponent, exactly: how a decimal constant is written down as
+// its nearest extended value, with no decimal conversion of the compiler's.
+constexpr Extended MakeExtended(std::uint64_t significand, int exponent) {
+  Extended e = static_cast<Extended>(significand);
+  for (; exponent > 0; --exponent) e *= 2;
+  for (; exponent < 0; ++exponent) e /= 2;
+  return e;
+}
+
+#else
+
+using Extended = SoftExtended;
+
+inline Extended Wide(float f) { return SoftExtended::FromFloat(f); }
+inline float Store(Extended e) { return e.ToFloat(); }
+// Sqrt and Round are SoftExtended's own.
+constexpr Extended MakeExtended(std::uint64_t significand, int exponent) {
+  return SoftExtended::Scaled(significand, exponent);
+}
+
+#endif
