@@ -15,29 +15,29 @@ inline constexpr int kDigestCount = 20000;
 constexpr std::uint64_t PinnedDigest(Operation op) {
   switch (op) {
     case Operation::Add:
-      return 0x2f9c9e041d39f866ull;
+      return 0xd2d3426375b7eb03ull;
     case Operation::Subtract:
-      return 0x81d32baf8652a2b4ull;
+      return 0x39e4cc42973a37b6ull;
     case Operation::Multiply:
-      return 0x352867e2006ffde7ull;
+      return 0xcbddf793d52a6f7aull;
     case Operation::Divide:
-      return 0xf49cec2bfc8b9b0ull;
+      return 0xb9c9f01f3faddca5ull;
     case Operation::Sqrt:
-      return 0x264dc5223d823273ull;
+      return 0xfdc533a1ccd35e08ull;
     case Operation::Negate:
-      return 0x98820df1a22e4eb8ull;
+      return 0x1a155f93d42e0926ull;
     case Operation::Compare:
-      return 0x2c244cf6de4ca74dull;
+      return 0x3c170b4c959cd8d6ull;
     case Operation::FromFloat:
       return 0x39d1886626f36277ull;
     case Operation::FromInt64:
-      return 0x8ce1cf9461660bfeull;
+      return 0x53480c7a26dee4acull;
     case Operation::FromUint64:
-      return 0x72941dccd6d95657ull;
+      return 0x7a2bd4fc05bd28f4ull;
     case Operation::ToFloat:
-      return 0x2f9b778e0d321b4eull;
+      return 0x25a0aa0462ba7530ull;
     case Operation::Round:
-      return 0xbf5cef455178f6bbull;
+      return 0xde7c43ad74b7a898ull;
   }
   return 0;
 }

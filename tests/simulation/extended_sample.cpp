@@ -266,6 +266,17 @@ SoftExtended OperandSampler::TieNear(SoftExtended a, int place) {
   return WithField((a.SignExponent() & 0x8000) != 0, Field(a), TieAt(a.Significand(), place) + OffByUpToOne());
 }
 
+// Random upper bits, at most maxBits of them, and zeros below.
+std::uint64_t OperandSampler::FewBits(int maxBits) {
+  const int kept = Between(1, maxBits);
+  return Random64() & ~(kAllOnes >> kept);
+}
+
+std::uint64_t OperandSampler::RandomTie() {
+  const int place = Between(0, 62);
+  return TieAt(Random64(), place);
+}
+
 std::uint64_t OperandSampler::SignificandPattern() {
   switch (Between(0, 9)) {
     case 0:
@@ -273,10 +284,10 @@ std::uint64_t OperandSampler::SignificandPattern() {
     case 2:
       return Random64();
     case 3:  // few bits: exact results and ties
-      return Random64() & ~(kAllOnes >> Between(1, 40));
+      return FewBits(40);
     case 4:
     case 5: {  // a tie at a random place, or one off it
-      return TieAt(Random64(), Between(0, 62)) + OffByUpToOne();
+      return RandomTie() + OffByUpToOne();
     }
     case 6:
       return kAllOnes - static_cast<std::uint64_t>(Between(0, 255));
@@ -285,7 +296,10 @@ std::uint64_t OperandSampler::SignificandPattern() {
     case 8:  // as widened from a float
       return Random64() & ~(kAllOnes >> 24);
     default:  // a run of ones
-      return (kAllOnes >> Between(0, 63)) ^ (Random64() & 0xff);
+    {
+      const std::uint64_t ones = kAllOnes >> Between(0, 63);
+      return ones ^ (Random64() & 0xff);
+    }
   }
 }
 
@@ -320,11 +334,20 @@ SoftExtended OperandSampler::Any() {
   const int c = Between(0, 99);
   if (c < 8) return Special();
   const bool negative = Chance(50);
-  if (c < 38) return WithField(negative, Between(1, kMaxField - 1), SignificandPattern());
-  if (c < 63) return WithField(negative, kBias + Between(-70, 70), SignificandPattern());
-  if (c < 73) return WithField(negative, Between(1, 70), SignificandPattern());
-  if (c < 83) return WithField(negative, 0, SignificandPattern() >> Between(1, 63));
-  return WithField(negative, Between(kMaxField - 70, kMaxField - 1), SignificandPattern());
+  int field = 0;
+  if (c < 38) {
+    field = Between(1, kMaxField - 1);
+  } else if (c < 63) {
+    field = kBias + Between(-70, 70);
+  } else if (c < 73) {
+    field = Between(1, 70);
+  } else if (c < 83) {
+    const int leadingZeros = Between(1, 63);
+    return WithField(negative, 0, SignificandPattern() >> leadingZeros);
+  } else {
+    field = Between(kMaxField - 70, kMaxField - 1);
+  }
+  return WithField(negative, field, SignificandPattern());
 }
 
 // A finite value of about 2^unbiased; below the normal range a subnormal.
@@ -377,7 +400,8 @@ Operands OperandSampler::Next(Operation op) {
         // Cancellation: the same exponent or one off, magnitudes close, signs
         // such that they subtract.
         const bool opposite = (op == Operation::Add) != Chance(10);
-        const std::uint64_t sig = in.A.Significand() ^ (Random64() >> Between(1, 64 - 1));
+        const int unchanged = Between(1, 63);
+        const std::uint64_t sig = in.A.Significand() ^ (Random64() >> unchanged);
         const int field = Field(in.A) + (c < 90 ? 0 : Between(-1, 1));
         in.B = WithField((in.A.SignExponent() & 0x8000) != 0, field, sig);
         if (opposite) in.B = -in.B;
@@ -401,15 +425,17 @@ Operands OperandSampler::Next(Operation op) {
       const int a = Field(in.A) - kBias;
       in.B = WithExponent(op == Operation::Multiply ? target - a : a - target);
       if (Chance(30)) {  // few significant bits on both sides: exact products and ties
-        in.A = WithField((in.A.SignExponent() & 0x8000) != 0, Field(in.A), Random64() & ~(kAllOnes >> Between(1, 33)));
-        in.B = WithField((in.B.SignExponent() & 0x8000) != 0, Field(in.B), Random64() & ~(kAllOnes >> Between(1, 33)));
+        in.A = WithField((in.A.SignExponent() & 0x8000) != 0, Field(in.A), FewBits(33));
+        in.B = WithField((in.B.SignExponent() & 0x8000) != 0, Field(in.B), FewBits(33));
       }
       if (op == Operation::Divide && Chance(25)) in.A = in.B * WithExponent(Between(-64, 64));  // near-exact quotients
       if (op == Operation::Multiply && Chance(10)) {
         // 1 + tiny times a tie pattern, into the subnormals: a product with a
         // long run of zeros, so that only bits far below can break the tie.
-        in.A = WithField(false, kBias + Between(-16445, -16380), kTop + static_cast<std::uint64_t>(Between(1, 255)));
-        in.B = WithField(Chance(50), kBias, TieAt(Random64(), Between(0, 62)));
+        const int field = kBias + Between(-16445, -16380);
+        in.A = WithField(false, field, kTop + static_cast<std::uint64_t>(Between(1, 255)));
+        const bool negative = Chance(50);
+        in.B = WithField(negative, kBias, RandomTie());
       }
       if (Chance(5)) in.B = Any();
       break;
@@ -420,7 +446,7 @@ Operands OperandSampler::Next(Operation op) {
       } else {
         // Near squares, and exact ones when the root has few bits.
         SoftExtended root = WithExponent(Between(-8220, 8190));
-        if (c < 60) root = WithField(false, Field(root), Random64() & ~(kAllOnes >> Between(1, 32)));
+        if (c < 60) root = WithField(false, Field(root), FewBits(32));
         in.A = root * root;
         if (c >= 80 && Field(in.A) != 0 && Field(in.A) != kMaxField) {
           in.A = Bits(in.A.SignExponent(), (in.A.Significand() + static_cast<std::uint64_t>(Between(-1, 1))) | kTop);
@@ -451,11 +477,12 @@ Operands OperandSampler::Next(Operation op) {
       in.F = AnyFloat();
       break;
     case Operation::FromInt64:
-    case Operation::FromUint64:
-      in.U = Random64() >> Between(0, 63);
-      in.I = static_cast<std::int64_t>(in.U);
-      if (Chance(50)) in.I = -in.I;
+    case Operation::FromUint64: {
+      const int leadingZeros = Between(0, 63);
+      in.U = Random64() >> leadingZeros;
+      in.I = static_cast<std::int64_t>(Chance(50) ? 0 - in.U : in.U);
       break;
+    }
     case Operation::ToFloat: {
       // Float subnormals and below, the top of the float range, ordinary
       // values; at or next to the place where the float rounds.

@@ -67,6 +67,9 @@ std::string Describe(Operation op, const Operands& in);
 // only rarely.
 std::vector<Operands> HandPickedOperands(Operation op);
 
+// Each random draw is a statement of its own: the order in which a
+// compiler evaluates function arguments differs between CPUs, and the sample
+// must not.
 class OperandSampler {
  public:
   explicit OperandSampler(std::uint64_t seed) : engine_(seed) {}
@@ -79,6 +82,8 @@ class OperandSampler {
   bool Chance(int percent) { return Between(0, 99) < percent; }
   std::uint64_t OffByUpToOne() { return static_cast<std::uint64_t>(Between(-1, 1)); }
 
+  std::uint64_t FewBits(int maxBits);
+  std::uint64_t RandomTie();
   std::uint64_t SignificandPattern();
   SoftExtended WithField(bool negative, int field, std::uint64_t significand);
   SoftExtended Special();
