@@ -72,4 +72,21 @@ void BM_DiagramClearingCall(benchmark::State& state) {
 }
 BENCHMARK(BM_DiagramClearingCall);
 
+// The row alone, for each quantity (0 x(t) .. 4 v(t)), over a ball's
+// changing states: the arithmetic that the extended type carries.
+void BM_DiagramRow(benchmark::State& state) {
+  const Quantity quantity = *QuantityAtItem(static_cast<int>(state.range(0)));
+  const std::vector<float> heights = BouncingHeights();
+  TBall ball;
+  ball.Init(100, 21, 3.5f, 0, 20, 0x0000FF);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    ball.Y = heights[next];
+    ball.Vy = heights[next] / 36;
+    next = (next + 1) % heights.size();
+    benchmark::DoNotOptimize(DiagramRow(quantity, ball, kFieldWidth, kFieldHeight, 340));
+  }
+}
+BENCHMARK(BM_DiagramRow)->DenseRange(0, 4);
+
 }  // namespace

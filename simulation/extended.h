@@ -12,10 +12,22 @@
 // one. Where long double is that type (x86-64 with GCC or Clang) the hardware
 // does the work; everywhere else SoftExtended gives the same bits. Building
 // with SPIELFELD_SOFT_EXTENDED takes the software type on x86-64 as well.
-#if !defined(SPIELFELD_SOFT_EXTENDED) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381
+#define SPIELFELD_LONG_DOUBLE_IS_X87 1
+#else
+#define SPIELFELD_LONG_DOUBLE_IS_X87 0
+#endif
+#if SPIELFELD_LONG_DOUBLE_IS_X87 && !defined(SPIELFELD_SOFT_EXTENDED)
 #define SPIELFELD_NATIVE_EXTENDED 1
 #else
 #define SPIELFELD_NATIVE_EXTENDED 0
+#endif
+
+#if SPIELFELD_LONG_DOUBLE_IS_X87
+// The nearest integer, ties to the even neighbour. Values beyond the 32-bit
+// range saturate and NaN gives 0, so no input can lead to undefined behaviour.
+// Also built with the software type, whose Round is compared with it.
+std::int32_t Round(long double e);
 #endif
 
 static_assert(std::numeric_limits<float>::digits == 24 && std::numeric_limits<float>::is_iec559,
@@ -36,10 +48,6 @@ constexpr Extended Wide(float f) { return f; }
 inline float Store(Extended e) { return static_cast<float>(e); }
 
 inline Extended Sqrt(Extended e) { return std::sqrt(e); }
-
-// The nearest integer, ties to the even neighbour. Values beyond the 32-bit
-// range saturate and NaN gives 0, so no input can lead to undefined behaviour.
-std::int32_t Round(Extended e);
 
 // significand × 2^exponent, exactly: how a decimal constant is written down as
 // its nearest extended value, with no decimal conversion of the compiler's.

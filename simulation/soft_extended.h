@@ -50,11 +50,11 @@ class SoftExtended {
   }
 
   // Exact: every float is an extended value.
-  static SoftExtended FromFloat(float f);
+  static inline SoftExtended FromFloat(float f);
 
   // Rounds once to the nearest float, ties to even, with float subnormals and
   // overflow to infinity.
-  float ToFloat() const;
+  inline float ToFloat() const;
 
   constexpr std::uint16_t SignExponent() const { return signExponent_; }
   constexpr std::uint64_t Significand() const { return significand_; }
@@ -65,14 +65,14 @@ class SoftExtended {
   friend constexpr SoftExtended operator-(SoftExtended x) {
     return FromBits(static_cast<std::uint16_t>(x.signExponent_ ^ 0x8000), x.significand_);
   }
-  friend SoftExtended operator+(SoftExtended a, SoftExtended b);
-  friend SoftExtended operator-(SoftExtended a, SoftExtended b);
-  friend SoftExtended operator*(SoftExtended a, SoftExtended b);
-  friend SoftExtended operator/(SoftExtended a, SoftExtended b);
+  friend inline SoftExtended operator+(SoftExtended a, SoftExtended b);
+  friend inline SoftExtended operator-(SoftExtended a, SoftExtended b);
+  friend inline SoftExtended operator*(SoftExtended a, SoftExtended b);
+  friend inline SoftExtended operator/(SoftExtended a, SoftExtended b);
 
   // IEEE comparisons: NaN is unordered with everything, −0 equals +0.
-  friend bool operator==(SoftExtended a, SoftExtended b);
-  friend std::partial_ordering operator<=>(SoftExtended a, SoftExtended b);
+  friend inline bool operator==(SoftExtended a, SoftExtended b);
+  friend inline std::partial_ordering operator<=>(SoftExtended a, SoftExtended b);
 
  private:
   static constexpr std::uint16_t SignField(bool negative) { return negative ? 0x8000 : 0; }
@@ -86,4 +86,6 @@ SoftExtended Sqrt(SoftExtended x);
 
 // The nearest integer, ties to the even neighbour. Values beyond the 32-bit
 // range saturate and NaN gives 0.
-std::int32_t Round(SoftExtended x);
+inline std::int32_t Round(SoftExtended x);
+
+#include "simulation/soft_extended_arithmetic.h"

@@ -10,12 +10,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 
+#include "simulation/extended.h"
 #include "tests/simulation/extended_digests.h"
 #include "tests/simulation/extended_sample.h"
 
-static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "the reference is the x87 80-bit type");
+static_assert(SPIELFELD_LONG_DOUBLE_IS_X87, "the reference is the x87 80-bit type");
 
 namespace {
 
@@ -36,16 +36,6 @@ Outcome X87Outcome(long double x) {
   std::memcpy(&significand, &x, 8);
   std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
   return ExtendedOutcome(SoftExtended::FromBits(signExponent, significand));
-}
-
-// Round as the native build does it: nearbyintl in the default rounding mode,
-// then saturation, and 0 for NaN.
-std::int32_t X87Round(long double e) {
-  if (std::isnan(e)) return 0;
-  const long double r = std::nearbyintl(e);
-  if (r >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (r <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(r);
 }
 
 Outcome X87Outcome(Operation op, const Operands& in) {
@@ -75,7 +65,7 @@ Outcome X87Outcome(Operation op, const Operands& in) {
     case Operation::ToFloat:
       return FloatOutcome(static_cast<float>(a));
     case Operation::Round:
-      return {static_cast<std::uint32_t>(X87Round(a)), 0};
+      return {static_cast<std::uint32_t>(Round(a)), 0};  // the native build's Round
   }
   return {};
 }
