@@ -1,7 +1,6 @@
 #include "record/csv.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "common/dimensions.h"
 #include "simulation/extended.h"
@@ -70,7 +69,7 @@ void AppendSeconds(std::string& out, std::uint64_t tick) {
   }
 }
 
-float Speed(float vx, float vy) { return Store(std::sqrt(Wide(vx) * Wide(vx) + Wide(vy) * Wide(vy))); }
+float Speed(float vx, float vy) { return Store(Sqrt(Wide(vx) * Wide(vx) + Wide(vy) * Wide(vy))); }
 
 bool WriteCsv(const RunRecording& recording, const std::function<bool(std::string_view)>& write) {
   std::string out;
