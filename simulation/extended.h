@@ -33,8 +33,6 @@ std::int32_t Round(long double e);
 static_assert(std::numeric_limits<float>::digits == 24 && std::numeric_limits<float>::is_iec559,
               "the model's stored fields are IEEE single precision");
 
-inline constexpr bool kExtendedIsNative = SPIELFELD_NATIVE_EXTENDED;
-
 #if SPIELFELD_NATIVE_EXTENDED
 
 using Extended = long double;
