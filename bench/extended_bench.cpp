@@ -56,9 +56,11 @@ void Binary(benchmark::State& state, Op op) {
   }
 }
 
-template <class T, class Op>
-void Unary(benchmark::State& state, Op op) {
-  const auto a = Operands<T>(3);
+// prepare makes the operands from the sample outside the timed loop.
+template <class T, class Prepare, class Op>
+void Unary(benchmark::State& state, Prepare prepare, Op op) {
+  auto a = Operands<T>(3);
+  for (T& x : a) x = prepare(x);
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(op(a[i]));
@@ -88,15 +90,18 @@ void BM_ExtendedLess(benchmark::State& s) {
 }
 template <class T>
 void BM_ExtendedSqrt(benchmark::State& s) {
-  Unary<T>(s, [](T a) { return SquareRoot(a * a); });
+  Unary<T>(
+      s, [](T a) { return a * a + 1; }, [](T a) { return SquareRoot(a); });
 }
 template <class T>
 void BM_ExtendedToFloat(benchmark::State& s) {
-  Unary<T>(s, [](T a) { return ToFloat(a / 3); });
+  Unary<T>(
+      s, [](T a) { return a / 3; }, [](T a) { return ToFloat(a); });
 }
 template <class T>
 void BM_ExtendedRound(benchmark::State& s) {
-  Unary<T>(s, [](T a) { return Round(a); });
+  Unary<T>(
+      s, [](T a) { return a; }, [](T a) { return Round(a); });
 }
 template <class T>
 void BM_ExtendedFromFloat(benchmark::State& state) {
