@@ -1,119 +1,182 @@
 #!/usr/bin/env bash
-# Measures the running program from outside, each run under its own Xvfb:
-#   first frame  time from starting the process until the screen shows the
-#                white field with the red ball
-#   cpu          user + system time over the following seconds, as % of one core
-#   startup cpu  user + system time used until the first frame
-#   peak rss     VmHWM at the end of the run
-# and prints the medians over all runs.
+# Measures the running program from outside, side by side with two reference
+# floors built with it (bench/floors): a minimal Qt widget doing two small
+# update()s per tick, and a minimal Xlib client doing one XPutImage per tick.
+# The subjects run interleaved, program, Qt floor, Xlib floor, program, ...,
+# each on its own Xvfb with its own window manager (openbox, if installed).
+# Per run:
+#   first frame  ms from starting the process until the screen shows the white
+#                field with the red ball
+#   cpu          user + system time of all its threads over the following
+#                seconds, in % of one core
+#   rss, anon    VmRSS and RssAnon (private memory) at the end, in MB
+#   wakeups      context switches of all its threads per second
+#   x cpu        the X server's own cpu over the same seconds, in % of one core
+# At the end, per subject: medians and min-max, and the ratios of the
+# program's medians to each floor's.
 #
-#   bench/measure_running.sh [--build DIR] [--runs N] [--seconds S]
+#   bench/measure_running.sh [--build DIR] [--program FILE] [--runs N] [--seconds S]
+#                            [--cpus A,B] [--no-wm]
 #
-# DIR is a configured and built tree (default build/default); it must hold
-# app/spielfeld and tests/app/xvfb/xprobe.
+# DIR is a configured and built tree (default build/default); FILE replaces
+# its app/spielfeld (to measure another build side by side). --cpus pins each
+# subject to core A and its X server to core B with taskset, which steadies
+# the figures on a busy machine.
 set -u
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=$root/build/default
+program=
 runs=5
 seconds=20
+cpus=
+use_wm=1
 
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$2; shift 2 ;;
+    --program) program=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
+    --cpus) cpus=$2; shift 2 ;;
+    --no-wm) use_wm=0; shift ;;
     *) sed -n '2,/^set -u/p' "$0" | sed '$d' >&2; exit 2 ;;
   esac
 done
 case $runs$seconds in *[!0-9]*) echo "--runs and --seconds take whole numbers" >&2; exit 2 ;; esac
 [ "$runs" -ge 1 ] && [ "$seconds" -ge 1 ] || { echo "--runs and --seconds must be at least 1" >&2; exit 2; }
+case $cpus in '' | [0-9]*,[0-9]*) ;; *) echo "--cpus takes two core numbers, A,B" >&2; exit 2 ;; esac
 
-program=$build/app/spielfeld
+program=${program:-$build/app/spielfeld}
 xprobe=$build/tests/app/xvfb/xprobe
-for f in "$program" "$xprobe"; do
+qt_floor=$build/bench/floors/qt_floor
+xlib_floor=$build/bench/floors/xlib_floor
+for f in "$program" "$xprobe" "$qt_floor" "$xlib_floor"; do
   [ -x "$f" ] || { echo "missing $f: configure and build $build first" >&2; exit 2; }
 done
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (Debian package xvfb)" >&2; exit 2; }
+if [ "$use_wm" -eq 1 ] && ! command -v openbox >/dev/null; then
+  echo "openbox is not installed (Debian package openbox): measuring without a window manager" >&2
+  use_wm=0
+fi
 
 source "$root/tests/app/xvfb/xvfb_session.sh"
 
-ticks_per_second=$(getconf CLK_TCK)
+subject_cpu=() x_cpu=()
+if [ -n "$cpus" ] && command -v taskset >/dev/null; then
+  subject_cpu=(taskset -c "${cpus%,*}")
+  x_cpu=(taskset -c "${cpus#*,}")
+fi
+
 work=$(mktemp -d)
 XVFB_PID=
+wm_pid=
 app_pid=
 probe_pid=
 cleanup() {
   stop_session
+  stop_process "$wm_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# cpu_ticks PID: user + system time so far, in clock ticks.
-cpu_ticks() {
-  local rest
-  rest=$(sed -e 's/^.*) //' "/proc/$1/stat") || return 1
-  set -- $rest
-  echo $((${12} + ${13}))
+# cpu_ns PID: time on a cpu of all its threads so far, in ns.
+cpu_ns() {
+  [ -d "/proc/$1" ] || return 1
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%d\n", n }'
 }
 
-# now_us: wall clock in microseconds, without starting a process.
+# switches PID: voluntary + involuntary context switches of all its threads.
+switches() {
+  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^(non)?voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
+}
+
+# status_mb PID FIELD: a kB field of /proc/PID/status, in MB.
+status_mb() { awk -v f="$2:" '$1 == f { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+
 now_us() { echo $((${EPOCHREALTIME/./})); }
 
-# median: of the numbers on stdin, one per line.
-median() {
-  sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+percent() { awk -v ns="$1" -v us="$2" 'BEGIN { printf "%.2f", 100 * ns / 1000 / us }'; }
 
-: >"$work/results"
-echo "run  first frame ms  cpu %  startup cpu ms  peak rss MB"
-for ((run = 1; run <= runs; ++run)); do
+# measure NAME TITLE COMMAND...: one run of one subject; appends a result line.
+measure() {
+  local name=$1 title=$2
+  shift 2
   xvfb_start "$work" || exit 1
+  [ ${#x_cpu[@]} -gt 0 ] && taskset -cp "${cpus#*,}" "$XVFB_PID" >/dev/null
+  if [ "$use_wm" -eq 1 ]; then
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    sleep 0.3
+  fi
 
+  local start_us first_ns first_ms
   start_us=$(now_us)
-  QT_QPA_PLATFORM=xcb "$program" >"$work/spielfeld.log" 2>&1 &
+  QT_QPA_PLATFORM=xcb "${subject_cpu[@]}" "$@" >"$work/subject.log" 2>&1 &
   app_pid=$!
-  "$xprobe" frame Spielfeld --field-only --print-time --timeout 30000 >"$work/first_frame" &
+  "$xprobe" frame "$title" --field-only --print-time --timeout 30000 >"$work/first_frame" &
   probe_pid=$!
   if ! wait "$probe_pid"; then
     probe_pid=
-    echo "run $run: no first frame within 30 s; program output:" >&2
-    cat "$work/spielfeld.log" >&2
+    echo "$name: no first frame within 30 s; its output:" >&2
+    cat "$work/subject.log" >&2
     exit 1
   fi
   probe_pid=
   first_ns=$(cat "$work/first_frame")
   first_ms=$(awk -v a="$first_ns" -v b="$start_us" 'BEGIN { printf "%.1f", (a / 1000 - b) / 1000 }')
 
-  cpu_start=$(cpu_ticks "$app_pid")
-  from_us=$(now_us)
+  # Settle after start-up, then count.
+  sleep 1
+  local cpu0 x0 sw0 from_us cpu1 x1 sw1 to_us
+  cpu0=$(cpu_ns "$app_pid") x0=$(cpu_ns "$XVFB_PID") sw0=$(switches "$app_pid") from_us=$(now_us)
   sleep "$seconds"
-  cpu_end=$(cpu_ticks "$app_pid") || { echo "run $run: the program ended by itself" >&2; exit 1; }
-  to_us=$(now_us)
-  peak_kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$app_pid/status")
+  cpu1=$(cpu_ns "$app_pid") || { echo "$name ended by itself" >&2; exit 1; }
+  x1=$(cpu_ns "$XVFB_PID") sw1=$(switches "$app_pid") to_us=$(now_us)
+  local rss anon
+  rss=$(status_mb "$app_pid" VmRSS) anon=$(status_mb "$app_pid" RssAnon)
 
-  cpu_pct=$(awk -v t="$((cpu_end - cpu_start))" -v hz="$ticks_per_second" -v us="$((to_us - from_us))" \
-    'BEGIN { printf "%.2f", 100 * t / hz / (us / 1e6) }')
-  startup_ms=$(awk -v t="$cpu_start" -v hz="$ticks_per_second" 'BEGIN { printf "%.0f", 1000 * t / hz }')
-  peak_mb=$(awk -v kb="$peak_kb" 'BEGIN { printf "%.1f", kb / 1024 }')
-
-  "$xprobe" close Spielfeld >/dev/null || echo "run $run: could not close the window" >&2
-  if wait_for_end "$app_pid" 10000; then
-    wait "$app_pid" || echo "run $run: exit code $? after closing" >&2
-  fi
+  "$xprobe" close "$title" >/dev/null || echo "$name: could not close the window" >&2
+  wait_for_end "$app_pid" 10000 || echo "$name: still running 10 s after the close" >&2
   stop_process "$app_pid"
   app_pid=
+  stop_process "$wm_pid"
+  wm_pid=
   stop_process "$XVFB_PID"
   XVFB_PID=
 
-  printf "%3d  %14s  %5s  %14s  %11s\n" "$run" "$first_ms" "$cpu_pct" "$startup_ms" "$peak_mb"
-  echo "$first_ms $cpu_pct $startup_ms $peak_mb" >>"$work/results"
+  local cpu xcpu wakeups
+  cpu=$(percent $((cpu1 - cpu0)) $((to_us - from_us)))
+  xcpu=$(percent $((x1 - x0)) $((to_us - from_us)))
+  wakeups=$(awk -v n=$((sw1 - sw0)) -v us=$((to_us - from_us)) 'BEGIN { printf "%.1f", n / (us / 1e6) }')
+  printf "%-10s %3d  %9s  %6s  %6s  %7s  %8s  %6s\n" "$name" "$run" "$first_ms" "$cpu" "$rss" "$anon" "$wakeups" "$xcpu"
+  echo "$name $first_ms $cpu $rss $anon $wakeups $xcpu" >>"$work/results"
+}
+
+: >"$work/results"
+echo "subject    run  first ms   cpu %  rss MB  anon MB  wakeup/s  x cpu %"
+for ((run = 1; run <= runs; ++run)); do
+  measure program Spielfeld "$program"
+  measure qt-floor "Qt floor" "$qt_floor"
+  measure xlib-floor "Xlib floor" "$xlib_floor"
 done
 
-printf "median of %d runs over %d s each:\n" "$runs" "$seconds"
-printf "  first frame   %s ms   (aim: under 300 ms)\n" "$(cut -d' ' -f1 "$work/results" | median)"
-printf "  cpu           %s %% of one core   (aim: under 1 %%)\n" "$(cut -d' ' -f2 "$work/results" | median)"
-printf "  startup cpu   %s ms\n" "$(cut -d' ' -f3 "$work/results" | median)"
-printf "  peak rss      %s MB   (aim: under 60 MB)\n" "$(cut -d' ' -f4 "$work/results" | median)"
+# stats NAME COLUMN: "median (min-max)" of one column for one subject.
+stats() {
+  awk -v s="$1" -v c="$2" '$1 == s { print $c }' "$work/results" | sort -g |
+    awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%s (%s-%s)", m, v[1], v[NR] }'
+}
+median_of() { stats "$1" "$2" | cut -d' ' -f1; }
+ratio() { awk -v a="$(median_of program "$1")" -v b="$(median_of "$2" "$1")" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+
+echo
+printf "medians (min-max) of %d runs, %d s each%s:\n" "$runs" "$seconds" "$([ "$use_wm" -eq 1 ] && echo ", under openbox")"
+printf "%-14s %-22s %-22s %-22s %-13s %-13s\n" "" program qt-floor xlib-floor "program/qt" "program/xlib"
+column=2
+for label in "first frame ms" "cpu %" "rss MB" "anon MB" "wakeups/s" "x server cpu %"; do
+  printf "%-14s %-22s %-22s %-22s %-13s %-13s\n" "$label" "$(stats program $column)" "$(stats qt-floor $column)" \
+    "$(stats xlib-floor $column)" "$(ratio $column qt-floor)" "$(ratio $column xlib-floor)"
+  column=$((column + 1))
+done

@@ -53,23 +53,36 @@ XConnection::~XConnection() {
   if (display_ != nullptr) XCloseDisplay(display_);
 }
 
-std::vector<TopLevel> findTopLevels(const XConnection& x, const std::string& wanted) {
-  Display* d = x.display();
-  std::vector<TopLevel> found;
-  Window root = 0, parent = 0;
+namespace {
+
+// A window manager reparents each client into a frame of its own, so the
+// titled window may lie a few levels below the root.
+void collectTopLevels(Display* d, Window root, Window w, int levels, const std::string& wanted,
+                      std::vector<TopLevel>& found) {
+  Window rootReturn = 0, parent = 0;
   Window* children = nullptr;
   unsigned int count = 0;
-  if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) == 0) return found;
+  if (XQueryTree(d, w, &rootReturn, &parent, &children, &count) == 0) return;
   for (unsigned int i = 0; i < count; ++i) {
     XWindowAttributes a;
     if (XGetWindowAttributes(d, children[i], &a) == 0 || a.map_state != IsViewable) continue;
-    if (title(d, children[i]) != wanted) continue;
+    if (title(d, children[i]) != wanted) {
+      if (levels > 1) collectTopLevels(d, root, children[i], levels - 1, wanted, found);
+      continue;
+    }
     TopLevel t{children[i], 0, 0, a.width, a.height};
     Window child = 0;
     if (XTranslateCoordinates(d, children[i], root, 0, 0, &t.x, &t.y, &child) == 0) continue;
     found.push_back(t);
   }
   if (children != nullptr) XFree(children);
+}
+
+}  // namespace
+
+std::vector<TopLevel> findTopLevels(const XConnection& x, const std::string& wanted) {
+  std::vector<TopLevel> found;
+  collectTopLevels(x.display(), DefaultRootWindow(x.display()), DefaultRootWindow(x.display()), 3, wanted, found);
   return found;
 }
 

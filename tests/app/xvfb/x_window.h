@@ -42,7 +42,8 @@ struct SizeHints {
   std::optional<std::pair<int, int>> max;
 };
 
-// Mapped children of the root window whose title is exactly `title`.
+// Mapped top-level windows whose title is exactly `title`: children of the root,
+// or clients inside a window manager's frames.
 std::vector<TopLevel> findTopLevels(const XConnection& x, const std::string& title);
 
 SizeHints sizeHints(const XConnection& x, Window w);
