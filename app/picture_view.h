@@ -1,33 +1,59 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "app/device_pixels.h"
+#include "app/x11_screen_put.h"
 #include "canvas/picture.h"
 
-// Shows a core picture's bitmap unscaled from the top-left corner. Until the
-// picture's first drawing access, and wherever the bitmap does not reach, the
-// window's background shows.
+class QPainter;
+
+// Shows a core picture's bitmap unscaled from the top-left corner (on a
+// scaled screen: nearest neighbour at the exact factor, see device_pixels.h).
+// Until the picture's first drawing access, and wherever the bitmap does not
+// reach, the window's background shows.
+//
+// On the xcb platform what a handler drew goes straight from the bitmap to
+// the window on the X server, converted only where it was marked; Qt's
+// painting, and with it its backing store, serves exposes, and every other
+// platform.
 class PictureView : public QWidget {
   Q_OBJECT
 
  public:
   explicit PictureView(QWidget* parent = nullptr);
+  ~PictureView() override;
 
   // The picture, sized to this control at the moment of the call.
   ::Picture& Picture();
   const ::Picture& Picture() const { return picture_; }
 
-  // Copies what was drawn since the last call to the screen image and
-  // schedules a repaint of exactly that area.
+  // Brings what was drawn since the last call to the screen: put there at
+  // once on the xcb platform, else a repaint of exactly that area scheduled.
   void RepaintMarked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The window's native window on the X server, when pixels can go there.
+  X11ScreenPut* ScreenPut();
+  // The device pixels of a rectangle of this view's pixels.
+  device_pixels::Rect DeviceRect(const QRect& rect) const;
+  // Puts what this view shows in `rect` (its own pixels) to the X server.
+  void PutToScreen(X11ScreenPut& put, const QRegion& region);
+  void PaintBitmap(QPainter& painter, const QRect& rect);
+
   ::Picture picture_;
-  // What the screen shows: the bitmap as of the last RepaintMarked, in a
-  // format with an opaque alpha byte so every paint path reads it right.
-  QImage shown_;
+  std::unique_ptr<X11ScreenPut> screenPut_;
+  bool triedScreenPut_ = false;
+  // Qt's backing store lacks what went straight to the screen since the
+  // last paint; an expose must repaint it before Qt shows it.
+  bool backingStoreBehind_ = false;
+  // Pixels converted for the screen, a few rows at a time.
+  std::vector<std::uint32_t> rows_;
 };

@@ -71,12 +71,11 @@ fi
 
 work=$(mktemp -d)
 XVFB_PID=
-wm_pid=
+WM_PID=
 app_pid=
 probe_pid=
 cleanup() {
   stop_session
-  stop_process "$wm_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -107,9 +106,7 @@ measure() {
   xvfb_start "$work" || exit 1
   [ ${#x_cpu[@]} -gt 0 ] && taskset -cp "${cpus#*,}" "$XVFB_PID" >/dev/null
   if [ "$use_wm" -eq 1 ]; then
-    openbox --sm-disable >"$work/wm.log" 2>&1 &
-    wm_pid=$!
-    sleep 0.3
+    wm_start "$work" || exit 1
   fi
 
   local start_us first_ns first_ms
@@ -142,8 +139,8 @@ measure() {
   wait_for_end "$app_pid" 10000 || echo "$name: still running 10 s after the close" >&2
   stop_process "$app_pid"
   app_pid=
-  stop_process "$wm_pid"
-  wm_pid=
+  stop_process "$WM_PID"
+  WM_PID=
   stop_process "$XVFB_PID"
   XVFB_PID=
 

@@ -4,7 +4,9 @@
 #include <X11/Xutil.h>
 
 #include <bit>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace xvfb {
 namespace {
@@ -126,6 +128,22 @@ std::optional<Frame> grab(const XConnection& x, Window w) {
   }
   XDestroyImage(image);
   return frame;
+}
+
+void coverAndUncover(const XConnection& x, const TopLevel& w, const Box& part, int holdMs) {
+  Display* d = x.display();
+  XSetWindowAttributes a;
+  std::memset(&a, 0, sizeof a);
+  a.override_redirect = True;  // no window manager between
+  a.background_pixel = coverColour;
+  const Window cover = XCreateWindow(d, DefaultRootWindow(d), w.x + part.left, w.y + part.top,
+                                     static_cast<unsigned>(part.width()), static_cast<unsigned>(part.height()), 0,
+                                     CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &a);
+  XMapRaised(d, cover);
+  XSync(d, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+  XDestroyWindow(d, cover);
+  XSync(d, False);
 }
 
 bool sendDeleteWindow(const XConnection& x, Window w) {

@@ -51,6 +51,12 @@ SizeHints sizeHints(const XConnection& x, Window w);
 // The window's client area; nothing if it went away meanwhile.
 std::optional<Frame> grab(const XConnection& x, Window w);
 
+// Maps a window of its own over `part` (client coordinates) of `w`, in a
+// colour the program never shows, holds it there for `holdMs` and takes it
+// away again: the X server then asks the program to repaint that part.
+inline constexpr std::uint32_t coverColour = 0xFF00FF;
+void coverAndUncover(const XConnection& x, const TopLevel& w, const Box& part, int holdMs);
+
 // WM_DELETE_WINDOW, as a window manager sends it for the close button.
 // False if the window does not take part in that protocol.
 bool sendDeleteWindow(const XConnection& x, Window w);

@@ -13,12 +13,25 @@
 //       saves the window's client area as a PNG
 //   xprobe close TITLE
 //       sends WM_DELETE_WINDOW to every mapped top-level window titled TITLE
+//   xprobe cover TITLE [--part]
+//       covers the window's client area (--part: its left half) with a window
+//       of its own for a moment, so that the program must repaint it
+//   xprobe compare TITLE --scale S --pid PID [--png PREFIX]
+//       checks that the screen shows exactly the pictures' bitmaps at scale
+//       factor S: grabs the window with the program PID stopped, covers the
+//       whole window, lets the program repaint, stops it again and grabs once
+//       more (screen_compare.h); --png keeps both grabs as PREFIX-ticks.png
+//       and PREFIX-exposed.png
 //
 // Exit code 0 on success, 1 when a check fails or a wait runs out, 2 on bad
 // usage or when the server cannot be reached.
 
 #include <QImage>
 
+#include <signal.h>
+#include <sys/types.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +41,7 @@
 #include <vector>
 
 #include "frame_check.h"
+#include "screen_compare.h"
 #include "x_window.h"
 
 namespace {
@@ -41,6 +55,9 @@ struct Options {
   int timeoutMs = 10000;
   bool fieldOnly = false;
   bool printTime = false;
+  bool part = false;
+  double scale = 1;
+  long pid = 0;
   std::string png;
 };
 
@@ -49,7 +66,9 @@ int usage() {
       "usage: xprobe geometry TITLE [--timeout MS]\n"
       "       xprobe frame TITLE [--timeout MS] [--field-only] [--png FILE] [--print-time]\n"
       "       xprobe grab TITLE FILE [--timeout MS]\n"
-      "       xprobe close TITLE\n",
+      "       xprobe close TITLE\n"
+      "       xprobe cover TITLE [--part]\n"
+      "       xprobe compare TITLE --scale S --pid PID [--png PREFIX]\n",
       stderr);
   return 2;
 }
@@ -68,6 +87,16 @@ bool parse(int argc, char** argv, Options& o) {
       o.fieldOnly = true;
     } else if (a == "--print-time") {
       o.printTime = true;
+    } else if (a == "--part") {
+      o.part = true;
+    } else if (a == "--scale" && i + 1 < argc) {
+      char* end = nullptr;
+      o.scale = std::strtod(argv[++i], &end);
+      if (*end != '\0' || !(o.scale >= 0.5 && o.scale <= 8)) return false;
+    } else if (a == "--pid" && i + 1 < argc) {
+      char* end = nullptr;
+      o.pid = std::strtol(argv[++i], &end, 10);
+      if (*end != '\0' || o.pid <= 1) return false;
     } else if (a == "--png" && i + 1 < argc) {
       o.png = argv[++i];
     } else if (a.starts_with("--")) {
@@ -169,6 +198,82 @@ int close(const xvfb::XConnection& x, const Options& o) {
   return 0;
 }
 
+xvfb::Box clientArea(const xvfb::TopLevel& w) { return {0, 0, w.width, w.height}; }
+
+int cover(const xvfb::XConnection& x, const Options& o) {
+  const auto w = waitForWindow(x, o.args.at(0), Clock::now() + std::chrono::milliseconds(o.timeoutMs));
+  if (!w) return 1;
+  xvfb::Box part = clientArea(*w);
+  if (o.part) part.right = w->width / 2;
+  xvfb::coverAndUncover(x, *w, part, 100);
+  return 0;
+}
+
+// Stops the program while it lives and lets it go on at the end, whatever fails.
+class Paused {
+ public:
+  explicit Paused(pid_t pid) : pid_(pid) {
+    kill(pid_, SIGSTOP);
+    // Let the server finish what the program sent before it stopped.
+    std::this_thread::sleep_for(100ms);
+  }
+  ~Paused() { kill(pid_, SIGCONT); }
+  Paused(const Paused&) = delete;
+  Paused& operator=(const Paused&) = delete;
+
+ private:
+  pid_t pid_;
+};
+
+std::optional<xvfb::Frame> pausedGrab(const xvfb::XConnection& x, Window w, pid_t pid) {
+  const Paused paused(pid);
+  return xvfb::grab(x, w);
+}
+
+bool showsCover(const xvfb::Frame& f) {
+  return std::find(f.rgb.begin(), f.rgb.end(), xvfb::coverColour) != f.rgb.end();
+}
+
+int compare(const xvfb::XConnection& x, const Options& o) {
+  const auto w = waitForWindow(x, o.args.at(0), Clock::now() + std::chrono::milliseconds(o.timeoutMs));
+  if (!w || o.pid == 0) return w ? usage() : 1;
+  const auto pid = static_cast<pid_t>(o.pid);
+  const xvfb::ScaledLayout layout = xvfb::scaledLayout(o.scale);
+  std::vector<std::string> failures;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::optional<xvfb::Frame> ticks = pausedGrab(x, w->id, pid);
+    xvfb::coverAndUncover(x, *w, clientArea(*w), 50);
+    // The program repaints what the cover hid; then it is grabbed once more.
+    std::optional<xvfb::Frame> exposed;
+    for (const auto deadline = Clock::now() + std::chrono::milliseconds(o.timeoutMs);;) {
+      exposed = xvfb::grab(x, w->id);
+      if ((exposed && !showsCover(*exposed)) || Clock::now() >= deadline) break;
+      std::this_thread::sleep_for(10ms);
+    }
+    if (exposed && !showsCover(*exposed)) exposed = pausedGrab(x, w->id, pid);
+    if (!ticks || !exposed || showsCover(*exposed)) {
+      if (exposed && !o.png.empty()) savePng(*exposed, o.png + "-exposed.png");
+      std::fputs("xprobe: the window could not be grabbed, or was not repainted after the expose\n", stderr);
+      return 1;
+    }
+    if (!o.png.empty() && (!savePng(*ticks, o.png + "-ticks.png") || !savePng(*exposed, o.png + "-exposed.png")))
+      return 2;
+    const xvfb::ExposeComparison c = xvfb::compareAcrossExpose(*ticks, *exposed, layout);
+    if (c.diagramRestarted) continue;
+    failures = xvfb::checkUniformPixels(*ticks, layout);
+    for (const std::string& f : xvfb::checkUniformPixels(*exposed, layout))
+      failures.push_back("after the expose: " + f);
+    failures.insert(failures.end(), c.failures.begin(), c.failures.end());
+    for (const std::string& f : failures) std::fprintf(stderr, "xprobe: %s\n", f.c_str());
+    return failures.empty() ? 0 : 1;
+  }
+  std::fputs(
+      "xprobe: the diagram went back to its start in every comparison: restarted each time, or the screen showed an "
+      "old diagram\n",
+      stderr);
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,7 +281,8 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, o)) return usage();
   const std::size_t wanted = o.command == "grab" ? 2 : 1;
   if (o.args.size() != wanted) return usage();
-  if (o.command != "geometry" && o.command != "frame" && o.command != "grab" && o.command != "close") return usage();
+  const std::string commands[] = {"geometry", "frame", "grab", "close", "cover", "compare"};
+  if (std::find(std::begin(commands), std::end(commands), o.command) == std::end(commands)) return usage();
 
   const xvfb::XConnection x;
   if (!x.ok()) {
@@ -186,5 +292,7 @@ int main(int argc, char** argv) {
   if (o.command == "geometry") return geometry(x, o);
   if (o.command == "frame") return frame(x, o);
   if (o.command == "grab") return grabToFile(x, o);
+  if (o.command == "cover") return cover(x, o);
+  if (o.command == "compare") return compare(x, o);
   return close(x, o);
 }

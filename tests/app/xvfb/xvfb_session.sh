@@ -32,21 +32,24 @@ stop_process() {
 }
 
 # stop_session: stops what a script started from here, newest first: the
-# probe, the program, the server (XVFB_PID, app_pid, probe_pid; unset ones
-# are skipped).
+# probe, the program, the window manager, the server (probe_pid, app_pid,
+# WM_PID, XVFB_PID; unset ones are skipped).
 stop_session() {
   stop_process "${probe_pid:-}"
   stop_process "${app_pid:-}"
+  stop_process "${WM_PID:-}"
   stop_process "${XVFB_PID:-}"
 }
 
-# xvfb_start DIR: starts Xvfb on a display it picks itself and exports
-# DISPLAY. Sets XVFB_PID. The server's log goes to DIR/xvfb.log. The screen
-# is 1280 x 1024 unless XVFB_SCREEN says otherwise (WIDTHxHEIGHTxDEPTH).
+# xvfb_start DIR [ARGUMENT...]: starts Xvfb on a display it picks itself and
+# exports DISPLAY. Sets XVFB_PID. The server's log goes to DIR/xvfb.log. The
+# screen is XVFB_SCREEN (default 1280x1024x24); the arguments go to Xvfb.
 xvfb_start() {
   local dir=$1 left=500 number=
+  shift
   : >"$dir/xvfb.display"
-  Xvfb -displayfd 9 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 9>"$dir/xvfb.display" >"$dir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 9 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp "$@" 9>"$dir/xvfb.display" \
+    >"$dir/xvfb.log" 2>&1 &
   XVFB_PID=$!
   # The server writes its display number once it takes connections.
   while :; do
@@ -63,4 +66,22 @@ xvfb_start() {
   export DISPLAY=":$number"
   # Nothing of the caller's desktop may leak into the private server.
   unset XAUTHORITY WAYLAND_DISPLAY
+}
+
+# wm_start DIR: starts openbox on DISPLAY and waits until it manages windows,
+# so that it frames the program's window from the start. Sets WM_PID. Its
+# log goes to DIR/openbox.log.
+wm_start() {
+  local left=500
+  openbox --sm-disable >"$1/openbox.log" 2>&1 &
+  WM_PID=$!
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    if ! alive "$WM_PID" || [ "$left" -le 0 ]; then
+      echo "openbox did not start; its log:" >&2
+      cat "$1/openbox.log" >&2
+      return 1
+    fi
+    left=$((left - 1))
+    sleep 0.02
+  done
 }

@@ -1,0 +1,139 @@
+#include "screen_compare.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace xvfb {
+namespace {
+
+// How far the ball may get in the few ticks between the two grabs, in window
+// pixels: beyond the box spanned by its two places, one step and its outline.
+constexpr int kBallSlack = 32;
+// Columns the diagram may have drawn in the ticks between the grabs.
+constexpr int kRestartColumns = 24;
+
+Box scaled(const Box& b, double scale) {
+  return {deviceEdge(b.left, scale), deviceEdge(b.top, scale), deviceEdge(b.right, scale), deviceEdge(b.bottom, scale)};
+}
+
+std::string where(int x, int y, std::uint32_t a, std::uint32_t b) {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%d,%d) #%06x, after the expose #%06x", x, y, static_cast<unsigned>(a),
+                static_cast<unsigned>(b));
+  return text;
+}
+
+// The rightmost device column holding black in the diagram, or -1.
+int newestDiagramColumn(const Frame& frame, const ScaledLayout& l) {
+  // The diagram's first column lies beneath the field's last.
+  const int left = deviceEdge(layout::diagram.left + 1, l.scale);
+  for (int x = std::min(l.diagram.right, frame.width) - 1; x >= left; --x)
+    for (int y = l.diagram.top; y < std::min(l.diagram.bottom, frame.height); ++y)
+      if (frame.at(x, y) == black) return x;
+  return -1;
+}
+
+}  // namespace
+
+int deviceEdge(int logical, double scale) {
+  return static_cast<int>(std::floor(static_cast<double>(logical) * scale + 0.5));
+}
+
+ScaledLayout scaledLayout(double scale) {
+  return {scale, scaled(layout::field, scale), scaled(layout::diagram, scale), scaled(layout::selector, scale)};
+}
+
+std::optional<Box> findScaledBall(const Frame& frame, const ScaledLayout& l) {
+  Box b{l.field.right, l.field.bottom, l.field.left, l.field.top};
+  bool any = false;
+  for (int y = l.field.top; y < std::min(l.field.bottom, frame.height); ++y)
+    for (int x = l.field.left; x < std::min(l.field.right, frame.width); ++x)
+      if (!l.selector.contains(x, y) && frame.at(x, y) == red) {
+        any = true;
+        b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x + 1), std::max(b.bottom, y + 1)};
+      }
+  if (!any) return std::nullopt;
+  return b;
+}
+
+std::vector<std::string> checkUniformPixels(const Frame& frame, const ScaledLayout& l) {
+  struct Part {
+    const char* name;
+    Box logical;
+  };
+  const Part parts[] = {{"field", layout::field}, {"diagram", layout::diagram}};
+  std::vector<std::string> failures;
+  for (const Part& part : parts) {
+    int mixed = 0;
+    std::string first;
+    for (int ly = part.logical.top; ly < part.logical.bottom; ++ly)
+      for (int lx = part.logical.left; lx < part.logical.right; ++lx) {
+        const Box block{deviceEdge(lx, l.scale), deviceEdge(ly, l.scale), deviceEdge(lx + 1, l.scale),
+                        deviceEdge(ly + 1, l.scale)};
+        if (block.right > frame.width || block.bottom > frame.height) continue;
+        // Someone else's pixel shows there.
+        if (layout::selector.contains(lx, ly) || (&part == &parts[1] && lx == layout::diagram.left)) continue;
+        const std::uint32_t c = frame.at(block.left, block.top);
+        bool same = true;
+        for (int y = block.top; y < block.bottom && same; ++y)
+          for (int x = block.left; x < block.right && same; ++x) same = frame.at(x, y) == c;
+        if (!same && mixed++ == 0) first = "window pixel (" + std::to_string(lx) + "," + std::to_string(ly) + ")";
+      }
+    if (mixed > 0)
+      failures.push_back(std::string(part.name) + ": " + std::to_string(mixed) +
+                         " window pixels show more than one colour on their device pixels, first " + first);
+  }
+  return failures;
+}
+
+ExposeComparison compareAcrossExpose(const Frame& before, const Frame& after, const ScaledLayout& l) {
+  ExposeComparison result;
+  if (before.width != after.width || before.height != after.height) {
+    result.failures.push_back("the window changed its size between the grabs");
+    return result;
+  }
+  const std::optional<Box> ballBefore = findScaledBall(before, l);
+  const std::optional<Box> ballAfter = findScaledBall(after, l);
+  if (!ballBefore || !ballAfter) {
+    result.failures.push_back("field: no red ball on one of the grabs");
+    return result;
+  }
+  const int slack = deviceEdge(kBallSlack, l.scale);
+  const Box path{std::min(ballBefore->left, ballAfter->left) - slack, std::min(ballBefore->top, ballAfter->top) - slack,
+                 std::max(ballBefore->right, ballAfter->right) + slack,
+                 std::max(ballBefore->bottom, ballAfter->bottom) + slack};
+
+  const int newestBefore = newestDiagramColumn(before, l);
+  const int newestAfter = newestDiagramColumn(after, l);
+  if (newestAfter < newestBefore) {
+    // A restart in between leaves only the few columns drawn since.
+    if (newestAfter < deviceEdge(layout::diagram.left + kRestartColumns, l.scale)) {
+      result.diagramRestarted = true;
+    } else {
+      result.failures.push_back("diagram: its newest column went back from device column " +
+                                std::to_string(newestBefore) + " to " + std::to_string(newestAfter));
+    }
+    return result;
+  }
+  // Columns the ticks between the grabs drew: from the newest one before on.
+  const int grown = newestBefore < 0 ? l.diagram.left : newestBefore - deviceEdge(2, l.scale);
+
+  int differing = 0;
+  std::string first;
+  for (int y = 0; y < before.height; ++y)
+    for (int x = 0; x < before.width; ++x) {
+      const bool inField = l.field.contains(x, y) && !l.selector.contains(x, y);
+      const bool inDiagram = l.diagram.contains(x, y) && !inField;
+      if (!inField && !inDiagram) continue;
+      if (inField && path.contains(x, y)) continue;
+      if (inDiagram && x >= grown) continue;
+      if (before.at(x, y) != after.at(x, y) && differing++ == 0) first = where(x, y, before.at(x, y), after.at(x, y));
+    }
+  if (differing > 0)
+    result.failures.push_back(std::to_string(differing) +
+                              " device pixels of the pictures differ from a fresh paint, first " + first);
+  return result;
+}
+
+}  // namespace xvfb

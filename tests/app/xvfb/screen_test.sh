@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Runs the built program under a private Xvfb and a window manager and checks,
+# several times, that the screen shows exactly the pictures' bitmaps (xprobe
+# compare): after ticks, after "NeuStart"s and, with --exposes, after the
+# window was partly covered and uncovered, and minimised and restored.
+#
+#   screen_test.sh SPIELFELD XPROBE OUTDIR [--scale S] [--screen-factors]
+#                  [--exposes] [--no-shm] [--depth D]
+#
+#   --scale S          QT_SCALE_FACTOR=S (default 1)
+#   --screen-factors   QT_SCREEN_SCALE_FACTORS=S instead
+#   --no-shm           an X server without MIT-SHM, as a remote one may be
+#   --depth D          the server's colour depth (default 24)
+#
+# OUTDIR receives the logs and, when a comparison fails, its two grabs.
+set -u
+
+if [ $# -lt 3 ]; then
+  sed -n '2,/^set -u/p' "$0" | sed '$d' >&2
+  exit 2
+fi
+spielfeld=$1 xprobe=$2 out=$3
+shift 3
+scale=1 scale_variable=QT_SCALE_FACTOR exposes=0 depth=24 server_args=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --scale) scale=$2; shift 2 ;;
+    --screen-factors) scale_variable=QT_SCREEN_SCALE_FACTORS; shift ;;
+    --exposes) exposes=1; shift ;;
+    --no-shm) server_args+=(-extension MIT-SHM); shift ;;
+    --depth) depth=$2; shift 2 ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+done
+bound_ms=30000
+
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb_session.sh"
+
+for tool in Xvfb openbox xdotool xprop; do
+  command -v "$tool" >/dev/null ||
+    { echo "$tool is not installed (scripts/install-deps installs it)" >&2; exit 1; }
+done
+
+mkdir -p "$out"
+rm -f "$out"/*.png
+
+XVFB_PID=
+WM_PID=
+app_pid=
+trap stop_session EXIT
+trap 'exit 130' INT TERM HUP
+
+give_up() {
+  echo "FAIL: $*" >&2
+  echo "program output:" >&2
+  cat "$out/spielfeld.log" >&2 2>/dev/null
+  exit 1
+}
+
+# Room for the window at three times its size and position: a grab needs all
+# of the window on the screen.
+XVFB_SCREEN=3000x1800x$depth xvfb_start "$out" "${server_args[@]}" || give_up "no X server"
+wm_start "$out" || give_up "no window manager"
+
+# Only read by a sanitizer build.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp:print_suppressions=0"
+env QT_QPA_PLATFORM=xcb "$scale_variable=$scale" "$spielfeld" >"$out/spielfeld.log" 2>&1 &
+app_pid=$!
+
+"$xprobe" geometry Spielfeld --timeout "$bound_ms" >"$out/geometry.txt" || give_up "no window \"Spielfeld\" appeared"
+window=$(xdotool search --onlyvisible --name '^Spielfeld$' | head -n 1)
+[ -n "$window" ] || give_up "xdotool does not find the window"
+echo "$scale_variable=$scale, depth $depth${server_args[*]:+, ${server_args[*]}}: $(cat "$out/geometry.txt")"
+
+checks=0
+check() {
+  checks=$((checks + 1))
+  "$xprobe" compare Spielfeld --scale "$scale" --pid "$app_pid" --timeout "$bound_ms" --png "$out/check$checks" ||
+    give_up "check $checks ($1): the screen is not the pictures; grabs in $out/check$checks-*.png"
+  rm -f "$out/check$checks"-*.png
+  echo "check $checks ($1): the screen shows the pictures"
+}
+
+# Device pixels of the middle of "NeuStart".
+button_x=$(awk -v s="$scale" 'BEGIN { printf "%d", 53 * s }')
+button_y=$(awk -v s="$scale" 'BEGIN { printf "%d", 36 * s }')
+neustart() { xdotool mousemove --window "$window" "$button_x" "$button_y" click 1; }
+
+sleep 2
+check "after 2 s of ticks"
+neustart
+sleep 1.5
+check "after a NeuStart"
+neustart
+sleep 1
+check "after another NeuStart"
+if [ "$exposes" -eq 1 ]; then
+  "$xprobe" cover Spielfeld --part || give_up "could not cover the window"
+  sleep 1
+  check "after covering and uncovering half of the window"
+  xdotool windowminimize --sync "$window" || give_up "could not minimise the window"
+  sleep 0.5
+  xdotool windowactivate --sync "$window" || give_up "could not restore the window"
+  sleep 1
+  check "after minimising and restoring"
+fi
+
+alive "$app_pid" || give_up "the program ended by itself"
+"$xprobe" close Spielfeld >/dev/null || give_up "could not ask the window to close"
+wait_for_end "$app_pid" "$bound_ms" || give_up "the program still runs after its window was closed"
+wait "$app_pid"
+code=$?
+app_pid=
+[ "$code" -eq 0 ] || give_up "exit code $code after closing, expected 0"
+echo "closed with exit code 0"
