@@ -8,14 +8,12 @@
 #include <QRegion>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-// Enough rows for a ball at once, little enough to stay in the cache.
-constexpr std::size_t kMaxRowBytes = 64 * 1024;
-
-bool WholeFactor(double scale) { return scale == std::floor(scale); }
+// Enough rows for most of a ball at once; the buffer stays small whatever
+// the scale factor.
+constexpr std::size_t kMaxRowBytes = 16 * 1024;
 
 }  // namespace
 
@@ -59,10 +57,7 @@ void PictureView::RepaintMarked() {
 
   X11ScreenPut* put = isVisible() ? ScreenPut() : nullptr;
   if (put == nullptr) {
-    // At a fractional factor Qt's flush rounds an area's corner and its size
-    // apart and may leave out a device row of it; one more pixel around
-    // brings the whole area to the screen.
-    update(WholeFactor(devicePixelRatioF()) ? rect : rect.adjusted(-1, -1, 1, 1));
+    update(rect);
     return;
   }
   if (window()->windowHandle()->isExposed()) {
@@ -72,22 +67,28 @@ void PictureView::RepaintMarked() {
   backingStoreBehind_ = true;
 }
 
+template <typename Use>
+void PictureView::RenderStrips(const QRect& rect, std::size_t maxBytes, Use use) {
+  const device_pixels::Rect area = DeviceRect(rect);
+  if (area.Empty()) return;
+  const QPoint origin = mapTo(window(), QPoint(0, 0));
+  const int rowsAtOnce = std::max(1, static_cast<int>(maxBytes / (static_cast<std::size_t>(area.Width()) * 4)));
+  for (int top = area.Top; top < area.Bottom; top += rowsAtOnce) {
+    const device_pixels::Rect strip{area.Left, top, area.Right, std::min(area.Bottom, top + rowsAtOnce)};
+    rows_.resize(static_cast<std::size_t>(strip.Width()) * static_cast<std::size_t>(strip.Height()));
+    device_pixels::Render(*picture_.Bitmap(), origin.x(), origin.y(), devicePixelRatioF(), strip, rows_.data());
+    use(strip, rows_.data());
+  }
+}
+
 void PictureView::PutToScreen(X11ScreenPut& put, const QRegion& region) {
   const ::Bitmap& bitmap = *picture_.Bitmap();
-  const QPoint origin = mapTo(window(), QPoint(0, 0));
-  const double scale = devicePixelRatioF();
-  const std::size_t maxBytes = std::min(kMaxRowBytes, put.MaxBytes());
-  for (const QRect& rect : region& QRect(0, 0, bitmap.Width(), bitmap.Height())) {
-    const device_pixels::Rect area = DeviceRect(rect);
-    if (area.Empty()) continue;
-    const int rowsAtOnce = std::max(1, static_cast<int>(maxBytes / (static_cast<std::size_t>(area.Width()) * 4)));
-    for (int top = area.Top; top < area.Bottom; top += rowsAtOnce) {
-      const device_pixels::Rect strip{area.Left, top, area.Right, std::min(area.Bottom, top + rowsAtOnce)};
-      rows_.resize(static_cast<std::size_t>(strip.Width()) * static_cast<std::size_t>(strip.Height()));
-      device_pixels::Render(bitmap, origin.x(), origin.y(), scale, strip, rows_.data());
-      put.Put(strip.Left, strip.Top, strip.Width(), strip.Height(), rows_.data());
-    }
-  }
+  const QRegion shown = region & QRect(0, 0, bitmap.Width(), bitmap.Height());
+  for (const QRect& rect : shown)
+    RenderStrips(rect, std::min(kMaxRowBytes, put.MaxBytes()),
+                 [&put](const device_pixels::Rect& strip, const std::uint32_t* pixels) {
+                   put.Put(strip.Left, strip.Top, strip.Width(), strip.Height(), pixels);
+                 });
 }
 
 bool PictureView::eventFilter(QObject* watched, QEvent* event) {
@@ -103,13 +104,12 @@ void PictureView::PaintBitmap(QPainter& painter, const QRect& rect) {
   // RepaintMarked puts to the screen.
   const double scale = devicePixelRatioF();
   const QPoint origin = mapTo(window(), QPoint(0, 0));
-  const device_pixels::Rect area = DeviceRect(rect);
-  if (area.Empty()) return;
-  QImage image(area.Width(), area.Height(), QImage::Format_RGB32);
-  device_pixels::Render(*picture_.Bitmap(), origin.x(), origin.y(), scale, area,
-                        reinterpret_cast<std::uint32_t*>(image.bits()));
-  image.setDevicePixelRatio(scale);
-  painter.drawImage(QPointF(area.Left / scale - origin.x(), area.Top / scale - origin.y()), image);
+  RenderStrips(rect, kMaxRowBytes, [&](const device_pixels::Rect& strip, const std::uint32_t* pixels) {
+    QImage image(reinterpret_cast<const uchar*>(pixels), strip.Width(), strip.Height(), strip.Width() * 4,
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    painter.drawImage(QPointF(strip.Left / scale - origin.x(), strip.Top / scale - origin.y()), image);
+  });
 }
 
 void PictureView::paintEvent(QPaintEvent* event) {
@@ -117,7 +117,7 @@ void PictureView::paintEvent(QPaintEvent* event) {
   QRegion background = event->region();
   if (const ::Bitmap* bitmap = picture_.Bitmap()) {
     const QRect bitmapRect(0, 0, bitmap->Width(), bitmap->Height());
-    for (const QRect& rect : event->region() & bitmapRect) PaintBitmap(painter, rect);
+    for (const QRect& area : event->region() & bitmapRect) PaintBitmap(painter, area);
     background -= bitmapRect;
   }
   for (const QRect& rect : background) painter.fillRect(rect, palette().color(QPalette::Window));

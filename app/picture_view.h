@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -44,7 +45,12 @@ class PictureView : public QWidget {
   X11ScreenPut* ScreenPut();
   // The device pixels of a rectangle of this view's pixels.
   device_pixels::Rect DeviceRect(const QRect& rect) const;
-  // Puts what this view shows in `rect` (its own pixels) to the X server.
+  // Converts the device pixels of `rect` (this view's pixels) a few rows at
+  // a time, so that no picture-sized buffer is ever needed, and hands each
+  // strip to `use`.
+  template <typename Use>
+  void RenderStrips(const QRect& rect, std::size_t maxBytes, Use use);
+  // Puts what this view shows in `region` (its own pixels) to the X server.
   void PutToScreen(X11ScreenPut& put, const QRegion& region);
   void PaintBitmap(QPainter& painter, const QRect& rect);
 

@@ -71,16 +71,11 @@ X11ScreenPut::~X11ScreenPut() {
 }
 
 void X11ScreenPut::Put(int x, int y, int width, int height, const std::uint32_t* pixels) {
-  const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-  if (width <= 0 || height <= 0 || rowBytes > maxBytes_) return;
-  const int rowsPerRequest = static_cast<int>(maxBytes_ / rowBytes);
-  for (int row = 0; row < height; row += rowsPerRequest) {
-    const int rows = std::min(rowsPerRequest, height - row);
-    xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, static_cast<std::uint16_t>(width),
-                  static_cast<std::uint16_t>(rows), static_cast<std::int16_t>(x), static_cast<std::int16_t>(y + row), 0,
-                  depth_, static_cast<std::uint32_t>(rowBytes * static_cast<std::size_t>(rows)),
-                  reinterpret_cast<const std::uint8_t*>(pixels + static_cast<std::size_t>(row) * width));
-  }
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  if (width <= 0 || height <= 0 || bytes > maxBytes_) return;
+  xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, static_cast<std::uint16_t>(width),
+                static_cast<std::uint16_t>(height), static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 0,
+                depth_, static_cast<std::uint32_t>(bytes), reinterpret_cast<const std::uint8_t*>(pixels));
 }
 
 void X11ScreenPut::Flush() { xcb_flush(connection_); }

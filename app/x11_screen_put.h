@@ -23,11 +23,12 @@ class X11ScreenPut {
 
   // The native window this puts into; a new native window needs a new object.
   std::uintptr_t Window() const { return window_; }
-  // At most this many bytes of pixels fit in one Put.
+  // At most this many bytes of pixels fit in one Put: the server's limit.
   std::size_t MaxBytes() const { return maxBytes_; }
 
   // Rows of words 0xXXRRGGBB (the top byte is ignored) at device pixel (x, y)
-  // of the window. Queued; Flush sends them.
+  // of the window, at most MaxBytes() of them; more are left out. Queued;
+  // Flush sends them.
   void Put(int x, int y, int width, int height, const std::uint32_t* pixels);
   void Flush();
 

@@ -48,6 +48,16 @@ int main() {
   }
   const int screen = DefaultScreen(d);
   const Window w = XCreateSimpleWindow(d, RootWindow(d, screen), 250, 107, kClientWidth, kClientHeight, 0, 0, 0xEFEFEF);
+  // A window manager frames a window only once it knows its class and size.
+  XClassHint classHint{const_cast<char*>("xlib_floor"), const_cast<char*>("XlibFloor")};
+  XSizeHints* sizeHints = XAllocSizeHints();
+  sizeHints->flags = PPosition | PMinSize | PMaxSize;
+  sizeHints->x = 250;
+  sizeHints->y = 107;
+  sizeHints->min_width = sizeHints->max_width = kClientWidth;
+  sizeHints->min_height = sizeHints->max_height = kClientHeight;
+  XSetWMProperties(d, w, nullptr, nullptr, nullptr, 0, sizeHints, nullptr, &classHint);
+  XFree(sizeHints);
   XStoreName(d, w, "Xlib floor");
   const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
   const char title[] = "Xlib floor";

@@ -75,7 +75,8 @@ wm_start() {
   local left=500
   openbox --sm-disable >"$1/openbox.log" 2>&1 &
   WM_PID=$!
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  # The client list appears once it has taken over the screen.
+  until xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '(WINDOW)'; do
     if ! alive "$WM_PID" || [ "$left" -le 0 ]; then
       echo "openbox did not start; its log:" >&2
       cat "$1/openbox.log" >&2
