@@ -1,5 +1,6 @@
 #include "app/picture_view.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -39,7 +40,15 @@ X11ScreenPut* PictureView::ScreenPut() {
   if (!triedScreenPut_) {
     triedScreenPut_ = true;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) screenPut_ = X11ScreenPut::For(*native);
-    if (screenPut_) window()->windowHandle()->installEventFilter(this);
+    if (screenPut_) {
+      window()->windowHandle()->installEventFilter(this);
+      // Sent when the handlers are done, both pictures in one write.
+      connect(QAbstractEventDispatcher::instance(thread()), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        if (!flushPending_ || !screenPut_) return;
+        flushPending_ = false;
+        screenPut_->Flush();
+      });
+    }
   }
   return screenPut_.get();
 }
@@ -62,7 +71,7 @@ void PictureView::RepaintMarked() {
   }
   if (window()->windowHandle()->isExposed()) {
     PutToScreen(*put, visibleRegion() & rect);
-    put->Flush();
+    flushPending_ = true;
   }
   backingStoreBehind_ = true;
 }

@@ -60,6 +60,7 @@ class PictureView : public QWidget {
   // Qt's backing store lacks what went straight to the screen since the
   // last paint; an expose must repaint it before Qt shows it.
   bool backingStoreBehind_ = false;
+  bool flushPending_ = false;
   // Pixels converted for the screen, a few rows at a time.
   std::vector<std::uint32_t> rows_;
 };
