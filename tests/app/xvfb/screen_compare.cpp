@@ -7,11 +7,9 @@
 namespace xvfb {
 namespace {
 
-// How far the ball may get in the few ticks between the two grabs, in window
-// pixels: beyond the box spanned by its two places, one step and its outline.
-constexpr int kBallSlack = 32;
-// Columns the diagram may have drawn in the ticks between the grabs.
-constexpr int kRestartColumns = 24;
+// How far the ball may get in one tick, in window pixels: faster than the
+// fastest ball under the strongest gravity.
+constexpr int kStepSlack = 30;
 
 Box scaled(const Box& b, double scale) {
   return {deviceEdge(b.left, scale), deviceEdge(b.top, scale), deviceEdge(b.right, scale), deviceEdge(b.bottom, scale)};
@@ -87,7 +85,7 @@ std::vector<std::string> checkUniformPixels(const Frame& frame, const ScaledLayo
   return failures;
 }
 
-ExposeComparison compareAcrossExpose(const Frame& before, const Frame& after, const ScaledLayout& l) {
+ExposeComparison compareAcrossExpose(const Frame& before, const Frame& after, const ScaledLayout& l, int ticks) {
   ExposeComparison result;
   if (before.width != after.width || before.height != after.height) {
     result.failures.push_back("the window changed its size between the grabs");
@@ -99,7 +97,9 @@ ExposeComparison compareAcrossExpose(const Frame& before, const Frame& after, co
     result.failures.push_back("field: no red ball on one of the grabs");
     return result;
   }
-  const int slack = deviceEdge(kBallSlack, l.scale);
+  // Beyond the box spanned by the ball's two places: a step per tick between
+  // (a bounce may overshoot them) and the outline.
+  const int slack = deviceEdge(kStepSlack * ticks + 4, l.scale);
   const Box path{std::min(ballBefore->left, ballAfter->left) - slack, std::min(ballBefore->top, ballAfter->top) - slack,
                  std::max(ballBefore->right, ballAfter->right) + slack,
                  std::max(ballBefore->bottom, ballAfter->bottom) + slack};
@@ -108,7 +108,7 @@ ExposeComparison compareAcrossExpose(const Frame& before, const Frame& after, co
   const int newestAfter = newestDiagramColumn(after, l);
   if (newestAfter < newestBefore) {
     // A restart in between leaves only the few columns drawn since.
-    if (newestAfter < deviceEdge(layout::diagram.left + kRestartColumns, l.scale)) {
+    if (newestAfter < deviceEdge(layout::diagram.left + ticks + 2, l.scale)) {
       result.diagramRestarted = true;
     } else {
       result.failures.push_back("diagram: its newest column went back from device column " +

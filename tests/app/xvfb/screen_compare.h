@@ -35,8 +35,9 @@ struct ExposeComparison {
   std::vector<std::string> failures;
   bool diagramRestarted = false;  // between the grabs: compare again
 };
-// `beforeExpose` as the ticks left the screen, `afterExpose` a moment later,
-// after a full expose.
-ExposeComparison compareAcrossExpose(const Frame& beforeExpose, const Frame& afterExpose, const ScaledLayout& layout);
+// `beforeExpose` as the ticks left the screen, `afterExpose` at most `ticks`
+// ticks later, after a full expose.
+ExposeComparison compareAcrossExpose(const Frame& beforeExpose, const Frame& afterExpose, const ScaledLayout& layout,
+                                     int ticks);
 
 }  // namespace xvfb

@@ -241,24 +241,37 @@ int compare(const xvfb::XConnection& x, const Options& o) {
   const xvfb::ScaledLayout layout = xvfb::scaledLayout(o.scale);
   std::vector<std::string> failures;
   for (int attempt = 0; attempt < 3; ++attempt) {
-    const std::optional<xvfb::Frame> ticks = pausedGrab(x, w->id, pid);
-    xvfb::coverAndUncover(x, *w, clientArea(*w), 50);
-    // The program repaints what the cover hid; then it is grabbed once more.
+    std::optional<xvfb::Frame> ticks;
+    {
+      // Covered while stopped: the expose waits for the program, and only the
+      // tick that fell due meanwhile comes before it.
+      const Paused paused(pid);
+      ticks = xvfb::grab(x, w->id);
+      xvfb::coverAndUncover(x, *w, clientArea(*w), 20);
+    }
+    const Clock::time_point resumed = Clock::now();
     std::optional<xvfb::Frame> exposed;
     for (const auto deadline = Clock::now() + std::chrono::milliseconds(o.timeoutMs);;) {
       exposed = xvfb::grab(x, w->id);
       if ((exposed && !showsCover(*exposed)) || Clock::now() >= deadline) break;
-      std::this_thread::sleep_for(10ms);
+      std::this_thread::sleep_for(5ms);
     }
+    const Clock::time_point stopped = Clock::now();
     if (exposed && !showsCover(*exposed)) exposed = pausedGrab(x, w->id, pid);
     if (!ticks || !exposed || showsCover(*exposed)) {
       if (exposed && !o.png.empty()) savePng(*exposed, o.png + "-exposed.png");
       std::fputs("xprobe: the window could not be grabbed, or was not repainted after the expose\n", stderr);
       return 1;
     }
+    // Between the pauses: at most one tick a period begun, and the one that
+    // fell due while the program stood still.
+    const auto ran = std::chrono::duration_cast<std::chrono::milliseconds>(stopped - resumed);
+    const int ticksBetween = static_cast<int>(ran.count() / 50) + 2;
     if (!o.png.empty() && (!savePng(*ticks, o.png + "-ticks.png") || !savePng(*exposed, o.png + "-exposed.png")))
       return 2;
-    const xvfb::ExposeComparison c = xvfb::compareAcrossExpose(*ticks, *exposed, layout);
+    // A slow moment leaves too much of the field to the ball: compare anew.
+    if (ticksBetween > 8) continue;
+    const xvfb::ExposeComparison c = xvfb::compareAcrossExpose(*ticks, *exposed, layout, ticksBetween);
     if (c.diagramRestarted) continue;
     failures = xvfb::checkUniformPixels(*ticks, layout);
     for (const std::string& f : xvfb::checkUniformPixels(*exposed, layout))
@@ -268,8 +281,8 @@ int compare(const xvfb::XConnection& x, const Options& o) {
     return failures.empty() ? 0 : 1;
   }
   std::fputs(
-      "xprobe: the diagram went back to its start in every comparison: restarted each time, or the screen showed an "
-      "old diagram\n",
+      "xprobe: no comparison in three: the program was too slow each time, or the diagram went back to its start "
+      "(restarted, or the screen showed an old diagram)\n",
       stderr);
   return 1;
 }
