@@ -41,28 +41,42 @@ stop_session() {
   stop_process "${XVFB_PID:-}"
 }
 
+# await_start PID LOG NAME COMMAND...: runs COMMAND every 20 ms until it
+# succeeds; fails, showing LOG, once the process PID has ended or after 10 s.
+await_start() {
+  local pid=$1 log=$2 name=$3 left=500
+  shift 3
+  until "$@"; do
+    if ! alive "$pid" || [ "$left" -le 0 ]; then
+      echo "$name did not start; its log:" >&2
+      cat "$log" >&2
+      return 1
+    fi
+    left=$((left - 1))
+    sleep 0.02
+  done
+}
+
+# read_display DIR: sets the caller's `number` once Xvfb has written it.
+read_display() {
+  read -r number <"$1/xvfb.display" 2>/dev/null
+  [ -n "$number" ]
+}
+
+manages_windows() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '(WINDOW)'; }
+
 # xvfb_start DIR [ARGUMENT...]: starts Xvfb on a display it picks itself and
 # exports DISPLAY. Sets XVFB_PID. The server's log goes to DIR/xvfb.log. The
 # screen is XVFB_SCREEN (default 1280x1024x24); the arguments go to Xvfb.
 xvfb_start() {
-  local dir=$1 left=500 number=
+  local dir=$1 number=
   shift
   : >"$dir/xvfb.display"
   Xvfb -displayfd 9 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp "$@" 9>"$dir/xvfb.display" \
     >"$dir/xvfb.log" 2>&1 &
   XVFB_PID=$!
   # The server writes its display number once it takes connections.
-  while :; do
-    read -r number <"$dir/xvfb.display" 2>/dev/null
-    [ -n "$number" ] && break
-    if ! alive "$XVFB_PID" || [ "$left" -le 0 ]; then
-      echo "Xvfb did not start; its log:" >&2
-      cat "$dir/xvfb.log" >&2
-      return 1
-    fi
-    left=$((left - 1))
-    sleep 0.02
-  done
+  await_start "$XVFB_PID" "$dir/xvfb.log" Xvfb read_display "$dir" || return 1
   export DISPLAY=":$number"
   # Nothing of the caller's desktop may leak into the private server.
   unset XAUTHORITY WAYLAND_DISPLAY
@@ -72,17 +86,8 @@ xvfb_start() {
 # so that it frames the program's window from the start. Sets WM_PID. Its
 # log goes to DIR/openbox.log.
 wm_start() {
-  local left=500
   openbox --sm-disable >"$1/openbox.log" 2>&1 &
   WM_PID=$!
   # The client list appears once it has taken over the screen.
-  until xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '(WINDOW)'; do
-    if ! alive "$WM_PID" || [ "$left" -le 0 ]; then
-      echo "openbox did not start; its log:" >&2
-      cat "$1/openbox.log" >&2
-      return 1
-    fi
-    left=$((left - 1))
-    sleep 0.02
-  done
+  await_start "$WM_PID" "$1/openbox.log" openbox manages_windows
 }
