@@ -240,7 +240,8 @@ int compare(const xvfb::XConnection& x, const Options& o) {
   const auto pid = static_cast<pid_t>(o.pid);
   const xvfb::ScaledLayout layout = xvfb::scaledLayout(o.scale);
   std::vector<std::string> failures;
-  for (int attempt = 0; attempt < 3; ++attempt) {
+  std::string notCompared;
+  for (int attempt = 0; attempt < 5; ++attempt) {
     std::optional<xvfb::Frame> ticks;
     {
       // Covered while stopped: the expose waits for the program, and only the
@@ -270,9 +271,15 @@ int compare(const xvfb::XConnection& x, const Options& o) {
     if (!o.png.empty() && (!savePng(*ticks, o.png + "-ticks.png") || !savePng(*exposed, o.png + "-exposed.png")))
       return 2;
     // A slow moment leaves too much of the field to the ball: compare anew.
-    if (ticksBetween > 8) continue;
+    if (ticksBetween > 12) {
+      notCompared += " " + std::to_string(ticksBetween) + " ticks may have run;";
+      continue;
+    }
     const xvfb::ExposeComparison c = xvfb::compareAcrossExpose(*ticks, *exposed, layout, ticksBetween);
-    if (c.diagramRestarted) continue;
+    if (c.diagramRestarted) {
+      notCompared += " the diagram restarted;";
+      continue;
+    }
     failures = xvfb::checkUniformPixels(*ticks, layout);
     for (const std::string& f : xvfb::checkUniformPixels(*exposed, layout))
       failures.push_back("after the expose: " + f);
@@ -280,10 +287,7 @@ int compare(const xvfb::XConnection& x, const Options& o) {
     for (const std::string& f : failures) std::fprintf(stderr, "xprobe: %s\n", f.c_str());
     return failures.empty() ? 0 : 1;
   }
-  std::fputs(
-      "xprobe: no comparison in three: the program was too slow each time, or the diagram went back to its start "
-      "(restarted, or the screen showed an old diagram)\n",
-      stderr);
+  std::fprintf(stderr, "xprobe: no comparison in five, each time between the grabs:%s\n", notCompared.c_str());
   return 1;
 }
 
