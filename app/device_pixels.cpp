@@ -18,8 +18,24 @@ Rect FromLogical(int left, int top, int right, int bottom, double scale) {
   return {Edge(left, scale), Edge(top, scale), Edge(right, scale), Edge(bottom, scale)};
 }
 
+namespace {
+
+std::uint32_t ScreenColour(TColor c) {  // $00BBGGRR to 0xFFRRGGBB
+  return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+}
+
+}  // namespace
+
 void Render(const Bitmap& bitmap, int originX, int originY, double scale, const Rect& area, std::uint32_t* out) {
   if (area.Empty()) return;
+  const std::size_t stride = static_cast<std::size_t>(bitmap.Width());
+  if (scale == 1) {  // every tick on an unscaled screen: a plain conversion
+    for (int y = area.Top; y < area.Bottom; ++y) {
+      const TColor* from = bitmap.Data() + static_cast<std::size_t>(y - originY) * stride;
+      for (int x = area.Left; x < area.Right; ++x) *out++ = ScreenColour(from[x - originX]);
+    }
+    return;
+  }
   // Source column of each device column, found once for all rows.
   std::vector<std::int32_t> columns(static_cast<std::size_t>(area.Width()));
   int logical = LogicalAt(area.Left, scale);
@@ -27,15 +43,11 @@ void Render(const Bitmap& bitmap, int originX, int originY, double scale, const 
     while (Edge(logical + 1, scale) <= x) ++logical;
     columns[static_cast<std::size_t>(x - area.Left)] = logical - originX;
   }
-  const std::size_t stride = static_cast<std::size_t>(bitmap.Width());
   int row = LogicalAt(area.Top, scale);
   for (int y = area.Top; y < area.Bottom; ++y) {
     while (Edge(row + 1, scale) <= y) ++row;
     const TColor* from = bitmap.Data() + static_cast<std::size_t>(row - originY) * stride;
-    for (const std::int32_t column : columns) {
-      const TColor c = from[column];  // $00BBGGRR
-      *out++ = 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
-    }
+    for (const std::int32_t column : columns) *out++ = ScreenColour(from[column]);
   }
 }
 

@@ -31,26 +31,27 @@ PictureView::~PictureView() = default;
 }
 
 X11ScreenPut* PictureView::ScreenPut() {
-  const QWindow* native = window()->windowHandle();
+  QWindow* native = window()->windowHandle();
   if (native == nullptr || native->handle() == nullptr) return nullptr;
-  if (screenPut_ && screenPut_->Window() != native->winId()) {
+  // A new native window needs a new way there.
+  if (native->handle() != screenPutFor_) {
+    screenPutFor_ = native->handle();
     screenPut_.reset();
-    triedScreenPut_ = false;
-  }
-  if (!triedScreenPut_) {
-    triedScreenPut_ = true;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) screenPut_ = X11ScreenPut::For(*native);
     if (screenPut_) {
-      window()->windowHandle()->installEventFilter(this);
+      native->installEventFilter(this);
       // Sent when the handlers are done, both pictures in one write.
-      connect(QAbstractEventDispatcher::instance(thread()), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-        if (!flushPending_ || !screenPut_) return;
-        flushPending_ = false;
-        screenPut_->Flush();
-      });
+      connect(QAbstractEventDispatcher::instance(thread()), &QAbstractEventDispatcher::aboutToBlock, this,
+              &PictureView::FlushScreen, Qt::UniqueConnection);
     }
   }
   return screenPut_.get();
+}
+
+void PictureView::FlushScreen() {
+  if (!flushPending_ || !screenPut_) return;
+  flushPending_ = false;
+  screenPut_->Flush();
 }
 
 device_pixels::Rect PictureView::DeviceRect(const QRect& rect) const {

@@ -11,6 +11,7 @@
 #include "canvas/picture.h"
 
 class QPainter;
+class QPlatformWindow;
 
 // Shows a core picture's bitmap unscaled from the top-left corner (on a
 // scaled screen: nearest neighbour at the exact factor, see device_pixels.h).
@@ -43,6 +44,8 @@ class PictureView : public QWidget {
  private:
   // The window's native window on the X server, when pixels can go there.
   X11ScreenPut* ScreenPut();
+  // Sends what was put since the last call.
+  void FlushScreen();
   // The device pixels of a rectangle of this view's pixels.
   device_pixels::Rect DeviceRect(const QRect& rect) const;
   // Converts the device pixels of `rect` (this view's pixels) a few rows at
@@ -56,7 +59,8 @@ class PictureView : public QWidget {
 
   ::Picture picture_;
   std::unique_ptr<X11ScreenPut> screenPut_;
-  bool triedScreenPut_ = false;
+  // The native window screenPut_ was made for, or tried for.
+  const QPlatformWindow* screenPutFor_ = nullptr;
   // Qt's backing store lacks what went straight to the screen since the
   // last paint; an expose must repaint it before Qt shows it.
   bool backingStoreBehind_ = false;

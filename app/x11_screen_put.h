@@ -21,8 +21,6 @@ class X11ScreenPut {
   X11ScreenPut(const X11ScreenPut&) = delete;
   X11ScreenPut& operator=(const X11ScreenPut&) = delete;
 
-  // The native window this puts into; a new native window needs a new object.
-  std::uintptr_t Window() const { return window_; }
   // At most this many bytes of pixels fit in one Put: the server's limit.
   std::size_t MaxBytes() const { return maxBytes_; }
 

@@ -135,7 +135,13 @@ void coverAndUncover(const XConnection& x, const TopLevel& w, const Box& part, i
   XSetWindowAttributes a;
   std::memset(&a, 0, sizeof a);
   a.override_redirect = True;  // no window manager between
-  a.background_pixel = coverColour;
+  // The server's pixel for the colour, at whatever depth it runs.
+  XColor colour{};
+  colour.red = static_cast<unsigned short>((coverColour >> 16 & 0xFF) * 0x101);
+  colour.green = static_cast<unsigned short>((coverColour >> 8 & 0xFF) * 0x101);
+  colour.blue = static_cast<unsigned short>((coverColour & 0xFF) * 0x101);
+  XAllocColor(d, DefaultColormap(d, DefaultScreen(d)), &colour);
+  a.background_pixel = colour.pixel;
   const Window cover = XCreateWindow(d, DefaultRootWindow(d), w.x + part.left, w.y + part.top,
                                      static_cast<unsigned>(part.width()), static_cast<unsigned>(part.height()), 0,
                                      CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &a);
