@@ -15,11 +15,12 @@
 # At the end, per subject: medians and min-max, and the ratios of the
 # program's medians to each floor's.
 #
-#   bench/measure_running.sh [--build DIR] [--program FILE] [--runs N] [--seconds S]
-#                            [--cpus A,B] [--no-wm]
+#   bench/measure_running.sh [--build DIR] [--program FILE] [--baseline FILE]
+#                            [--runs N] [--seconds S] [--cpus A,B] [--no-wm]
 #
 # DIR is a configured and built tree (default build/default); FILE replaces
-# its app/spielfeld (to measure another build side by side). --cpus pins each
+# its app/spielfeld. --baseline adds another build of the program to the
+# interleaved runs, and the ratios program/baseline. --cpus pins each
 # subject to core A and its X server to core B with taskset, which steadies
 # the figures on a busy machine.
 set -u
@@ -28,6 +29,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=$root/build/default
 program=
+baseline=
 runs=5
 seconds=20
 cpus=
@@ -37,6 +39,7 @@ while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$2; shift 2 ;;
     --program) program=$2; shift 2 ;;
+    --baseline) baseline=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
     --cpus) cpus=$2; shift 2 ;;
@@ -52,7 +55,7 @@ program=${program:-$build/app/spielfeld}
 xprobe=$build/tests/app/xvfb/xprobe
 qt_floor=$build/bench/floors/qt_floor
 xlib_floor=$build/bench/floors/xlib_floor
-for f in "$program" "$xprobe" "$qt_floor" "$xlib_floor"; do
+for f in "$program" ${baseline:+"$baseline"} "$xprobe" "$qt_floor" "$xlib_floor"; do
   [ -x "$f" ] || { echo "missing $f: configure and build $build first" >&2; exit 2; }
 done
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (Debian package xvfb)" >&2; exit 2; }
@@ -156,6 +159,7 @@ measure() {
 echo "subject    run  first ms   cpu %  rss MB  anon MB  wakeup/s  x cpu %"
 for ((run = 1; run <= runs; ++run)); do
   measure program Spielfeld "$program"
+  [ -n "$baseline" ] && measure baseline Spielfeld "$baseline"
   measure qt-floor "Qt floor" "$qt_floor"
   measure xlib-floor "Xlib floor" "$xlib_floor"
 done
@@ -170,10 +174,23 @@ ratio() { awk -v a="$(median_of program "$1")" -v b="$(median_of "$2" "$1")" 'BE
 
 echo
 printf "medians (min-max) of %d runs, %d s each%s:\n" "$runs" "$seconds" "$([ "$use_wm" -eq 1 ] && echo ", under openbox")"
-printf "%-14s %-22s %-22s %-22s %-13s %-13s\n" "" program qt-floor xlib-floor "program/qt" "program/xlib"
+subjects=(program ${baseline:+baseline} qt-floor xlib-floor)
+floors=(${baseline:+baseline} qt-floor xlib-floor)
+row() {
+  printf "%-15s" "$1"
+  shift
+  printf " %-22s" "$@"
+  printf "\n"
+}
+header=("")
+for s in "${subjects[@]}"; do header+=("$s"); done
+for f in "${floors[@]}"; do header+=("program/${f%-floor}"); done
+row "${header[@]}"
 column=2
 for label in "first frame ms" "cpu %" "rss MB" "anon MB" "wakeups/s" "x server cpu %"; do
-  printf "%-14s %-22s %-22s %-22s %-13s %-13s\n" "$label" "$(stats program $column)" "$(stats qt-floor $column)" \
-    "$(stats xlib-floor $column)" "$(ratio $column qt-floor)" "$(ratio $column xlib-floor)"
+  cells=("$label")
+  for s in "${subjects[@]}"; do cells+=("$(stats "$s" $column)"); done
+  for f in "${floors[@]}"; do cells+=("$(ratio $column "$f")"); done
+  row "${cells[@]}"
   column=$((column + 1))
 done
