@@ -25,18 +25,18 @@ std::string at(int x, int y) {
 }
 
 std::string boxText(const Box& b) {
-  return std::to_string(b.width()) + "x" + std::to_string(b.height()) + " at " + at(b.left, b.top);
+  return std::to_string(b.Width()) + "x" + std::to_string(b.Height()) + " at " + at(b.Left, b.Top);
 }
 
 bool plain(std::uint32_t c) { return c == white || c == black; }
 
 // The selector lies above the field's last column; what shows there is its own.
-bool hiddenFieldPixel(int x, int y) { return layout::selector.contains(x, y); }
+bool hiddenFieldPixel(int x, int y) { return layout::selector.Contains(x, y); }
 
 // Distance from the field's nearest border, 0 on the outermost ring.
 int depthInField(int x, int y) {
   const Box& f = layout::field;
-  return std::min({x - f.left, f.right - 1 - x, y - f.top, f.bottom - 1 - y});
+  return std::min({x - f.Left, f.Right - 1 - x, y - f.Top, f.Bottom - 1 - y});
 }
 
 // The pen's 5-pixel edge and the ball's 2-pixel outline combine under NotXor
@@ -44,17 +44,17 @@ int depthInField(int x, int y) {
 constexpr int edgeBand = 5;
 
 void checkBallOutline(const Frame& frame, const Box& ball, std::vector<std::string>& failures) {
-  const int cx = (ball.left + ball.right - 1) / 2;
-  const int cy = (ball.top + ball.bottom - 1) / 2;
+  const int cx = (ball.Left + ball.Right - 1) / 2;
+  const int cy = (ball.Top + ball.Bottom - 1) / 2;
   struct Side {
     const char* name;
     int x, y, dx, dy;
   };
   const Side sides[] = {
-      {"left", ball.left - 1, cy, -1, 0},
-      {"right", ball.right, cy, 1, 0},
-      {"top", cx, ball.top - 1, 0, -1},
-      {"bottom", cx, ball.bottom, 0, 1},
+      {"left", ball.Left - 1, cy, -1, 0},
+      {"right", ball.Right, cy, 1, 0},
+      {"top", cx, ball.Top - 1, 0, -1},
+      {"bottom", cx, ball.Bottom, 0, 1},
   };
   for (const Side& s : sides) {
     bool checkable = true;
@@ -62,7 +62,7 @@ void checkBallOutline(const Frame& frame, const Box& ball, std::vector<std::stri
     for (int i = 0; i < 3; ++i) {
       const int x = s.x + i * s.dx;
       const int y = s.y + i * s.dy;
-      if (!layout::field.contains(x, y) || depthInField(x, y) < edgeBand) {
+      if (!layout::field.Contains(x, y) || depthInField(x, y) < edgeBand) {
         checkable = false;
         break;
       }
@@ -78,16 +78,16 @@ void checkBallOutline(const Frame& frame, const Box& ball, std::vector<std::stri
 std::optional<Box> findBall(const Frame& frame) {
   if (!checkSize(frame).empty()) return std::nullopt;
   const Box& f = layout::field;
-  Box b{f.right, f.bottom, f.left, f.top};
+  Box b{f.Right, f.Bottom, f.Left, f.Top};
   bool any = false;
-  for (int y = f.top; y < f.bottom; ++y)
-    for (int x = f.left; x < f.right; ++x)
+  for (int y = f.Top; y < f.Bottom; ++y)
+    for (int x = f.Left; x < f.Right; ++x)
       if (!hiddenFieldPixel(x, y) && frame.at(x, y) == red) {
         any = true;
-        b.left = std::min(b.left, x);
-        b.right = std::max(b.right, x + 1);
-        b.top = std::min(b.top, y);
-        b.bottom = std::max(b.bottom, y + 1);
+        b.Left = std::min(b.Left, x);
+        b.Right = std::max(b.Right, x + 1);
+        b.Top = std::min(b.Top, y);
+        b.Bottom = std::max(b.Bottom, y + 1);
       }
   if (!any) return std::nullopt;
   return b;
@@ -110,11 +110,11 @@ std::vector<std::string> checkField(const Frame& frame) {
   } else {
     const int diameter = 2 * layout::ballRadius;
     int redCount = 0;
-    for (int y = ball->top; y < ball->bottom; ++y)
-      for (int x = ball->left; x < ball->right; ++x) redCount += frame.at(x, y) == red;
-    const double fill = static_cast<double>(redCount) / (ball->width() * ball->height());
-    if (ball->width() < diameter - 10 || ball->width() > diameter || ball->height() < diameter - 10 ||
-        ball->height() > diameter) {
+    for (int y = ball->Top; y < ball->Bottom; ++y)
+      for (int x = ball->Left; x < ball->Right; ++x) redCount += frame.at(x, y) == red;
+    const double fill = static_cast<double>(redCount) / (ball->Width() * ball->Height());
+    if (ball->Width() < diameter - 10 || ball->Width() > diameter || ball->Height() < diameter - 10 ||
+        ball->Height() > diameter) {
       failures.push_back("field: red area " + boxText(*ball) + " is not one ball of radius 20");
     } else if (fill < 0.6 || fill > 0.9) {
       failures.push_back("field: red area " + boxText(*ball) + " is not a disc (" +
@@ -122,15 +122,15 @@ std::vector<std::string> checkField(const Frame& frame) {
     } else {
       checkBallOutline(frame, *ball, failures);
     }
-    spared = Box{ball->left - 4, ball->top - 4, ball->right + 4, ball->bottom + 4};
+    spared = Box{ball->Left - 4, ball->Top - 4, ball->Right + 4, ball->Bottom + 4};
   }
 
   int odd = 0, edgeNotBlack = 0, inside = 0, insideWhite = 0;
   std::string firstOdd, firstEdge;
   const Box& f = layout::field;
-  for (int y = f.top; y < f.bottom; ++y) {
-    for (int x = f.left; x < f.right; ++x) {
-      if (hiddenFieldPixel(x, y) || spared.contains(x, y)) continue;
+  for (int y = f.Top; y < f.Bottom; ++y) {
+    for (int x = f.Left; x < f.Right; ++x) {
+      if (hiddenFieldPixel(x, y) || spared.Contains(x, y)) continue;
       const std::uint32_t c = frame.at(x, y);
       const int depth = depthInField(x, y);
       if (!plain(c) && odd++ == 0) firstOdd = at(x, y) + " " + hex(c);
@@ -158,17 +158,17 @@ std::vector<std::string> checkDiagram(const Frame& frame) {
   if (!failures.empty()) return failures;
 
   // The diagram's column 0 lies beneath the field's last column.
-  const Box shown{layout::diagram.left + 1, layout::diagram.top, layout::diagram.right, layout::diagram.bottom};
+  const Box shown{layout::diagram.Left + 1, layout::diagram.Top, layout::diagram.Right, layout::diagram.Bottom};
   int odd = 0, whites = 0, rightmost = -1;
   std::string firstOdd;
-  for (int y = shown.top; y < shown.bottom; ++y)
-    for (int x = shown.left; x < shown.right; ++x) {
+  for (int y = shown.Top; y < shown.Bottom; ++y)
+    for (int x = shown.Left; x < shown.Right; ++x) {
       const std::uint32_t c = frame.at(x, y);
       if (!plain(c) && odd++ == 0) firstOdd = at(x, y) + " " + hex(c);
       whites += c == white;
       if (c == black) rightmost = std::max(rightmost, x);
     }
-  const int total = shown.width() * shown.height();
+  const int total = shown.Width() * shown.Height();
   if (odd > 0)
     failures.push_back("diagram: " + std::to_string(odd) + " pixels are neither white nor black, first " + firstOdd);
   if (whites < total * 0.8)
@@ -183,15 +183,15 @@ std::vector<std::string> checkDiagram(const Frame& frame) {
   // point, so look at the last two columns.
   const std::optional<Box> ball = findBall(frame);
   if (!ball) return failures;
-  int lo = shown.bottom, hi = shown.top - 1;
-  for (int x = std::max(shown.left, rightmost - 1); x <= rightmost; ++x)
-    for (int y = shown.top; y < shown.bottom; ++y)
+  int lo = shown.Bottom, hi = shown.Top - 1;
+  for (int x = std::max(shown.Left, rightmost - 1); x <= rightmost; ++x)
+    for (int y = shown.Top; y < shown.Bottom; ++y)
       if (frame.at(x, y) == black) {
         lo = std::min(lo, y);
         hi = std::max(hi, y);
       }
-  const double centre = (ball->top + ball->bottom) / 2.0 - layout::field.top;
-  const int expected = layout::diagram.top + static_cast<int>(std::lround(centre)) - layout::ballRadius;
+  const double centre = (ball->Top + ball->Bottom) / 2.0 - layout::field.Top;
+  const int expected = layout::diagram.Top + static_cast<int>(std::lround(centre)) - layout::ballRadius;
   constexpr int slack = 3;
   if (expected < lo - slack || expected > hi + slack)
     failures.push_back("diagram: the curve ends in rows " + std::to_string(lo) + ".." + std::to_string(hi) +

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/geometry.h"
 #include "common/dimensions.h"
 
 namespace xvfb {
@@ -23,15 +24,7 @@ struct Frame {
   void set(int x, int y, std::uint32_t c) { rgb[static_cast<std::size_t>(y) * width + x] = c; }
 };
 
-struct Box {  // right and bottom are exclusive
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  int width() const { return right - left; }
-  int height() const { return bottom - top; }
-  bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-};
+using Box = PixelRect;  // right and bottom are exclusive
 
 // Where the window puts things, in client coordinates.
 namespace layout {

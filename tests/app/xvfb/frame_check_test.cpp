@@ -17,12 +17,12 @@ namespace {
 constexpr std::uint32_t background = 0xEFEFEF;
 
 // The diagram less its first column, which the field's last column covers.
-constexpr Box diagramShown{layout::diagram.left + 1, layout::diagram.top, layout::diagram.right,
-                           layout::diagram.bottom};
+constexpr Box diagramShown{layout::diagram.Left + 1, layout::diagram.Top, layout::diagram.Right,
+                           layout::diagram.Bottom};
 
 void fill(Frame& f, const Box& b, std::uint32_t c) {
-  for (int y = std::max(b.top, 0); y < std::min(b.bottom, f.height); ++y)
-    for (int x = std::max(b.left, 0); x < std::min(b.right, f.width); ++x) f.set(x, y, c);
+  for (int y = std::max(b.Top, 0); y < std::min(b.Bottom, f.height); ++y)
+    for (int x = std::max(b.Left, 0); x < std::min(b.Right, f.width); ++x) f.set(x, y, c);
 }
 
 // The field's drawing mode: drawing the same figure twice restores the field.
@@ -31,11 +31,11 @@ void notXor(Frame& f, int x, int y, std::uint32_t c) { f.set(x, y, ~(c ^ f.at(x,
 // A disc of radius 20 centred at field coordinates (cx, cy): a 2-pixel black
 // outline round a red fill, drawn the way the field draws the ball.
 void ball(Frame& f, int cx, int cy, std::uint32_t fillColour = red, bool outline = true) {
-  const int ox = layout::field.left + cx;
-  const int oy = layout::field.top + cy;
+  const int ox = layout::field.Left + cx;
+  const int oy = layout::field.Top + cy;
   for (int y = oy - 20; y < oy + 20; ++y)
     for (int x = ox - 20; x < ox + 20; ++x) {
-      if (!layout::field.contains(x, y)) continue;
+      if (!layout::field.Contains(x, y)) continue;
       const double d = std::hypot(x - (ox - 0.5), y - (oy - 0.5));
       if (d <= 18)
         notXor(f, x, y, fillColour);
@@ -47,7 +47,7 @@ void ball(Frame& f, int cx, int cy, std::uint32_t fillColour = red, bool outline
 // A y(t) curve from column 1 up to `lastColumn`, ending at `row` of the picture.
 void curve(Frame& f, int lastColumn, int row) {
   for (int c = 1; c <= lastColumn; ++c)
-    f.set(layout::diagram.left + c, layout::diagram.top + row - (lastColumn - c) / 4, black);
+    f.set(layout::diagram.Left + c, layout::diagram.Top + row - (lastColumn - c) / 4, black);
 }
 
 constexpr int ballX = 200;
@@ -61,8 +61,8 @@ Frame goodFrame() {
   curve(f, 20, ballY - 20);
   const Box& fb = layout::field;
   fill(f, fb, black);
-  fill(f, Box{fb.left + 3, fb.top + 3, fb.right - 3, fb.bottom - 3}, white);
-  for (int i = 0; i < 6; ++i) f.set(fb.left + 120 + 9 * i, fb.top + 100 + 2 * i, black);
+  fill(f, Box{fb.Left + 3, fb.Top + 3, fb.Right - 3, fb.Bottom - 3}, white);
+  for (int i = 0; i < 6; ++i) f.set(fb.Left + 120 + 9 * i, fb.Top + 100 + 2 * i, black);
   ball(f, ballX, ballY);
   fill(f, layout::selector, background);
   return f;
@@ -111,7 +111,7 @@ const Case cases[] = {
     {"BallOverTraceDots",
      [](Frame& f) {
        ball(f, ballX, ballY);
-       for (int i = -15; i <= 15; i += 5) f.set(ballX + i, layout::field.top + ballY, black);
+       for (int i = -15; i <= 15; i += 5) f.set(ballX + i, layout::field.Top + ballY, black);
        ball(f, ballX, ballY);
      },
      Parts::FieldAndDiagram, nullptr},
@@ -125,7 +125,7 @@ const Case cases[] = {
     {"SquareInsteadOfDisc",
      [](Frame& f) {
        ball(f, ballX, ballY);
-       fill(f, Box{ballX - 18, layout::field.top + ballY - 18, ballX + 18, layout::field.top + ballY + 18}, red);
+       fill(f, Box{ballX - 18, layout::field.Top + ballY - 18, ballX + 18, layout::field.Top + ballY + 18}, red);
      },
      Parts::FieldOnly, "is not a disc"},
     {"BallWithoutOutline",
@@ -143,7 +143,7 @@ const Case cases[] = {
     {"FieldWithoutEdge",
      [](Frame& f) {
        const Box& fb = layout::field;
-       for (int y = fb.top; y < fb.bottom; ++y) f.set(fb.left, y, white);
+       for (int y = fb.Top; y < fb.Bottom; ++y) f.set(fb.Left, y, white);
      },
      Parts::FieldOnly, "pixels of the edge are not black"},
     {"FieldLeftGrey",

@@ -12,7 +12,7 @@ namespace {
 constexpr int kStepSlack = 30;
 
 Box scaled(const Box& b, double scale) {
-  return {deviceEdge(b.left, scale), deviceEdge(b.top, scale), deviceEdge(b.right, scale), deviceEdge(b.bottom, scale)};
+  return {deviceEdge(b.Left, scale), deviceEdge(b.Top, scale), deviceEdge(b.Right, scale), deviceEdge(b.Bottom, scale)};
 }
 
 std::string where(int x, int y, std::uint32_t a, std::uint32_t b) {
@@ -25,9 +25,9 @@ std::string where(int x, int y, std::uint32_t a, std::uint32_t b) {
 // The rightmost device column holding black in the diagram, or -1.
 int newestDiagramColumn(const Frame& frame, const ScaledLayout& l) {
   // The diagram's first column lies beneath the field's last.
-  const int left = deviceEdge(layout::diagram.left + 1, l.scale);
-  for (int x = std::min(l.diagram.right, frame.width) - 1; x >= left; --x)
-    for (int y = l.diagram.top; y < std::min(l.diagram.bottom, frame.height); ++y)
+  const int left = deviceEdge(layout::diagram.Left + 1, l.scale);
+  for (int x = std::min(l.diagram.Right, frame.width) - 1; x >= left; --x)
+    for (int y = l.diagram.Top; y < std::min(l.diagram.Bottom, frame.height); ++y)
       if (frame.at(x, y) == black) return x;
   return -1;
 }
@@ -43,13 +43,13 @@ ScaledLayout scaledLayout(double scale) {
 }
 
 std::optional<Box> findScaledBall(const Frame& frame, const ScaledLayout& l) {
-  Box b{l.field.right, l.field.bottom, l.field.left, l.field.top};
+  Box b{l.field.Right, l.field.Bottom, l.field.Left, l.field.Top};
   bool any = false;
-  for (int y = l.field.top; y < std::min(l.field.bottom, frame.height); ++y)
-    for (int x = l.field.left; x < std::min(l.field.right, frame.width); ++x)
-      if (!l.selector.contains(x, y) && frame.at(x, y) == red) {
+  for (int y = l.field.Top; y < std::min(l.field.Bottom, frame.height); ++y)
+    for (int x = l.field.Left; x < std::min(l.field.Right, frame.width); ++x)
+      if (!l.selector.Contains(x, y) && frame.at(x, y) == red) {
         any = true;
-        b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x + 1), std::max(b.bottom, y + 1)};
+        b = {std::min(b.Left, x), std::min(b.Top, y), std::max(b.Right, x + 1), std::max(b.Bottom, y + 1)};
       }
   if (!any) return std::nullopt;
   return b;
@@ -65,17 +65,17 @@ std::vector<std::string> checkUniformPixels(const Frame& frame, const ScaledLayo
   for (const Part& part : parts) {
     int mixed = 0;
     std::string first;
-    for (int ly = part.logical.top; ly < part.logical.bottom; ++ly)
-      for (int lx = part.logical.left; lx < part.logical.right; ++lx) {
+    for (int ly = part.logical.Top; ly < part.logical.Bottom; ++ly)
+      for (int lx = part.logical.Left; lx < part.logical.Right; ++lx) {
         const Box block{deviceEdge(lx, l.scale), deviceEdge(ly, l.scale), deviceEdge(lx + 1, l.scale),
                         deviceEdge(ly + 1, l.scale)};
-        if (block.right > frame.width || block.bottom > frame.height) continue;
+        if (block.Right > frame.width || block.Bottom > frame.height) continue;
         // Someone else's pixel shows there.
-        if (layout::selector.contains(lx, ly) || (&part == &parts[1] && lx == layout::diagram.left)) continue;
-        const std::uint32_t c = frame.at(block.left, block.top);
+        if (layout::selector.Contains(lx, ly) || (&part == &parts[1] && lx == layout::diagram.Left)) continue;
+        const std::uint32_t c = frame.at(block.Left, block.Top);
         bool same = true;
-        for (int y = block.top; y < block.bottom && same; ++y)
-          for (int x = block.left; x < block.right && same; ++x) same = frame.at(x, y) == c;
+        for (int y = block.Top; y < block.Bottom && same; ++y)
+          for (int x = block.Left; x < block.Right && same; ++x) same = frame.at(x, y) == c;
         if (!same && mixed++ == 0) first = "window pixel (" + std::to_string(lx) + "," + std::to_string(ly) + ")";
       }
     if (mixed > 0)
@@ -100,15 +100,15 @@ ExposeComparison compareAcrossExpose(const Frame& before, const Frame& after, co
   // Beyond the box spanned by the ball's two places: a step per tick between
   // (a bounce may overshoot them) and the outline.
   const int slack = deviceEdge(kStepSlack * ticks + 4, l.scale);
-  const Box path{std::min(ballBefore->left, ballAfter->left) - slack, std::min(ballBefore->top, ballAfter->top) - slack,
-                 std::max(ballBefore->right, ballAfter->right) + slack,
-                 std::max(ballBefore->bottom, ballAfter->bottom) + slack};
+  const Box path{std::min(ballBefore->Left, ballAfter->Left) - slack, std::min(ballBefore->Top, ballAfter->Top) - slack,
+                 std::max(ballBefore->Right, ballAfter->Right) + slack,
+                 std::max(ballBefore->Bottom, ballAfter->Bottom) + slack};
 
   const int newestBefore = newestDiagramColumn(before, l);
   const int newestAfter = newestDiagramColumn(after, l);
   if (newestAfter < newestBefore) {
     // A restart in between leaves only the few columns drawn since.
-    if (newestAfter < deviceEdge(layout::diagram.left + ticks + 2, l.scale)) {
+    if (newestAfter < deviceEdge(layout::diagram.Left + ticks + 2, l.scale)) {
       result.diagramRestarted = true;
     } else {
       result.failures.push_back("diagram: its newest column went back from device column " +
@@ -117,16 +117,16 @@ ExposeComparison compareAcrossExpose(const Frame& before, const Frame& after, co
     return result;
   }
   // Columns the ticks between the grabs drew: from the newest one before on.
-  const int grown = newestBefore < 0 ? l.diagram.left : newestBefore - deviceEdge(2, l.scale);
+  const int grown = newestBefore < 0 ? l.diagram.Left : newestBefore - deviceEdge(2, l.scale);
 
   int differing = 0;
   std::string first;
   for (int y = 0; y < before.height; ++y)
     for (int x = 0; x < before.width; ++x) {
-      const bool inField = l.field.contains(x, y) && !l.selector.contains(x, y);
-      const bool inDiagram = l.diagram.contains(x, y) && !inField;
+      const bool inField = l.field.Contains(x, y) && !l.selector.Contains(x, y);
+      const bool inDiagram = l.diagram.Contains(x, y) && !inField;
       if (!inField && !inDiagram) continue;
-      if (inField && path.contains(x, y)) continue;
+      if (inField && path.Contains(x, y)) continue;
       if (inDiagram && x >= grown) continue;
       if (before.at(x, y) != after.at(x, y) && differing++ == 0) first = where(x, y, before.at(x, y), after.at(x, y));
     }

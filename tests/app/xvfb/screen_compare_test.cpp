@@ -24,11 +24,11 @@ Frame scaledFrame(double scale, int ballLeft, int newest) {
       for (int x = deviceEdge(lx, scale); x < deviceEdge(lx + 1, scale); ++x) f.set(x, y, c);
   };
   for (const Box& b : {layout::diagram, layout::field})
-    for (int y = b.top; y < b.bottom; ++y)
-      for (int x = b.left; x < b.right; ++x) paint(x, y, white);
+    for (int y = b.Top; y < b.Bottom; ++y)
+      for (int x = b.Left; x < b.Right; ++x) paint(x, y, white);
   for (int y = 200; y < 240; ++y)
     for (int x = ballLeft; x < ballLeft + 40; ++x) paint(x, y, red);
-  for (int x = layout::diagram.left + 1; x <= newest; ++x) paint(x, 300, black);
+  for (int x = layout::diagram.Left + 1; x <= newest; ++x) paint(x, 300, black);
   return f;
 }
 
@@ -83,7 +83,7 @@ const Case cases[] = {
      },
      "more than one colour"},
     {"DiagramRestartedBetween", 1.5,
-     [](Frame&, Frame& exposed, double s) { exposed = scaledFrame(s, 100, layout::diagram.left + 2); }, nullptr, true},
+     [](Frame&, Frame& exposed, double s) { exposed = scaledFrame(s, 100, layout::diagram.Left + 2); }, nullptr, true},
     {"OldDiagramAfterTheExpose", 1, [](Frame&, Frame& exposed, double s) { exposed = scaledFrame(s, 100, 480); },
      "newest column went back"},
 };

@@ -142,8 +142,8 @@ void coverAndUncover(const XConnection& x, const TopLevel& w, const Box& part, i
   colour.blue = static_cast<unsigned short>((coverColour & 0xFF) * 0x101);
   XAllocColor(d, DefaultColormap(d, DefaultScreen(d)), &colour);
   a.background_pixel = colour.pixel;
-  const Window cover = XCreateWindow(d, DefaultRootWindow(d), w.x + part.left, w.y + part.top,
-                                     static_cast<unsigned>(part.width()), static_cast<unsigned>(part.height()), 0,
+  const Window cover = XCreateWindow(d, DefaultRootWindow(d), w.x + part.Left, w.y + part.Top,
+                                     static_cast<unsigned>(part.Width()), static_cast<unsigned>(part.Height()), 0,
                                      CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &a);
   XMapRaised(d, cover);
   XSync(d, False);

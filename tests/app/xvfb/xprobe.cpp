@@ -204,7 +204,7 @@ int cover(const xvfb::XConnection& x, const Options& o) {
   const auto w = waitForWindow(x, o.args.at(0), Clock::now() + std::chrono::milliseconds(o.timeoutMs));
   if (!w) return 1;
   xvfb::Box part = clientArea(*w);
-  if (o.part) part.right = w->width / 2;
+  if (o.part) part.Right = w->width / 2;
   xvfb::coverAndUncover(x, *w, part, 100);
   return 0;
 }
