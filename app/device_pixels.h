@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "canvas/bitmap.h"
+#include "canvas/geometry.h"
 
 // Where a picture's pixels land on a scaled screen: nearest neighbour at the
 // exact scale factor. Window column L (logical pixels, from the window's
@@ -13,15 +14,7 @@
 // without a gap or an overlap, at every scale factor.
 namespace device_pixels {
 
-struct Rect {  // right and bottom are exclusive
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
-  int Width() const { return Right - Left; }
-  int Height() const { return Bottom - Top; }
-  bool Empty() const { return Right <= Left || Bottom <= Top; }
-};
+using Rect = PixelRect;
 
 // The first device pixel of window pixel `logical`: logical * scale rounded
 // half up, as Qt rounds a painted rectangle's edges.
