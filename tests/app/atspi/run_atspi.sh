@@ -29,12 +29,19 @@ if [ "${3:-}" != --inside-session ]; then
     exit 1
   fi
   mkdir -p "$out"
+  # The bus daemon and the services it starts on demand (the accessibility
+  # bus launcher among them) keep their sockets in the runtime folder they
+  # start with. A private one, made before the session, keeps two runs at
+  # the same time from finding each other's buses; a short path keeps the
+  # sockets' names within the length they may have.
+  XDG_RUNTIME_DIR=$(mktemp -d) || exit 1
+  export XDG_RUNTIME_DIR
   # Everything below runs in a process group of its own, so that the bus
   # daemons the session starts on demand end with it. (A background job of
   # a script leads no group, so setsid makes it the leader without forking.)
   setsid dbus-run-session -- bash "$0" "$spielfeld" "$out" --inside-session &
   group=$!
-  trap 'kill -TERM -- "-$group" 2>/dev/null' EXIT
+  trap 'kill -TERM -- "-$group" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
   trap 'exit 130' INT TERM HUP
   wait_for_end "$group" 60000 || echo "FAIL: the session did not end within 60 s" >&2
   wait "$group"
@@ -46,13 +53,9 @@ fi
 # Inside the private D-Bus session.
 # Only read by a sanitizer build.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/../xvfb/lsan.supp:print_suppressions=0"
-# The bus launcher puts its socket here; a short path keeps it within the
-# length a socket's name may have.
-XDG_RUNTIME_DIR=$(mktemp -d) || exit 1
-export XDG_RUNTIME_DIR
 XVFB_PID=
 app_pid=
-trap 'stop_session; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+trap 'stop_session' EXIT
 trap 'exit 130' INT TERM HUP
 
 xvfb_start "$out" || exit 1
