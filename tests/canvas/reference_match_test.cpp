@@ -29,6 +29,8 @@ struct PenSetup {
   TPenStyle Style;
   TPenMode Mode;
   TBrushStyle Brush;
+  // Colours carry a top byte that no pixel may take.
+  bool TopByte = false;
 };
 
 std::string PenName(const PenSetup& p) {
@@ -39,6 +41,7 @@ std::string PenName(const PenSetup& p) {
   name += p.Style == psDot ? "_dot" : "";
   name += p.Mode == pmCopy ? "_copy" : "_notxor";
   name += p.Brush == bsClear ? "_clear" : "";
+  name += p.TopByte ? "_topbyte" : "";
   return name;
 }
 
@@ -47,8 +50,9 @@ void ExpectMatchesModel(const Call& call, const PenSetup& setup) {
   Bitmap bitmap(kW, kH, clWhite);
   FillMixed(bitmap);
   TCanvas canvas(bitmap);
-  canvas.Pen = {0x123456, setup.Width, setup.Style, setup.Mode};
-  canvas.Brush = {0xA0B0C0, setup.Brush};
+  const TColor top = setup.TopByte ? 0xFF000000 : 0;
+  canvas.Pen = {top | 0x123456, setup.Width, setup.Style, setup.Mode};
+  canvas.Brush = {top | 0xA0B0C0, setup.Brush};
   const reference::Expected expected =
       reference::Paint(bitmap, ReferenceRoles(kW, kH, call, canvas.Pen), canvas.Pen, canvas.Brush);
 
@@ -96,6 +100,8 @@ std::vector<PenSetup> FigurePens() {
   pens.push_back({2, psSolid, pmNotXor, bsClear});
   pens.push_back({1, psDot, pmNotXor, bsSolid});  // outlines stay solid
   pens.push_back({0, psSolid, pmNotXor, bsSolid});
+  pens.push_back({2, psSolid, pmCopy, bsSolid, true});
+  pens.push_back({2, psSolid, pmNotXor, bsSolid, true});
   return pens;
 }
 
@@ -146,6 +152,8 @@ std::vector<PenSetup> LinePens() {
   }
   pens.push_back({1, psSolid, pmCopy, bsSolid});
   pens.push_back({4, psSolid, pmCopy, bsSolid});
+  pens.push_back({1, psSolid, pmCopy, bsSolid, true});
+  pens.push_back({3, psDot, pmNotXor, bsSolid, true});
   return pens;
 }
 

@@ -107,7 +107,8 @@ Expected Paint(const Bitmap& ground, const RoleMap& roles, const TPen& pen, cons
       if (r == kNone || (r == kInside && brush.Style == bsClear)) continue;
       const TColor src = r == kOutline ? pen.Color : brush.Color;
       TColor& dst = e.Pixels[static_cast<std::size_t>(y * roles.Width + x)];
-      dst = pen.Mode == pmCopy ? src : (~(src ^ dst)) & 0xFFFFFF;
+      // Only the low 24 bits of any colour are ever stored.
+      dst = (pen.Mode == pmCopy ? src : ~(src ^ dst)) & 0xFFFFFF;
       left = std::min(left, x);
       top = std::min(top, y);
       right = std::max(right, x);
