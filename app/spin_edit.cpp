@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "app/whole_number.h"
+#include "app/spin_edit_rules.h"
 
 TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     : QAbstractSpinBox(parent), minValue_(minValue), maxValue_(maxValue) {
@@ -21,47 +21,28 @@ TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
   SetValue(value);
 }
 
-int TSpinEdit::Value() const {
-  const WholeNumberText read = ReadWholeNumber(Text());
-  return read.kind == WholeNumberText::Kind::Fits ? read.value : minValue_;
-}
+int TSpinEdit::Value() const { return SpinEditValue(Text(), minValue_); }
 
-void TSpinEdit::SetValue(int value) { SetText(QString::number(Clamp(value))); }
+void TSpinEdit::SetValue(int value) { SetText(QString::number(std::clamp(value, minValue_, maxValue_))); }
 
 QString TSpinEdit::Text() const { return lineEdit()->text(); }
 
 void TSpinEdit::SetText(const QString& text) { lineEdit()->setText(text); }
 
 void TSpinEdit::PullIntoRange() {
-  const WholeNumberText read = ReadWholeNumber(Text());
-  switch (read.kind) {
-    case WholeNumberText::Kind::NotANumber:
-      return;
-    case WholeNumberText::Kind::TooLarge:
-      SetValue(maxValue_);
-      return;
-    case WholeNumberText::Kind::TooSmall:
-      SetValue(minValue_);
-      return;
-    case WholeNumberText::Kind::Fits:
-      // A number already in range keeps its spelling (blanks, a plus sign).
-      if (Clamp(read.value) != read.value) SetValue(read.value);
-      return;
-  }
+  const QString pulled = SpinEditTextAfterFocusLoss(Text(), minValue_, maxValue_);
+  if (pulled != Text()) SetText(pulled);
 }
 
 void TSpinEdit::stepBy(int steps) {
-  SetValue(Clamp(static_cast<long long>(Value()) + steps));
+  SetText(SpinEditTextAfterStep(Text(), steps, minValue_, maxValue_));
   lineEdit()->selectAll();
 }
 
 QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
-  // Enabled wherever a step changes what is shown, which includes pulling an
-  // out-of-range number back to the nearer bound.
-  const long long value = Value();
   StepEnabled enabled = StepNone;
-  if (Clamp(value + 1) != value) enabled |= StepUpEnabled;
-  if (Clamp(value - 1) != value) enabled |= StepDownEnabled;
+  if (SpinEditCanStep(Text(), 1, minValue_, maxValue_)) enabled |= StepUpEnabled;
+  if (SpinEditCanStep(Text(), -1, minValue_, maxValue_)) enabled |= StepDownEnabled;
   return enabled;
 }
 
@@ -71,8 +52,4 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event) {
   // focus here in effect; only a move to another control ends the input.
   const Qt::FocusReason reason = event->reason();
   if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) PullIntoRange();
-}
-
-int TSpinEdit::Clamp(long long value) const {
-  return static_cast<int>(std::clamp<long long>(value, minValue_, maxValue_));
 }

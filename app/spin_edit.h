@@ -40,8 +40,6 @@ class TSpinEdit : public QAbstractSpinBox {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  int Clamp(long long value) const;
-
   int minValue_;
   int maxValue_;
 };

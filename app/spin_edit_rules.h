@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// What a spin edit does with its text, apart from the widget so that any text
+// can be tried without a display. Each function takes the text and the range
+// MinValue .. MaxValue (minValue <= maxValue).
+
+// The text as a whole number, unclamped; minValue when the text is not a
+// whole number or does not fit an int.
+int SpinEditValue(const QString& text, int minValue);
+
+// The text once the focus has left: a whole number beyond the range becomes
+// the nearer bound; a number in range keeps its spelling and any other text
+// stays as it is.
+QString SpinEditTextAfterFocusLoss(const QString& text, int minValue, int maxValue);
+
+// The text after stepping by `steps` from the value that leaving the edit
+// would give, so a number beyond the range, even beyond the int range, steps
+// from beyond the nearer bound. Always a number in range.
+QString SpinEditTextAfterStep(const QString& text, int steps, int minValue, int maxValue);
+
+// Whether stepping by `steps` changes what is shown; the arrows and keys of
+// that direction are enabled only then.
+bool SpinEditCanStep(const QString& text, int steps, int minValue, int maxValue);
