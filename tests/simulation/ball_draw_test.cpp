@@ -57,12 +57,21 @@ TEST_F(BallDrawing, BoxRoundsTiesToEven) {
       {100.5f, 100.5f, {80, 80, 120, 120}},
       {101.5f, 101.5f, {82, 82, 122, 122}},
       {100.25f, 200.75f, {80, 181, 120, 221}},
+      // Just off a tie: x + 20 summed in float would land on the tie (41.5,
+      // 42.5) and give a box 41 or 39 pixels wide.
+      {0x1.57fffep+4f, 100, {1, 80, 41, 120}},  // 21.5 - 2^-19
+      {0x1.680002p+4f, 100, {3, 80, 43, 120}},  // 22.5 + 2^-19
+      {100, 0x1.57fffep+4f, {80, 1, 120, 41}},
+      {100, 0x1.680002p+4f, {80, 3, 120, 43}},
   };
   for (const BoxCase& c : cases) {
     TBall ball;
     ball.Init(c.X, c.Y, 0, 0, 20, clRed);
     ball.Zeichnen(Canvas());
-    EXPECT_EQ(Painted(), c.Box) << "centre (" << c.X << ", " << c.Y << ")";
+    const PixelRect painted = Painted();
+    EXPECT_EQ(painted, c.Box) << "centre (" << c.X << ", " << c.Y << ")";
+    EXPECT_EQ(painted.Width(), 40);
+    EXPECT_EQ(painted.Height(), 40);
     ball.Zeichnen(Canvas());
     EXPECT_TRUE(Painted().Empty());
   }

@@ -69,6 +69,9 @@ const StepCase kCases[] = {
     {"GravityTen", {100, 100, 0, 0}, Levels(10, 0), 1, {100, 0x1.913334p+6f, 0, 0x1.333334p-2f}},
     // Float arithmetic would give Vy 0x1.eb852p-6f here.
     {"GravityOne", {100, 100, 0, 0}, Levels(1, 0), 1, {100, 0x1.901eb8p+6f, 0, 0x1.eb851ep-6f}},
+    // The increment is added in extended and stored: summed in float, -0.03f
+    // + 0.03f would give exactly 0.
+    {"GravityOneCancelsAlmost", {100, 100, 0, -0x1.eb851ep-6f}, Levels(1, 0), 1, {100, 100, 0, 0x1.70a3d8p-31f}},
 
     // Friction.
     {"FrictionTen", {100, 100, 10, 0}, Levels(0, 10), 1, {0x1.b73334p+6f, 100, 0x1.39999ap+3f, 0}},
@@ -76,6 +79,9 @@ const StepCase kCases[] = {
     // Float arithmetic would give Vx 0x1.3f5c2ap+3f and 0x1.3e147cp+3f.
     {"FrictionOne", {100, 100, 10, 0}, Levels(0, 1), 1, {0x1.b7eb84p+6f, 100, 0x1.3f5c28p+3f, 0}},
     {"FrictionThree", {100, 100, 10, 0}, Levels(0, 3), 1, {0x1.b7c29p+6f, 100, 0x1.3e147ap+3f, 0}},
+    // 0.02 as the nearest extended value; held as a double it would give Vx
+    // 0x1.3fdf3ap+2f (4.99799967).
+    {"FrictionConstantIsExtended", {100, 100, 5.1f, 0}, Levels(0, 10), 1, {0x1.a3fdf4p+6f, 100, 0x1.3fdf3cp+2f, 0}},
     {"FrictionZeroKeepsBits",
      {100, 100, 0x1.99999ap-4f, -0x1.555556p-2f},
      Levels(0, 0),
