@@ -1,0 +1,100 @@
+// Bewegen with any float bit patterns and any levels, zone and field size,
+// then the drawing and the diagram of the ball it leaves. The
+// sanitizers judge the arithmetic; Round is held to its contract on the
+// values the ball hands it.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "canvas/bitmap.h"
+#include "canvas/canvas.h"
+#include "canvas/picture.h"
+#include "diagram/quantity.h"
+#include "diagram/recorder.h"
+#include "simulation/ball.h"
+#include "simulation/extended.h"
+
+namespace {
+
+float AnyFloat(FuzzedDataProvider& in) {
+  const std::uint32_t bits = in.ConsumeIntegral<std::uint32_t>();
+  float f;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}
+
+int Level(FuzzedDataProvider& in) {
+  // The sliders give 0 .. 10; the step must hold up for any int as well.
+  return in.ConsumeBool() ? in.ConsumeIntegralInRange(0, 10) : in.ConsumeIntegral<int>();
+}
+
+[[noreturn]] void Finding(const char* what, long double e, std::int32_t got) {
+  std::fprintf(stderr, "%s: Round(%.21Lg) = %d\n", what, e, got);
+  std::abort();
+}
+
+// Round: NaN gives 0; beyond the 32-bit range it saturates; otherwise it is
+// the nearest integer, a tie going to the even one.
+void CheckRound(long double e) {
+  const std::int32_t r = Round(e);
+  if (std::isnan(e)) {
+    if (r != 0) Finding("NaN", e, r);
+    return;
+  }
+  constexpr long double kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr long double kMax = std::numeric_limits<std::int32_t>::max();
+  if (e >= kMax) {
+    if (r != std::numeric_limits<std::int32_t>::max()) Finding("above the range", e, r);
+    return;
+  }
+  if (e <= kMin) {
+    if (r != std::numeric_limits<std::int32_t>::min()) Finding("below the range", e, r);
+    return;
+  }
+  const long double distance = std::fabs(e - static_cast<long double>(r));
+  if (distance > 0.5L) Finding("not the nearest integer", e, r);
+  if (distance == 0.5L && r % 2 != 0) Finding("a tie not rounded to even", e, r);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider in(data, size);
+  TBall ball;
+  ball.Init(AnyFloat(in), AnyFloat(in), AnyFloat(in), AnyFloat(in), in.ConsumeBool() ? 20.0f : AnyFloat(in),
+            in.ConsumeIntegral<std::uint32_t>());
+  StepInputs inputs;
+  inputs.GravityLevel = Level(in);
+  inputs.FrictionLevel = Level(in);
+  inputs.FrictionOnlyInZone = in.ConsumeBool();
+  inputs.Zone = {in.ConsumeIntegral<std::uint32_t>(), in.ConsumeIntegral<std::uint32_t>(),
+                 in.ConsumeIntegral<std::uint32_t>(), in.ConsumeIntegral<std::uint32_t>()};
+  if (in.ConsumeBool()) {
+    inputs.FieldWidth = in.ConsumeIntegral<int>();
+    inputs.FieldHeight = in.ConsumeIntegral<int>();
+  }
+
+  const int steps = in.ConsumeIntegralInRange(1, 8);
+  Bitmap field(64, 48, clWhite);
+  TCanvas canvas(field);
+  canvas.Pen = {clBlack, 2, psSolid, pmNotXor};
+  Picture diagram(64, 85);
+  std::uint32_t diagrammX = in.ConsumeIntegral<std::uint32_t>();
+  const int quantity = in.ConsumeIntegralInRange(-1, kQuantityCount);
+  for (int i = 0; i < steps; ++i) {
+    ball.Bewegen(inputs);
+    for (const long double e :
+         {Wide(ball.X) - Wide(ball.Radius), Wide(ball.X) + Wide(ball.Radius), Wide(ball.Y) - Wide(ball.Radius),
+          Wide(ball.Y) + Wide(ball.Radius), Wide(ball.X), Wide(ball.Y)}) {
+      CheckRound(e);
+    }
+    ball.Zeichnen(canvas);
+    DiagrammZeichnen(diagram, diagrammX, QuantityAtItem(quantity), ball, inputs.FieldWidth, inputs.FieldHeight);
+  }
+  return 0;
+}
