@@ -1,7 +1,6 @@
 // A spin edit on its own: what Up, Down and the wheel do to any text, typed
 // into a field that has the focus, as a user would.
 #include <QApplication>
-#include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
 #include <memory>
@@ -32,14 +31,11 @@ class SpinEditTests : public QObject {
 
   std::unique_ptr<QWidget> window_;
   TSpinEdit* edit_ = nullptr;
-  QLineEdit* next_ = nullptr;
 };
 
 void SpinEditTests::init() {
   window_ = std::make_unique<QWidget>();
   window_->resize(200, 80);
-  next_ = new QLineEdit(window_.get());
-  next_->setGeometry(0, 40, 100, 22);
   window_->show();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
@@ -47,7 +43,6 @@ void SpinEditTests::init() {
 void SpinEditTests::cleanup() {
   window_.reset();
   edit_ = nullptr;
-  next_ = nullptr;
 }
 
 void SpinEditTests::TypeInto(const QString& text) {
