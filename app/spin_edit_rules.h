@@ -15,9 +15,10 @@ int SpinEditValue(const QString& text, int minValue);
 // stays as it is.
 QString SpinEditTextAfterFocusLoss(const QString& text, int minValue, int maxValue);
 
-// The text after stepping by `steps` from the value that leaving the edit
-// would give, so a number beyond the range, even beyond the int range, steps
-// from beyond the nearer bound. Always a number in range.
+// The text after stepping by `steps` from the number typed, pulled into the
+// range: from a number beyond the range, even beyond the int range, a step
+// ends at the nearer bound, as leaving the edit does; a text that is no
+// number steps from minValue. Always a number in range.
 QString SpinEditTextAfterStep(const QString& text, int steps, int minValue, int maxValue);
 
 // Whether stepping by `steps` changes what is shown; the arrows and keys of
