@@ -17,7 +17,7 @@ QString SpinEditTextAfterFocusLoss(const QString& text, int minValue, int maxVal
 
 // The text after stepping by `steps` from the number typed, pulled into the
 // range: from a number beyond the range, even beyond the int range, a step
-// ends at the nearer bound, as leaving the edit does; a text that is no
+// of one ends at the nearer bound, as leaving the edit does; a text that is no
 // number steps from minValue. Always a number in range.
 QString SpinEditTextAfterStep(const QString& text, int steps, int minValue, int maxValue);
 
