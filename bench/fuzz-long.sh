@@ -6,8 +6,9 @@
 #   bench/fuzz-long.sh [--minutes N] [--targets "canvas_fuzz ..."] [--update-corpus]
 #
 # The growing corpus lives in build/fuzz/corpus/TARGET, seeded from
-# fuzz/corpus/TARGET; --update-corpus merges it back into fuzz/corpus as a
-# minimal set of inputs that keeps the coverage.
+# fuzz/corpus/TARGET; --update-corpus merges it back into fuzz/corpus as the
+# fewest inputs that reach the same edges (hit counts left aside, so the
+# committed corpus stays small).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -55,7 +56,8 @@ done
 if [ "$update" -eq 1 ] && [ "$failed" -eq 0 ]; then
   for target in $targets; do
     merged=$(mktemp -d)
-    build/fuzz/fuzz/"$target" -merge=1 "$merged" fuzz/corpus/"$target" build/fuzz/corpus/"$target" >/dev/null 2>&1
+    build/fuzz/fuzz/"$target" -merge=1 -use_counters=0 "$merged" fuzz/corpus/"$target" build/fuzz/corpus/"$target" \
+      >/dev/null 2>&1
     rm -rf fuzz/corpus/"$target"
     mv "$merged" fuzz/corpus/"$target"
     echo "fuzz/corpus/$target: $(ls fuzz/corpus/"$target" | wc -l) inputs"
