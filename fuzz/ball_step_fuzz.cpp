@@ -1,7 +1,7 @@
 // Bewegen with any float bit patterns and any levels, zone and field size,
-// then the drawing and the diagram of the ball it leaves. The
-// sanitizers judge the arithmetic; Round is held to its contract on the
-// values the ball hands it.
+// then the drawing and the diagram of the ball it leaves. The sanitizers
+// judge the arithmetic; Round is held to its contract on the values the ball
+// hands it, and the diagram rows to their ranges.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "canvas/bitmap.h"
 #include "canvas/canvas.h"
 #include "canvas/picture.h"
+#include "common/dimensions.h"
 #include "diagram/quantity.h"
 #include "diagram/recorder.h"
 #include "simulation/ball.h"
@@ -61,6 +62,27 @@ void CheckRound(long double e) {
   if (distance == 0.5L && r % 2 != 0) Finding("a tie not rounded to even", e, r);
 }
 
+// In the standard field a centre within the wall limits, and speeds within
+// the diagram's scale, plot inside the diagram's ranges: x(t) from -2 to 342
+// and y(t) from 1 to 339 (shifted up 20), the velocities within 0 .. height.
+void CheckRows(const TBall& ball) {
+  using dimensions::kDiagramHeight;
+  using dimensions::kFieldHeight;
+  using dimensions::kFieldWidth;
+  const auto row = [&](Quantity q) { return DiagramRow(q, ball, kFieldWidth, kFieldHeight, kDiagramHeight); };
+  const auto expectWithin = [](const char* what, std::int32_t r, std::int32_t low, std::int32_t high) {
+    if (r < low || r > high) {
+      std::fprintf(stderr, "%s row %d outside %d .. %d\n", what, r, low, high);
+      std::abort();
+    }
+  };
+  if (ball.X >= 21 && ball.X <= 412) expectWithin("x(t)", row(Quantity::X), -2, 342);
+  if (ball.Y >= 21 && ball.Y <= 359) expectWithin("y(t)", row(Quantity::Y), 1, 339);
+  if (std::fabs(ball.Vx) <= 15) expectWithin("vx(t)", row(Quantity::Vx), 0, kDiagramHeight);
+  if (std::fabs(ball.Vy) <= 15) expectWithin("vy(t)", row(Quantity::Vy), 0, kDiagramHeight);
+  if (std::hypot(Wide(ball.Vx), Wide(ball.Vy)) <= 20) expectWithin("v(t)", row(Quantity::V), 0, kDiagramHeight);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -94,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       CheckRound(e);
     }
     ball.Zeichnen(canvas);
+    CheckRows(ball);
     DiagrammZeichnen(diagram, diagrammX, QuantityAtItem(quantity), ball, inputs.FieldWidth, inputs.FieldHeight);
   }
   return 0;
