@@ -74,9 +74,12 @@ while :; do
   [ $(((now - start) / 1000000000)) -ge "$total" ] && break
 done
 
+# The monkey may be between two clicks; it is stopped before the window closes.
+stop_process "$monkey_pid"
+monkey_pid=
 "$xprobe" close Spielfeld >/dev/null
 wait_for_end "$app_pid" 30000
-grep -E '^monkey seed .*s, checks' "$out/monkey.log"
+echo "$(head -n 1 "$out/monkey.log"): $(grep -c '^neustart' "$out/monkey/actions.log") clicks on \"NeuStart\""
 
 # Least squares over the samples after the first minute.
 awk -F, 'NR > 1 && $1 >= 60 {
