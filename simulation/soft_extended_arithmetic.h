@@ -23,6 +23,12 @@ struct U128 {
   std::uint64_t Lo;
 };
 
+// The compilers' native 128-bit integer (GCC and Clang on every 64-bit
+// target): one multiply instruction for a 64×64 product. __extension__ keeps
+// -Wpedantic quiet.
+__extension__ typedef unsigned __int128 UInt128;
+__extension__ typedef __int128 Int128;
+
 enum class Class { Zero, Finite, Infinite, NaN };
 
 // A number taken apart. For a finite value the significand is normalised
@@ -44,6 +50,19 @@ inline Parts Decode(SoftExtended x) {
   if (sig == 0) return {Class::Zero, negative, 0, 0};
   const int shift = std::countl_zero(sig);
   return {Class::Finite, negative, 1 - shift, sig << shift};
+}
+
+// Whether both exponent fields are those of normal finite numbers: the common
+// case, which needs no classification (field − 1 wraps around for 0).
+inline bool BothNormal(SoftExtended a, SoftExtended b) {
+  const unsigned fa = (a.SignExponent() & kMaxField) - 1u;
+  const unsigned fb = (b.SignExponent() & kMaxField) - 1u;
+  return (fa < kMaxField - 1) & (fb < kMaxField - 1);
+}
+
+// Decode for a number known to be normal finite.
+inline Parts DecodeNormal(SoftExtended x) {
+  return {Class::Finite, (x.SignExponent() & 0x8000) != 0, x.SignExponent() & kMaxField, x.Significand()};
 }
 
 inline SoftExtended Pack(bool negative, int field, std::uint64_t significand) {
@@ -74,6 +93,19 @@ inline U128 ShiftRightJam(U128 v, int n) {
     return {0, (v.Hi >> (n - 64)) | (lost ? 1u : 0u)};
   }
   return {0, (v.Hi | v.Lo) != 0 ? 1u : 0u};
+}
+
+// (s·2^64) >> n, jammed like ShiftRightJam, for n >= 0; the common shift of
+// an addend, with no branch below 64.
+inline U128 ShiftWordRightJam(std::uint64_t s, int n) {
+  // Shifting by 63 − m and then by 1 gives s << (64 − m) without a branch for m = 0.
+  if (n < 64) return {s >> n, (s << (63 - n)) << 1};
+  if (n < 128) {
+    const int m = n - 64;
+    const bool lost = ((s << (63 - m)) << 1) != 0;
+    return {0, (s >> m) | (lost ? 1u : 0u)};
+  }
+  return {0, s != 0 ? 1u : 0u};
 }
 
 // Rounds the value (hi + lo / 2^64) × 2^(exponent − bias − 63), hi normalised,
@@ -111,11 +143,8 @@ inline std::uint64_t RoundShiftRight(std::uint64_t x, int shift) {
 }
 
 inline U128 MultiplyWide(std::uint64_t a, std::uint64_t b) {
-  constexpr std::uint64_t kLow32 = 0xffffffffu;
-  const std::uint64_t a0 = a & kLow32, a1 = a >> 32, b0 = b & kLow32, b1 = b >> 32;
-  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-  const std::uint64_t middle = (p00 >> 32) + (p01 & kLow32) + (p10 & kLow32);
-  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & kLow32)};
+  const UInt128 p = static_cast<UInt128>(a) * b;
+  return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
 }
 
 struct QuotientRemainder {
@@ -126,7 +155,10 @@ struct QuotientRemainder {
 // (hi·2^64 + lo) / d for a normalised d (top bit set) and hi < d, so the
 // quotient fits 64 bits: long division in 32-bit digits, each digit
 // estimated from the divisor's upper half and corrected at most twice.
-inline QuotientRemainder DivideWide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d) {
+// Chosen for a divisor the compiler knows, whose 64-bit divisions it turns
+// into multiplications.
+[[gnu::always_inline]] inline QuotientRemainder DivideWideByDigits(std::uint64_t hi, std::uint64_t lo,
+                                                                   std::uint64_t d) {
   constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
   const std::uint64_t d1 = d >> 32, d0 = d & (kBase - 1);
   const std::uint64_t lo1 = lo >> 32, lo0 = lo & (kBase - 1);
@@ -149,6 +181,16 @@ inline QuotientRemainder DivideWide(std::uint64_t hi, std::uint64_t lo, std::uin
   return {(q1 << 32) | q0, remainder};
 }
 
+// The same quotient for any divisor, through the 128-bit division of the
+// compiler's runtime, which takes a single hardware division where there is
+// one for 128 by 64 bits.
+[[gnu::always_inline]] inline QuotientRemainder DivideWide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d) {
+  if (__builtin_constant_p(d)) return DivideWideByDigits(hi, lo, d);
+  const UInt128 n = (static_cast<UInt128>(hi) << 64) | lo;
+  const auto q = static_cast<std::uint64_t>(n / d);
+  return {q, lo - q * d};
+}
+
 // The lower word that stands for the fraction remainder / divisor in
 // rounding: only whether it is zero, below, at or above one half matters.
 inline std::uint64_t FractionWord(std::uint64_t remainder, std::uint64_t divisor) {
@@ -160,7 +202,7 @@ inline std::uint64_t FractionWord(std::uint64_t remainder, std::uint64_t divisor
 
 // |a| + |b| for finite non-zero a, b with a.Exponent >= b.Exponent.
 inline SoftExtended AddMagnitudes(bool negative, const Parts& a, const Parts& b) {
-  const U128 shifted = ShiftRightJam({b.Significand, 0}, a.Exponent - b.Exponent);
+  const U128 shifted = ShiftWordRightJam(b.Significand, a.Exponent - b.Exponent);
   std::uint64_t hi = a.Significand + shifted.Hi;
   std::uint64_t lo = shifted.Lo;
   int exponent = a.Exponent;
@@ -174,7 +216,7 @@ inline SoftExtended AddMagnitudes(bool negative, const Parts& a, const Parts& b)
 
 // |a| − |b| for finite non-zero a, b with |a| > |b|.
 inline SoftExtended SubtractMagnitudes(bool negative, const Parts& a, const Parts& b) {
-  const U128 shifted = ShiftRightJam({b.Significand, 0}, a.Exponent - b.Exponent);
+  const U128 shifted = ShiftWordRightJam(b.Significand, a.Exponent - b.Exponent);
   std::uint64_t lo = 0 - shifted.Lo;
   std::uint64_t hi = a.Significand - shifted.Hi - (shifted.Lo != 0 ? 1u : 0u);
   int exponent = a.Exponent;
@@ -196,7 +238,20 @@ inline bool MagnitudeGreater(const Parts& a, const Parts& b) {
   return a.Exponent != b.Exponent ? a.Exponent > b.Exponent : a.Significand > b.Significand;
 }
 
-inline SoftExtended Add(SoftExtended a, SoftExtended b) {
+// a + b for finite non-zero a and b.
+inline SoftExtended AddFinite(const Parts& pa, const Parts& pb) {
+  const bool swap = MagnitudeGreater(pb, pa);
+  const Parts& larger = swap ? pb : pa;
+  const Parts& smaller = swap ? pa : pb;
+  if (pa.Negative == pb.Negative) return AddMagnitudes(larger.Negative, larger, smaller);
+  if (larger.Exponent == smaller.Exponent && larger.Significand == smaller.Significand) {
+    return Zero(false);  // x − x is +0 when rounding to nearest
+  }
+  return SubtractMagnitudes(larger.Negative, larger, smaller);
+}
+
+// Out of line: zeros, subnormals, infinities and NaN are rare in the model.
+[[gnu::noinline, gnu::cold]] inline SoftExtended AddSpecial(SoftExtended a, SoftExtended b) {
   const Parts pa = Decode(a);
   const Parts pb = Decode(b);
   if (pa.Kind == Class::NaN || pb.Kind == Class::NaN) return PropagateNaN(a, b);
@@ -210,28 +265,19 @@ inline SoftExtended Add(SoftExtended a, SoftExtended b) {
     return b;
   }
   if (pb.Kind == Class::Zero) return a;
+  return AddFinite(pa, pb);
+}
 
-  if (pa.Negative == pb.Negative) {
-    return pa.Exponent >= pb.Exponent ? AddMagnitudes(pa.Negative, pa, pb) : AddMagnitudes(pa.Negative, pb, pa);
-  }
-  if (MagnitudeGreater(pa, pb)) return SubtractMagnitudes(pa.Negative, pa, pb);
-  if (MagnitudeGreater(pb, pa)) return SubtractMagnitudes(pb.Negative, pb, pa);
-  return Zero(false);  // x − x is +0 when rounding to nearest
+inline SoftExtended Add(SoftExtended a, SoftExtended b) {
+  if (BothNormal(a, b)) [[likely]] return AddFinite(DecodeNormal(a), DecodeNormal(b));
+  return AddSpecial(a, b);
 }
 
 inline SoftExtended Subtract(SoftExtended a, SoftExtended b) { return Add(a, -b); }
 
-inline SoftExtended Multiply(SoftExtended a, SoftExtended b) {
-  const Parts pa = Decode(a);
-  const Parts pb = Decode(b);
-  if (pa.Kind == Class::NaN || pb.Kind == Class::NaN) return PropagateNaN(a, b);
+// a × b for finite non-zero a and b.
+inline SoftExtended MultiplyFinite(const Parts& pa, const Parts& pb) {
   const bool negative = pa.Negative != pb.Negative;
-  if (pa.Kind == Class::Infinite || pb.Kind == Class::Infinite) {
-    if (pa.Kind == Class::Zero || pb.Kind == Class::Zero) return DefaultNaN();
-    return Infinity(negative);
-  }
-  if (pa.Kind == Class::Zero || pb.Kind == Class::Zero) return Zero(negative);
-
   U128 p = MultiplyWide(pa.Significand, pb.Significand);  // 2^126 <= p < 2^128
   int exponent = pa.Exponent + pb.Exponent - kBias + 1;
   if ((p.Hi & kIntegerBit) == 0) {
@@ -241,18 +287,29 @@ inline SoftExtended Multiply(SoftExtended a, SoftExtended b) {
   return RoundAndPack(negative, exponent, p.Hi, p.Lo);
 }
 
-// Inline in full, so that a constant divisor (10, 20, 30 in the model) turns
-// the divisions of DivideWide into multiplications.
-[[gnu::always_inline]] inline SoftExtended Divide(SoftExtended a, SoftExtended b) {
+[[gnu::noinline, gnu::cold]] inline SoftExtended MultiplySpecial(SoftExtended a, SoftExtended b) {
   const Parts pa = Decode(a);
   const Parts pb = Decode(b);
   if (pa.Kind == Class::NaN || pb.Kind == Class::NaN) return PropagateNaN(a, b);
   const bool negative = pa.Negative != pb.Negative;
-  if (pa.Kind == Class::Infinite) return pb.Kind == Class::Infinite ? DefaultNaN() : Infinity(negative);
-  if (pb.Kind == Class::Infinite) return Zero(negative);
-  if (pb.Kind == Class::Zero) return pa.Kind == Class::Zero ? DefaultNaN() : Infinity(negative);
-  if (pa.Kind == Class::Zero) return Zero(negative);
+  if (pa.Kind == Class::Infinite || pb.Kind == Class::Infinite) {
+    if (pa.Kind == Class::Zero || pb.Kind == Class::Zero) return DefaultNaN();
+    return Infinity(negative);
+  }
+  if (pa.Kind == Class::Zero || pb.Kind == Class::Zero) return Zero(negative);
+  return MultiplyFinite(pa, pb);
+}
 
+inline SoftExtended Multiply(SoftExtended a, SoftExtended b) {
+  if (BothNormal(a, b)) [[likely]] return MultiplyFinite(DecodeNormal(a), DecodeNormal(b));
+  return MultiplySpecial(a, b);
+}
+
+// a / b for finite non-zero a and b. Inline in full, so that a constant
+// divisor (10, 20, 30 in the model) turns the divisions of DivideWide into
+// multiplications.
+[[gnu::always_inline]] inline SoftExtended DivideFinite(const Parts& pa, const Parts& pb) {
+  const bool negative = pa.Negative != pb.Negative;
   // The dividend is placed so that the quotient has exactly 64 bits.
   int exponent = pa.Exponent - pb.Exponent + kBias;
   std::uint64_t hi = pa.Significand;
@@ -265,6 +322,23 @@ inline SoftExtended Multiply(SoftExtended a, SoftExtended b) {
   }
   const QuotientRemainder q = DivideWide(hi, lo, pb.Significand);
   return RoundAndPack(negative, exponent, q.Quotient, FractionWord(q.Remainder, pb.Significand));
+}
+
+[[gnu::noinline, gnu::cold]] inline SoftExtended DivideSpecial(SoftExtended a, SoftExtended b) {
+  const Parts pa = Decode(a);
+  const Parts pb = Decode(b);
+  if (pa.Kind == Class::NaN || pb.Kind == Class::NaN) return PropagateNaN(a, b);
+  const bool negative = pa.Negative != pb.Negative;
+  if (pa.Kind == Class::Infinite) return pb.Kind == Class::Infinite ? DefaultNaN() : Infinity(negative);
+  if (pb.Kind == Class::Infinite) return Zero(negative);
+  if (pb.Kind == Class::Zero) return pa.Kind == Class::Zero ? DefaultNaN() : Infinity(negative);
+  if (pa.Kind == Class::Zero) return Zero(negative);
+  return DivideFinite(pa, pb);
+}
+
+[[gnu::always_inline]] inline SoftExtended Divide(SoftExtended a, SoftExtended b) {
+  if (BothNormal(a, b)) [[likely]] return DivideFinite(DecodeNormal(a), DecodeNormal(b));
+  return DivideSpecial(a, b);
 }
 
 inline bool Equal(SoftExtended a, SoftExtended b) {
