@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 
 #include "simulation/soft_extended.h"
@@ -6,26 +7,31 @@ namespace {
 
 using namespace soft_extended_detail;
 
-// floor(sqrt(n)) for 2^126 <= n < 2^128, by integer Newton steps from above.
-// The remainder n − root² is left in remainder.
+// floor(sqrt(n)) for 2^126 <= n < 2^128. The remainder n − root² is left
+// in remainder.
 std::uint64_t IntegerSqrt(U128 n, U128& remainder) {
-  // The tangent of sqrt(t) at t = 9/16 lies above it: sqrt(t) <= t / 1.5 + 3/8,
-  // with t the upper word as a fraction; +3 covers the truncations.
-  const std::uint64_t slope = (n.Hi / 3) * 2;
-  std::uint64_t x = slope + 0x6000000000000003u;
-  if (x < slope) x = std::numeric_limits<std::uint64_t>::max();
-  // x >= floor(sqrt(n)) throughout. When n.Hi >= x, n >= x·2^64 > x², so x
-  // is the root already (and n / x would not fit 64 bits).
-  while (n.Hi < x) {
+  // The double root of the upper word is within 2^12 of sqrt(n) (53 bits of
+  // a 64-bit root, and the lower word moves the root by less than 1); from
+  // above that, x > n.Hi, so n / x fits 64 bits.
+  const double estimate = std::sqrt(static_cast<double>(n.Hi)) * 0x1p32 + 0x1p16;
+  std::uint64_t x = estimate < 0x1p64 ? static_cast<std::uint64_t>(estimate) : ~std::uint64_t{0};
+  // One integer Newton step: never below floor(sqrt(n)) (the mean of x and
+  // n / x is at least the root), and from 2^16 away it lands within one or
+  // two of it; the squares take it the rest of the way down. Only when x has
+  // been capped at 2^64 − 1 can n.Hi reach it; x is the root then.
+  if (n.Hi < x) {
     const std::uint64_t d = DivideWide(n.Hi, n.Lo, x).Quotient;
     const std::uint64_t sum = x + d;
-    const std::uint64_t next = (sum >> 1) | (sum < x ? kIntegerBit : 0);
-    if (next >= x) break;
-    x = next;
+    x = (sum >> 1) | (sum < x ? kIntegerBit : 0);
   }
-  const U128 square = MultiplyWide(x, x);
-  const std::uint64_t lo = n.Lo - square.Lo;
-  remainder = {n.Hi - square.Hi - (n.Lo < square.Lo ? 1u : 0u), lo};
+  const UInt128 value = (static_cast<UInt128>(n.Hi) << 64) | n.Lo;
+  UInt128 square = static_cast<UInt128>(x) * x;
+  while (square > value) {
+    --x;
+    square = static_cast<UInt128>(x) * x;
+  }
+  const UInt128 rest = value - square;
+  remainder = {static_cast<std::uint64_t>(rest >> 64), static_cast<std::uint64_t>(rest)};
   return x;
 }
 

@@ -111,7 +111,8 @@ inline U128 ShiftWordRightJam(std::uint64_t s, int n) {
 // Rounds the value (hi + lo / 2^64) × 2^(exponent − bias − 63), hi normalised,
 // once to 64 bits, to nearest with ties to even, and packs it: below the
 // normal range as a subnormal, above it as infinity.
-inline SoftExtended RoundAndPack(bool negative, int exponent, std::uint64_t hi, std::uint64_t lo) {
+[[gnu::always_inline]] inline SoftExtended RoundAndPack(bool negative, int exponent, std::uint64_t hi,
+                                                        std::uint64_t lo) {
   const bool subnormal = exponent <= 0;
   if (subnormal) {
     // 1 − exponent can be huge; ShiftRightJam keeps only the sticky bit then.
@@ -153,39 +154,10 @@ struct QuotientRemainder {
 };
 
 // (hi·2^64 + lo) / d for a normalised d (top bit set) and hi < d, so the
-// quotient fits 64 bits: long division in 32-bit digits, each digit
-// estimated from the divisor's upper half and corrected at most twice.
-// Chosen for a divisor the compiler knows, whose 64-bit divisions it turns
-// into multiplications.
-[[gnu::always_inline]] inline QuotientRemainder DivideWideByDigits(std::uint64_t hi, std::uint64_t lo,
-                                                                   std::uint64_t d) {
-  constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
-  const std::uint64_t d1 = d >> 32, d0 = d & (kBase - 1);
-  const std::uint64_t lo1 = lo >> 32, lo0 = lo & (kBase - 1);
-
-  const auto digit = [&](std::uint64_t upper, std::uint64_t next) {
-    std::uint64_t q = upper / d1;
-    std::uint64_t r = upper - q * d1;
-    while (q >= kBase || q * d0 > ((r << 32) | next)) {
-      --q;
-      r += d1;
-      if (r >= kBase) break;
-    }
-    return q;
-  };
-
-  const std::uint64_t q1 = digit(hi, lo1);
-  const std::uint64_t middle = ((hi << 32) | lo1) - q1 * d;
-  const std::uint64_t q0 = digit(middle, lo0);
-  const std::uint64_t remainder = ((middle << 32) | lo0) - q0 * d;
-  return {(q1 << 32) | q0, remainder};
-}
-
-// The same quotient for any divisor, through the 128-bit division of the
-// compiler's runtime, which takes a single hardware division where there is
-// one for 128 by 64 bits.
-[[gnu::always_inline]] inline QuotientRemainder DivideWide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d) {
-  if (__builtin_constant_p(d)) return DivideWideByDigits(hi, lo, d);
+// quotient fits 64 bits. The compiler's runtime takes a single hardware
+// division where there is one for 128 by 64 bits (x86-64); that is faster
+// even than long division by a constant divisor turned into multiplications.
+inline QuotientRemainder DivideWide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d) {
   const UInt128 n = (static_cast<UInt128>(hi) << 64) | lo;
   const auto q = static_cast<std::uint64_t>(n / d);
   return {q, lo - q * d};
@@ -239,7 +211,7 @@ inline bool MagnitudeGreater(const Parts& a, const Parts& b) {
 }
 
 // a + b for finite non-zero a and b.
-inline SoftExtended AddFinite(const Parts& pa, const Parts& pb) {
+[[gnu::always_inline]] inline SoftExtended AddFinite(const Parts& pa, const Parts& pb) {
   const bool swap = MagnitudeGreater(pb, pa);
   const Parts& larger = swap ? pb : pa;
   const Parts& smaller = swap ? pa : pb;
@@ -269,14 +241,15 @@ inline SoftExtended AddFinite(const Parts& pa, const Parts& pb) {
 }
 
 inline SoftExtended Add(SoftExtended a, SoftExtended b) {
-  if (BothNormal(a, b)) [[likely]] return AddFinite(DecodeNormal(a), DecodeNormal(b));
+  if (BothNormal(a, b)) [[likely]]
+    return AddFinite(DecodeNormal(a), DecodeNormal(b));
   return AddSpecial(a, b);
 }
 
 inline SoftExtended Subtract(SoftExtended a, SoftExtended b) { return Add(a, -b); }
 
 // a × b for finite non-zero a and b.
-inline SoftExtended MultiplyFinite(const Parts& pa, const Parts& pb) {
+[[gnu::always_inline]] inline SoftExtended MultiplyFinite(const Parts& pa, const Parts& pb) {
   const bool negative = pa.Negative != pb.Negative;
   U128 p = MultiplyWide(pa.Significand, pb.Significand);  // 2^126 <= p < 2^128
   int exponent = pa.Exponent + pb.Exponent - kBias + 1;
@@ -301,13 +274,12 @@ inline SoftExtended MultiplyFinite(const Parts& pa, const Parts& pb) {
 }
 
 inline SoftExtended Multiply(SoftExtended a, SoftExtended b) {
-  if (BothNormal(a, b)) [[likely]] return MultiplyFinite(DecodeNormal(a), DecodeNormal(b));
+  if (BothNormal(a, b)) [[likely]]
+    return MultiplyFinite(DecodeNormal(a), DecodeNormal(b));
   return MultiplySpecial(a, b);
 }
 
-// a / b for finite non-zero a and b. Inline in full, so that a constant
-// divisor (10, 20, 30 in the model) turns the divisions of DivideWide into
-// multiplications.
+// a / b for finite non-zero a and b.
 [[gnu::always_inline]] inline SoftExtended DivideFinite(const Parts& pa, const Parts& pb) {
   const bool negative = pa.Negative != pb.Negative;
   // The dividend is placed so that the quotient has exactly 64 bits.
@@ -336,8 +308,9 @@ inline SoftExtended Multiply(SoftExtended a, SoftExtended b) {
   return DivideFinite(pa, pb);
 }
 
-[[gnu::always_inline]] inline SoftExtended Divide(SoftExtended a, SoftExtended b) {
-  if (BothNormal(a, b)) [[likely]] return DivideFinite(DecodeNormal(a), DecodeNormal(b));
+inline SoftExtended Divide(SoftExtended a, SoftExtended b) {
+  if (BothNormal(a, b)) [[likely]]
+    return DivideFinite(DecodeNormal(a), DecodeNormal(b));
   return DivideSpecial(a, b);
 }
 
@@ -348,17 +321,18 @@ inline bool Equal(SoftExtended a, SoftExtended b) {
   return bothZero || (a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand());
 }
 
+// A signed integer that orders non-NaN values as they compare: canonical
+// encodings order by magnitude as (exponent field, significand), and both
+// zeros map to 0.
+inline Int128 OrderKey(SoftExtended x) {
+  const auto magnitude =
+      static_cast<Int128>((static_cast<UInt128>(x.SignExponent() & kMaxField) << 64) | x.Significand());
+  return (x.SignExponent() & 0x8000) != 0 ? -magnitude : magnitude;
+}
+
 inline std::partial_ordering Compare(SoftExtended a, SoftExtended b) {
   if (a.IsNaN() || b.IsNaN()) return std::partial_ordering::unordered;
-  if (Equal(a, b)) return std::partial_ordering::equivalent;
-  const bool aNegative = (a.SignExponent() & 0x8000) != 0;
-  const bool bNegative = (b.SignExponent() & 0x8000) != 0;
-  if (aNegative != bNegative) return aNegative ? std::partial_ordering::less : std::partial_ordering::greater;
-  // Canonical encodings order by magnitude as (exponent field, significand).
-  const int aField = a.SignExponent() & kMaxField;
-  const int bField = b.SignExponent() & kMaxField;
-  const bool aLarger = aField != bField ? aField > bField : a.Significand() > b.Significand();
-  return aLarger != aNegative ? std::partial_ordering::greater : std::partial_ordering::less;
+  return OrderKey(a) <=> OrderKey(b);
 }
 
 inline SoftExtended FromFloat(float f) {
@@ -377,7 +351,7 @@ inline SoftExtended FromFloat(float f) {
   return Pack(negative, 63 - shift - 149 + kBias, fraction << shift);
 }
 
-inline float ToFloat(SoftExtended x) {
+[[gnu::noinline, gnu::cold]] inline float ToFloatSpecial(SoftExtended x) {
   const Parts p = Decode(x);
   const std::uint32_t sign = p.Negative ? 0x80000000u : 0;
   switch (p.Kind) {
@@ -402,6 +376,18 @@ inline float ToFloat(SoftExtended x) {
   // largest float into infinity.
   const std::uint32_t magnitude = field == 0 ? kept : (static_cast<std::uint32_t>(field - 1) << 23) + kept;
   return std::bit_cast<float>(sign | magnitude);
+}
+
+inline float ToFloat(SoftExtended x) {
+  const int field = x.SignExponent() & kMaxField;
+  // The usual case, 2^−126 <= |x| < 2^128: 24 bits, and a carry of the
+  // rounding moves into the exponent field (or into infinity) by itself.
+  if (static_cast<unsigned>(field - (kBias - 126)) <= 253u) [[likely]] {
+    const std::uint32_t sign = (x.SignExponent() & 0x8000) != 0 ? 0x80000000u : 0;
+    const auto kept = static_cast<std::uint32_t>(RoundShiftRight(x.Significand(), 40));
+    return std::bit_cast<float>(sign | ((static_cast<std::uint32_t>(field - kBias + 126) << 23) + kept));
+  }
+  return ToFloatSpecial(x);
 }
 
 inline std::int32_t RoundToInt32(SoftExtended x) {
@@ -431,9 +417,7 @@ inline float SoftExtended::ToFloat() const { return soft_extended_detail::ToFloa
 inline SoftExtended operator+(SoftExtended a, SoftExtended b) { return soft_extended_detail::Add(a, b); }
 inline SoftExtended operator-(SoftExtended a, SoftExtended b) { return soft_extended_detail::Subtract(a, b); }
 inline SoftExtended operator*(SoftExtended a, SoftExtended b) { return soft_extended_detail::Multiply(a, b); }
-[[gnu::always_inline]] inline SoftExtended operator/(SoftExtended a, SoftExtended b) {
-  return soft_extended_detail::Divide(a, b);
-}
+inline SoftExtended operator/(SoftExtended a, SoftExtended b) { return soft_extended_detail::Divide(a, b); }
 inline bool operator==(SoftExtended a, SoftExtended b) { return soft_extended_detail::Equal(a, b); }
 inline std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) { return soft_extended_detail::Compare(a, b); }
 inline std::int32_t Round(SoftExtended x) { return soft_extended_detail::RoundToInt32(x); }
