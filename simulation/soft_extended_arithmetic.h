@@ -212,9 +212,10 @@ inline bool MagnitudeGreater(const Parts& a, const Parts& b) {
 
 // a + b for finite non-zero a and b.
 [[gnu::always_inline]] inline SoftExtended AddFinite(const Parts& pa, const Parts& pb) {
+  // Copies, not references, so that the choice stays in registers.
   const bool swap = MagnitudeGreater(pb, pa);
-  const Parts& larger = swap ? pb : pa;
-  const Parts& smaller = swap ? pa : pb;
+  const Parts larger = swap ? pb : pa;
+  const Parts smaller = swap ? pa : pb;
   if (pa.Negative == pb.Negative) return AddMagnitudes(larger.Negative, larger, smaller);
   if (larger.Exponent == smaller.Exponent && larger.Significand == smaller.Significand) {
     return Zero(false);  // x − x is +0 when rounding to nearest
