@@ -15,19 +15,19 @@ inline constexpr int kDigestCount = 20000;
 constexpr std::uint64_t PinnedDigest(Operation op) {
   switch (op) {
     case Operation::Add:
-      return 0xd2d3426375b7eb03ull;
+      return 0x3ba16ed45594c8b2ull;
     case Operation::Subtract:
-      return 0x39e4cc42973a37b6ull;
+      return 0x0c84bb85f19127f5ull;
     case Operation::Multiply:
-      return 0xcbddf793d52a6f7aull;
+      return 0x2a2f3b7b6b2fef3dull;
     case Operation::Divide:
-      return 0xb9c9f01f3faddca5ull;
+      return 0x12e921d7335311e7ull;
     case Operation::Sqrt:
-      return 0xfdc533a1ccd35e08ull;
+      return 0x36e7340402778c12ull;
     case Operation::Negate:
       return 0x1a155f93d42e0926ull;
     case Operation::Compare:
-      return 0x3c170b4c959cd8d6ull;
+      return 0xb12ecbcef9200498ull;
     case Operation::FromFloat:
       return 0x39d1886626f36277ull;
     case Operation::FromInt64:

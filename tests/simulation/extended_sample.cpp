@@ -151,6 +151,7 @@ std::vector<Operands> HandPickedOperands(Operation op) {
           Pair(kOne, -Bits(0x3ffe, kAllOnes)),                // 1 − (1 − 2^−64)
           Pair(Scaled(1, 200), -Scaled(1, 100)),              // far apart, opposite signs
           Pair(Bits(0x4000, kTop), -Bits(0x3fbe, kTop | 1)),  // just past a tie after losing a leading bit
+          Pair(Bits(2, kTop), -Bits(1, kAllOnes)),            // two normals, the difference subnormal
       };
     case Operation::Multiply:
       return {
@@ -166,35 +167,53 @@ std::vector<Operands> HandPickedOperands(Operation op) {
           Pair(Bits(1, ((std::uint64_t{1} << 32) + 1) << 31),
                Bits(kBias - 65, kAllOnes - (std::uint64_t{1} << 32) + 2)),
           Pair(kSignallingNaN, kZero),
+          // Two normals whose product rounds across the ends of the normal range.
+          Pair(Bits(0x7ffe, kTop | 1), Bits(0x3fff, kAllOnes - 1)),  // (1 + 2^−63)(2 − 2^−62): rounds up to infinity
+          Pair(kMinNormal, Scaled(1, -64)),                          // half the smallest subnormal: a tie, to 0
+          Pair(Bits(1, kTop | 1), Scaled(1, -64)),                   // just above that tie: the smallest subnormal
       };
     case Operation::Divide:
       return {
-          Pair(kOne, kZero),  // division by zero: infinity
-          Pair(-kOne, kZero),
-          Pair(kZero, kZero),          // invalid
-          Pair(kInfinity, kInfinity),  // invalid
-          Pair(kOne, kInfinity),       // 0
-          Pair(kOne, 3),
-          Pair(2, 3),
-          Pair(kMinNormal, 2),              // exact subnormal
-          Pair(kMinNormal, Scaled(1, 70)),  // deep subnormal
-          Pair(kMaxFinite, kMinSubnormal),  // overflow
-          Pair(kMinSubnormal, kMaxFinite),  // underflow to 0
+          Pair(kOne, kZero),                               // division by zero: infinity
+          Pair(-kOne, kZero), Pair(kZero, kZero),          // invalid
+          Pair(kInfinity, kInfinity),                      // invalid
+          Pair(kOne, kInfinity),                           // 0
+          Pair(kOne, 3), Pair(2, 3), Pair(kMinNormal, 2),  // exact subnormal
+          Pair(kMinNormal, Scaled(1, 70)),                 // deep subnormal
+          Pair(kMaxFinite, kMinSubnormal),                 // overflow
+          Pair(kMinSubnormal, kMaxFinite),                 // underflow to 0
           Pair(Bits(0x3fff, kAllOnes), Bits(0x3fff, kAllOnes - 1)),
+          // Two normals whose quotient lands at the ends of the normal range.
+          Pair(Bits(1, kAllOnes), 2),                // a tie just below the smallest normal: up into it
+          Pair(Bits(1, kAllOnes - 2), 2),            // a tie in the subnormals: down to even
+          Pair(kMinNormal, Scaled(1, 64)),           // half the smallest subnormal: a tie, to 0
+          Pair(kMaxFinite, Bits(0x3ffe, kAllOnes)),  // exactly 2^16384: infinity
       };
     case Operation::Sqrt:
-      return {Single(-kOne),
-              Single(kNegativeZero),
-              Single(kInfinity),
-              Single(-kInfinity),
-              Single(2),
-              Single(4),
-              Single(kMinSubnormal),
-              Single(kMaxFinite),
-              Single(kMinNormal),
-              Single(Bits(0x3fff, kAllOnes)),
-              Single(kQuietNaN),
-              Single(3)};
+      // The root r of the significand's 128-bit n = significand·2^63 (even
+      // exponent) or ·2^64 (odd) lies nearest a rounding midpoint when n − r²
+      // is r (below it) or r + 2 (above it); no n comes closer.
+      return {
+          Single(-kOne),
+          Single(kNegativeZero),
+          Single(kInfinity),
+          Single(-kInfinity),
+          Single(2),
+          Single(4),
+          Single(kMinSubnormal),
+          Single(kMaxFinite),  // n − r² = r, and the root's estimate reaches 2^64
+          Single(kMinNormal),
+          Single(Bits(0x3fff, kAllOnes)),
+          Single(kQuietNaN),
+          Single(3),
+          Single(Bits(0x3fff, kTop | 1)),            // n − r² = r: just below a midpoint, down
+          Single(Bits(0x3fff, 0x9aff217c5d831db3)),  // n − r² = r + 2: just above a midpoint, up
+          Single(Bits(0x4000, 0xe6f077a8c3dc6dca)),  // the same with an odd exponent
+          Single(Bits(0x7ffe, 0xfffffffe00000001)),  // (2^32 − 1)² at the largest exponent: exact
+          Single(Bits(0, 18)),                       // 9 × 2^−16444, a subnormal: exactly 3 × 2^−8222
+          Single(Bits(0, kAllOnes >> 1)),            // the largest subnormal
+          Single(Bits(0x4000, kAllOnes - 0xffff)),   // the estimate passes 2^64, n's upper word does not
+      };
     case Operation::Negate:
       return {Single(kZero), Single(kQuietNaN), Single(kInfinity), Single(kMinSubnormal)};
     case Operation::Compare:
@@ -206,7 +225,8 @@ std::vector<Operands> HandPickedOperands(Operation op) {
               Pair(-kOne, 2),
               Pair(-kOne, -2),
               Pair(kMinNormal, Bits(0, kAllOnes >> 1)),
-              Pair(kOne, kOne)};
+              Pair(kOne, kOne),
+              Pair(-kMinSubnormal, kNegativeZero)};
     case Operation::FromFloat: {
       std::vector<Operands> cases;
       for (const std::uint32_t bits : {0x00000001u, 0x807fffffu, 0x00800000u, 0x7f7fffffu, 0x80000000u, 0x7f800000u,
