@@ -10,15 +10,17 @@ using namespace soft_extended_detail;
 // floor(sqrt(n)) for 2^126 <= n < 2^128. The remainder n − root² is left
 // in remainder.
 std::uint64_t IntegerSqrt(U128 n, U128& remainder) {
-  // The double root of the upper word is within 2^12 of sqrt(n) (53 bits of
-  // a 64-bit root, and the lower word moves the root by less than 1); from
-  // above that, x > n.Hi, so n / x fits 64 bits.
+  // The double root of the upper word is within 2^12 of sqrt(n) (two
+  // roundings to 53 bits of a 64-bit root, and the lower word moves the root
+  // by less than 1). Adding 2^16, exact in that binade, puts x above the root
+  // and so above n.Hi: n / x fits 64 bits.
   const double estimate = std::sqrt(static_cast<double>(n.Hi)) * 0x1p32 + 0x1p16;
   std::uint64_t x = estimate < 0x1p64 ? static_cast<std::uint64_t>(estimate) : ~std::uint64_t{0};
-  // One integer Newton step: never below floor(sqrt(n)) (the mean of x and
-  // n / x is at least the root), and from 2^16 away it lands within one or
-  // two of it; the squares take it the rest of the way down. Only when x has
-  // been capped at 2^64 − 1 can n.Hi reach it; x is the root then.
+  // One integer Newton step. It never falls below floor(sqrt(n)), the mean of
+  // x and n / x being at least the root, and it overshoots sqrt(n) by at most
+  // (x − sqrt(n))² / 2x < 2^−30: the root or one above it, which the squares
+  // below correct. Only when x has been capped at 2^64 − 1 can n.Hi reach it;
+  // x is the root then.
   if (n.Hi < x) {
     const std::uint64_t d = DivideWide(n.Hi, n.Lo, x).Quotient;
     const std::uint64_t sum = x + d;
