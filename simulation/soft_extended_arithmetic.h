@@ -163,6 +163,28 @@ inline QuotientRemainder DivideWide(std::uint64_t hi, std::uint64_t lo, std::uin
   return {q, lo - q * d};
 }
 
+// The same by the reciprocal v = floor((2^128 − 1) / d) − 2^64: one product
+// and two corrections (Möller and Granlund, "Improved division by invariant
+// integers", algorithm 4). For a divisor known when compiling (10 and 30 in
+// the model) the compiler works v out, and no division is left.
+inline QuotientRemainder DivideWideByReciprocal(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t v) {
+  const UInt128 q = static_cast<UInt128>(v) * hi + ((static_cast<UInt128>(hi + 1) << 64) | lo);
+  auto q1 = static_cast<std::uint64_t>(q >> 64);
+  const auto q0 = static_cast<std::uint64_t>(q);
+  std::uint64_t r = lo - q1 * d;
+  if (r > q0) {
+    --q1;
+    r += d;
+  }
+  if (r >= d) [[unlikely]] {
+    ++q1;
+    r -= d;
+  }
+  return {q1, r};
+}
+
+constexpr std::uint64_t Reciprocal(std::uint64_t d) { return static_cast<std::uint64_t>(~UInt128{0} / d); }
+
 // The lower word that stands for the fraction remainder / divisor in
 // rounding: only whether it is zero, below, at or above one half matters.
 inline std::uint64_t FractionWord(std::uint64_t remainder, std::uint64_t divisor) {
@@ -293,7 +315,9 @@ inline SoftExtended Multiply(SoftExtended a, SoftExtended b) {
   } else {
     --exponent;
   }
-  const QuotientRemainder q = DivideWide(hi, lo, pb.Significand);
+  const std::uint64_t d = pb.Significand;
+  const QuotientRemainder q =
+      __builtin_constant_p(d) ? DivideWideByReciprocal(hi, lo, d, Reciprocal(d)) : DivideWide(hi, lo, d);
   return RoundAndPack(negative, exponent, q.Quotient, FractionWord(q.Remainder, pb.Significand));
 }
 
@@ -309,7 +333,8 @@ inline SoftExtended Multiply(SoftExtended a, SoftExtended b) {
   return DivideFinite(pa, pb);
 }
 
-inline SoftExtended Divide(SoftExtended a, SoftExtended b) {
+// Inline in full, so that a constant divisor reaches DivideFinite as one.
+[[gnu::always_inline]] inline SoftExtended Divide(SoftExtended a, SoftExtended b) {
   if (BothNormal(a, b)) [[likely]]
     return DivideFinite(DecodeNormal(a), DecodeNormal(b));
   return DivideSpecial(a, b);
@@ -418,7 +443,9 @@ inline float SoftExtended::ToFloat() const { return soft_extended_detail::ToFloa
 inline SoftExtended operator+(SoftExtended a, SoftExtended b) { return soft_extended_detail::Add(a, b); }
 inline SoftExtended operator-(SoftExtended a, SoftExtended b) { return soft_extended_detail::Subtract(a, b); }
 inline SoftExtended operator*(SoftExtended a, SoftExtended b) { return soft_extended_detail::Multiply(a, b); }
-inline SoftExtended operator/(SoftExtended a, SoftExtended b) { return soft_extended_detail::Divide(a, b); }
+[[gnu::always_inline]] inline SoftExtended operator/(SoftExtended a, SoftExtended b) {
+  return soft_extended_detail::Divide(a, b);
+}
 inline bool operator==(SoftExtended a, SoftExtended b) { return soft_extended_detail::Equal(a, b); }
 inline std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) { return soft_extended_detail::Compare(a, b); }
 inline std::int32_t Round(SoftExtended x) { return soft_extended_detail::RoundToInt32(x); }
