@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string_view>
 
 #include "record/csv.h"
@@ -51,10 +52,14 @@ void BM_TickRecorded(benchmark::State& state) {
   StandaloneRun run;
   RunRecording recording;
   ClockSeededRandom random(1);
-  // BM_Tick's flight.
-  StartNewRun(run.World(), NewRunSettings{.GivenStartValues = true, .X = 100, .Y = 100, .Vx = 7, .Vy = -3}, random,
-              recording);
+  // BM_Tick's flight, started again as often.
+  constexpr std::int64_t kTicksBeforeRestart = 1024;
+  std::int64_t ticks = 0;
   for (auto _ : state) {
+    if (ticks++ % kTicksBeforeRestart == 0) {
+      StartNewRun(run.World(), NewRunSettings{.GivenStartValues = true, .X = 100, .Y = 100, .Vx = 7, .Vy = -3}, random,
+                  recording);
+    }
     Tick(run.World(), TickSettings{5, 3, false, Quantity::Y}, recording);
     benchmark::ClobberMemory();
   }
