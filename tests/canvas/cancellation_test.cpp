@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -41,6 +42,8 @@ const Placement kPlacements[] = {
     {"Swapped", 50, 40, 10, 8},
     {"Huge", kMin, -1000000, 30, 1000048, kMin, -1000000, kMax, 1000048},
 };
+
+void PrintTo(const Placement& p, std::ostream* os) { *os << p.Name; }
 
 class NotXorTwice : public ::testing::TestWithParam<std::tuple<Shape, std::int32_t, Placement>> {};
 

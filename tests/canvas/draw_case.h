@@ -22,6 +22,7 @@ inline const char* ShapeName(Shape s) {
   }
   return "?";
 }
+inline void PrintTo(Shape s, std::ostream* os) { *os << ShapeName(s); }
 
 // One drawing call: a figure's box, or a line from (X1, Y1) to (X2, Y2).
 struct Call {

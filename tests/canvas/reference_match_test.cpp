@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -44,6 +45,7 @@ std::string PenName(const PenSetup& p) {
   name += p.TopByte ? "_topbyte" : "";
   return name;
 }
+void PrintTo(const PenSetup& p, std::ostream* os) { *os << PenName(p); }
 
 // Draws the call on a mixed ground and compares with the model.
 void ExpectMatchesModel(const Call& call, const PenSetup& setup) {
@@ -167,6 +169,7 @@ struct ExtremeCase {
   Call What;
   bool Shows;  // whether anything of it reaches the bitmap
 };
+void PrintTo(const ExtremeCase& c, std::ostream* os) { *os << c.Name; }
 
 class ExtremeCoordinates : public ::testing::TestWithParam<std::tuple<ExtremeCase, std::int32_t>> {};
 

@@ -8,6 +8,7 @@
 // the model can meet.
 
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ inline constexpr Operation kAllOperations[] = {
 };
 
 const char* OperationName(Operation op);
+inline void PrintTo(Operation op, std::ostream* os) { *os << OperationName(op); }
 
 struct Operands {
   SoftExtended A;
