@@ -65,21 +65,43 @@ read_display() {
 
 manages_windows() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '(WINDOW)'; }
 
+# accepts_connections NUMBER: true once a client can connect to :NUMBER.
+accepts_connections() { DISPLAY=":$1" xprop -root >/dev/null 2>&1; }
+
 # xvfb_start DIR [ARGUMENT...]: starts Xvfb on a display it picks itself and
 # exports DISPLAY. Sets XVFB_PID. The server's log goes to DIR/xvfb.log. The
 # screen is XVFB_SCREEN (default 1280x1024x24); the arguments go to Xvfb.
 xvfb_start() {
-  local dir=$1 number=
+  local dir=$1 number= try left
   shift
-  : >"$dir/xvfb.display"
-  Xvfb -displayfd 9 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp "$@" 9>"$dir/xvfb.display" \
-    >"$dir/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  # The server writes its display number once it takes connections.
-  await_start "$XVFB_PID" "$dir/xvfb.log" Xvfb read_display "$dir" || return 1
-  export DISPLAY=":$number"
   # Nothing of the caller's desktop may leak into the private server.
   unset XAUTHORITY WAYLAND_DISPLAY
+  : >"$dir/xvfb.log"
+  for try in 1 2 3; do
+    : >"$dir/xvfb.display"
+    Xvfb -displayfd 9 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp "$@" 9>"$dir/xvfb.display" \
+      >>"$dir/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    # The server writes its display number once it takes connections.
+    await_start "$XVFB_PID" "$dir/xvfb.log" Xvfb read_display "$dir" || return 1
+    # Now and then, with other servers starting on the machine, the number
+    # written takes no client; another server is started then, and it says so.
+    left=250
+    until accepts_connections "$number"; do
+      left=$((left - 1))
+      [ "$left" -le 0 ] && break
+      sleep 0.02
+    done
+    if [ "$left" -gt 0 ]; then
+      export DISPLAY=":$number"
+      return 0
+    fi
+    echo "Xvfb on :$number took no client within 5 s; starting another" | tee -a "$dir/xvfb.log" >&2
+    stop_process "$XVFB_PID"
+  done
+  echo "no Xvfb took a client; its log:" >&2
+  cat "$dir/xvfb.log" >&2
+  return 1
 }
 
 # wm_start DIR: starts openbox on DISPLAY and waits until it manages windows,
