@@ -3,8 +3,10 @@
 #include <xcb/xcb.h>
 
 #include <sys/stat.h>
+#include <chrono>
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -24,11 +26,32 @@ std::string Option(int argc, char** argv, std::string_view name) {
   return "";
 }
 
-bool XServerAnswers(const std::string& display) {
-  xcb_connection_t* connection = xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr);
-  const bool answers = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return answers;
+// Whether the X server of a local DISPLAY (":N", ":N.S", "unix:N") has its
+// socket file. Without one no server runs there, and a refused connection is
+// final.
+bool LocalXSocketMissing(std::string_view display) {
+  if (display.starts_with("unix:")) display.remove_prefix(4);
+  if (!display.starts_with(':')) return false;  // a remote display
+  display.remove_prefix(1);
+  display = display.substr(0, display.find('.'));
+  const std::string path = "/tmp/.X11-unix/X" + std::string(display);
+  struct stat info {};
+  return stat(path.c_str(), &info) != 0;
+}
+
+// An open connection to the X server, or nullptr when it does not answer.
+// A server that resets as its last client leaves (Xvfb does) refuses a
+// connection that arrives at that moment, so where the server's socket is
+// there a failure is tried again, for up to about 0.8 s.
+xcb_connection_t* ConnectToX(const std::string& display) {
+  const bool mayRetry = !LocalXSocketMissing(display);
+  for (int wait_ms = 25;; wait_ms *= 2) {
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(connection) == 0) return connection;
+    xcb_disconnect(connection);
+    if (!mayRetry || wait_ms > 400) return nullptr;
+    std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
+  }
 }
 
 bool WaylandSocketExists() {
@@ -45,7 +68,7 @@ bool WaylandSocketExists() {
 
 }  // namespace
 
-std::string MissingDisplayMessage(int argc, char** argv) {
+DisplayCheck::DisplayCheck(int argc, char** argv) {
   std::string platforms = Option(argc, argv, "platform");
   if (platforms.empty()) platforms = Variable("QT_QPA_PLATFORM");
   // The toolkit's default here: X11, or Wayland where its plugin is installed.
@@ -65,26 +88,32 @@ std::string MissingDisplayMessage(int argc, char** argv) {
     if (entry.empty()) continue;
     if (entry == "xcb") {
       wantsX = true;
-      if (!display.empty() && XServerAnswers(display)) return "";
+      if (!display.empty() && (connection_ = ConnectToX(display)) != nullptr) return;
     } else if (entry.starts_with("wayland")) {
-      if (WaylandSocketExists()) return "";
+      if (WaylandSocketExists()) return;
     } else {
-      return "";  // A platform without a display server: the toolkit knows best.
+      return;  // A platform without a display server: the toolkit knows best.
     }
   }
 
   // Appended piece by piece: GCC 12 at -O3 falsely reports -Wrestrict for
   // "literal" + a temporary string.
-  std::string message = "spielfeld: no display found (";
+  message_ = "spielfeld: no display found (";
   if (!wantsX) {
-    message += "no Wayland compositor";
+    message_ += "no Wayland compositor";
   } else if (display.empty()) {
-    message += "DISPLAY is not set";
+    message_ += "DISPLAY is not set";
   } else {
-    message += "cannot connect to X display \"";
-    message += display;
-    message += '"';
+    message_ += "cannot connect to X display \"";
+    message_ += display;
+    message_ += '"';
   }
-  message += "); start it in a graphical session, or without a screen under Xvfb: xvfb-run spielfeld";
-  return message;
+  message_ += "); start it in a graphical session, or without a screen under Xvfb: xvfb-run spielfeld";
+}
+
+DisplayCheck::~DisplayCheck() { Release(); }
+
+void DisplayCheck::Release() {
+  if (connection_ != nullptr) xcb_disconnect(connection_);
+  connection_ = nullptr;
 }

@@ -10,8 +10,9 @@
 
 int main(int argc, char** argv) {
   // Without a display the toolkit would abort; say so in one line instead.
-  if (const std::string missing = MissingDisplayMessage(argc, argv); !missing.empty()) {
-    std::fprintf(stderr, "%s\n", missing.c_str());
+  DisplayCheck display(argc, argv);
+  if (!display.MissingMessage().empty()) {
+    std::fprintf(stderr, "%s\n", display.MissingMessage().c_str());
     return 1;
   }
   SetProgramIdentity();
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   // Whole scale factors keep the pictures' pixels crisp on scaled screens.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication application(argc, argv);
+  display.Release();  // the toolkit is connected now
   {
     TSpielfeldForm form;
     form.show();

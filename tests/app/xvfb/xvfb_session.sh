@@ -71,9 +71,13 @@ accepts_connections() { DISPLAY=":$1" xprop -root >/dev/null 2>&1; }
 # xvfb_start DIR [ARGUMENT...]: starts Xvfb on a display it picks itself and
 # exports DISPLAY. Sets XVFB_PID. The server's log goes to DIR/xvfb.log. The
 # screen is XVFB_SCREEN (default 1280x1024x24); the arguments go to Xvfb.
+# The server keeps running between clients: one that resets when its last
+# client leaves refuses the next tool that connects at that moment. Set
+# XVFB_RESETS=1 for the server's own default.
 xvfb_start() {
   local dir=$1 number= try left
   shift
+  [ "${XVFB_RESETS:-0}" = 1 ] || set -- -noreset "$@"
   # Nothing of the caller's desktop may leak into the private server.
   unset XAUTHORITY WAYLAND_DISPLAY
   : >"$dir/xvfb.log"
