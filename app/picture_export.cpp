@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "record/csv.h"
-#include "record/safe_file.h"
+#include "output/csv.h"
+#include "output/safe_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "canvas/bitmap.h"
-#include "record/run_recording.h"
+#include "run/recording.h"
 
 // What the context menus hand out: a picture's exact pixels, and files that
 // are written whole or not at all. The save functions return an empty text,

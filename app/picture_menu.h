@@ -7,8 +7,8 @@
 #include <QString>
 #include <functional>
 
-#include "app/picture_view.h"
-#include "record/run_recording.h"
+#include "app/widgets/picture_view.h"
+#include "run/recording.h"
 
 // The context menu of a picture: "Bild kopieren", "Bild speichern…" and
 // "Messwerte speichern…". It opens on a right click, on the Menu key and on

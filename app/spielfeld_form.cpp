@@ -8,15 +8,15 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "app/accessible_roles.h"
 #include "app/caption_fit.h"
+#include "app/widgets/accessible_roles.h"
 #include "app/window_font.h"
 #include "app/window_placement.h"
 #include "canvas/color.h"
 #include "common/dimensions.h"
 #include "diagram/quantity.h"
-#include "diagram/recorder.h"
-#include "record/recorded_run.h"
+#include "diagram/time_diagram.h"
+#include "run/recorded_run.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "canvas/picture.h"
 #include "common/dimensions.h"
-#include "diagram/recorder.h"
+#include "diagram/time_diagram.h"
 #include "simulation/ball.h"
 
 // One tick of the diagram: a drawing call in mid-sweep, and the clearing

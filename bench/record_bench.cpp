@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "record/csv.h"
-#include "record/recorded_run.h"
-#include "record/run_recording.h"
+#include "output/csv.h"
+#include "run/recorded_run.h"
+#include "run/recording.h"
 #include "run/run_world.h"
 #include "simulation/random.h"
 

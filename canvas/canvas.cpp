@@ -1,7 +1,7 @@
 #include "canvas/canvas.h"
 
-#include "canvas/bounds.h"
-#include "canvas/mix.h"
+#include "canvas/detail/bounds.h"
+#include "canvas/detail/mix.h"
 
 void TCanvas::MoveTo(std::int32_t x, std::int32_t y) { penPos_ = {x, y}; }
 

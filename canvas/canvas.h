@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "canvas/bitmap.h"
-#include "canvas/bounds.h"
+#include "canvas/detail/bounds.h"
 #include "canvas/geometry.h"
 #include "canvas/pen.h"
 

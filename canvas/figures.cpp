@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "canvas/canvas.h"
-#include "canvas/ellipse_rows.h"
-#include "canvas/row_painter.h"
+#include "canvas/detail/ellipse_rows.h"
+#include "canvas/detail/row_painter.h"
 
 using raster::RowPainter;
 

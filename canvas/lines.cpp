@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "canvas/bounds.h"
 #include "canvas/canvas.h"
-#include "canvas/line_steps.h"
-#include "canvas/mix.h"
-#include "canvas/row_painter.h"
+#include "canvas/detail/bounds.h"
+#include "canvas/detail/line_steps.h"
+#include "canvas/detail/mix.h"
+#include "canvas/detail/row_painter.h"
 
 using raster::IndexRange;
 using raster::LineSteps;

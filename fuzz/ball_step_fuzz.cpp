@@ -16,7 +16,7 @@
 #include "canvas/picture.h"
 #include "common/dimensions.h"
 #include "diagram/quantity.h"
-#include "diagram/recorder.h"
+#include "diagram/time_diagram.h"
 #include "simulation/ball.h"
 #include "simulation/extended.h"
 

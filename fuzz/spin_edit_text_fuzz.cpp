@@ -12,7 +12,7 @@
 #include <limits>
 #include <string>
 
-#include "app/spin_edit_rules.h"
+#include "app/widgets/spin_edit_rules.h"
 
 namespace {
 

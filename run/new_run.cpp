@@ -6,7 +6,7 @@
 #include "canvas/canvas.h"
 #include "canvas/color.h"
 #include "common/dimensions.h"
-#include "diagram/recorder.h"
+#include "diagram/time_diagram.h"
 
 namespace {
 

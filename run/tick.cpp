@@ -2,7 +2,7 @@
 
 #include "canvas/canvas.h"
 #include "canvas/color.h"
-#include "diagram/recorder.h"
+#include "diagram/time_diagram.h"
 #include "simulation/extended.h"
 
 void Tick(RunWorld world, const TickSettings& settings) {

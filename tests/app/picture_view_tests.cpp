@@ -12,8 +12,8 @@
 #include <QWindow>
 #include <random>
 
-#include "app/device_pixels.h"
-#include "app/picture_view.h"
+#include "app/screen/device_pixels.h"
+#include "app/widgets/picture_view.h"
 #include "canvas/color.h"
 
 namespace {

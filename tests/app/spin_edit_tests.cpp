@@ -5,7 +5,7 @@
 #include <QWheelEvent>
 #include <memory>
 
-#include "app/spin_edit.h"
+#include "app/widgets/spin_edit.h"
 
 namespace {
 

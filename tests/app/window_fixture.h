@@ -15,7 +15,7 @@
 
 #include "app/globals.h"
 #include "app/spielfeld_form.h"
-#include "app/spin_edit.h"
+#include "app/widgets/spin_edit.h"
 #include "canvas/bitmap.h"
 #include "canvas/picture.h"
 #include "common/dimensions.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "canvas/wide_int.h"
+#include "common/wide_int.h"
 
 namespace reference {
 

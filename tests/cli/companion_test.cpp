@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "canvas/bitmap.h"
-#include "record/csv.h"
-#include "record/recorded_run.h"
+#include "output/csv.h"
+#include "run/recorded_run.h"
 #include "run/run_world.h"
 #include "simulation/random.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/dimensions.h"
-#include "diagram/recorder.h"
+#include "diagram/time_diagram.h"
 #include "simulation/ball.h"
 
 namespace {

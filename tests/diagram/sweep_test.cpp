@@ -8,7 +8,7 @@
 #include "canvas/color.h"
 #include "canvas/picture.h"
 #include "common/dimensions.h"
-#include "diagram/recorder.h"
+#include "diagram/time_diagram.h"
 #include "simulation/ball.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "canvas/color.h"
 #include "canvas/picture.h"
-#include "diagram/recorder.h"
+#include "diagram/time_diagram.h"
 #include "run/new_run.h"
 #include "run/tick.h"
 #include "simulation/extended.h"

@@ -12,7 +12,7 @@
 
 #include "canvas/bitmap.h"
 #include "diagram/quantity.h"
-#include "diagram/recorder.h"
+#include "diagram/time_diagram.h"
 #include "run/new_run.h"
 #include "run/run_world.h"
 #include "run/tick.h"

@@ -1,4 +1,4 @@
-#include "app/accessible_roles.h"
+#include "app/widgets/accessible_roles.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "app/device_pixels.h"
+#include "app/screen/device_pixels.h"
 
 #include <cmath>
 

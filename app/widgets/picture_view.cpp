@@ -1,4 +1,4 @@
-#include "app/picture_view.h"
+#include "app/widgets/picture_view.h"
 
 #include <QAbstractEventDispatcher>
 #include <QEvent>

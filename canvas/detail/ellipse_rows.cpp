@@ -1,8 +1,8 @@
-#include "canvas/ellipse_rows.h"
+#include "canvas/detail/ellipse_rows.h"
 
 #include <cstdint>
 
-#include "canvas/wide_int.h"
+#include "common/wide_int.h"
 
 namespace raster {
 

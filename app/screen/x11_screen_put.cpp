@@ -1,4 +1,4 @@
-#include "app/x11_screen_put.h"
+#include "app/screen/x11_screen_put.h"
 
 #include <xcb/xcb.h>
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "canvas/bitmap.h"
-#include "canvas/bounds.h"
-#include "canvas/mix.h"
+#include "canvas/detail/bounds.h"
+#include "canvas/detail/mix.h"
 
 namespace raster {
 

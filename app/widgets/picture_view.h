@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/device_pixels.h"
-#include "app/x11_screen_put.h"
+#include "app/screen/device_pixels.h"
+#include "app/screen/x11_screen_put.h"
 #include "canvas/picture.h"
 
 class QPainter;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "record/run_recording.h"
 #include "run/new_run.h"
+#include "run/recording.h"
 #include "run/run_world.h"
 #include "run/tick.h"
 #include "simulation/random.h"

@@ -1,9 +1,9 @@
-#include "app/spin_edit_rules.h"
+#include "app/widgets/spin_edit_rules.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "app/whole_number.h"
+#include "app/widgets/whole_number.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "record/run_recording.h"
+#include "run/recording.h"
 
 // The recording as CSV: UTF-8, comma-separated, decimal point, one header
 // line. The start row (tick 0) carries the start state and the friction zone;

@@ -1,4 +1,4 @@
-#include "app/push_button.h"
+#include "app/widgets/push_button.h"
 
 #include <QKeyEvent>
 

@@ -1,8 +1,8 @@
-#include "canvas/line_steps.h"
+#include "canvas/detail/line_steps.h"
 
 #include <algorithm>
 
-#include "canvas/wide_int.h"
+#include "common/wide_int.h"
 
 namespace raster {
 

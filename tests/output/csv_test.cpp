@@ -1,6 +1,6 @@
 // The run's CSV: what a spreadsheet and a script read back from it.
 
-#include "record/csv.h"
+#include "output/csv.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "record/recorded_run.h"
-#include "record/run_recording.h"
+#include "run/recorded_run.h"
+#include "run/recording.h"
 #include "run/run_world.h"
 #include "simulation/random.h"
 

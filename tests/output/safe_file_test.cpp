@@ -1,6 +1,6 @@
 // A save either leaves the whole new file or nothing new at all.
 
-#include "record/safe_file.h"
+#include "output/safe_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -1,4 +1,4 @@
-#include "record/csv.h"
+#include "output/csv.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "record/safe_file.h"
+#include "output/safe_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "diagram/recorder.h"
+#include "diagram/time_diagram.h"
 
 #include <cstdint>
 #include <limits>

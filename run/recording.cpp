@@ -1,4 +1,4 @@
-#include "record/run_recording.h"
+#include "run/recording.h"
 
 #include <algorithm>
 

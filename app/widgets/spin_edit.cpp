@@ -1,11 +1,11 @@
-#include "app/spin_edit.h"
+#include "app/widgets/spin_edit.h"
 
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <algorithm>
 
-#include "app/spin_edit_rules.h"
+#include "app/widgets/spin_edit_rules.h"
 
 TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     : QAbstractSpinBox(parent), minValue_(minValue), maxValue_(maxValue) {

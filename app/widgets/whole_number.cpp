@@ -1,4 +1,4 @@
-#include "app/whole_number.h"
+#include "app/widgets/whole_number.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "app/track_bar.h"
+#include "app/widgets/track_bar.h"
 
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
