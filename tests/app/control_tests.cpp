@@ -228,10 +228,10 @@ void ControlTests::clampingBeforeNeuStart() {
   QTest::mouseClick(form_->StartButton, Qt::LeftButton);
 
   QCOMPARE(spin->Text(), textAfter);
-  QCOMPARE(Ball->X, ball[0]);
-  QCOMPARE(Ball->Y, ball[1]);
-  QCOMPARE(Ball->Vx, ball[2]);
-  QCOMPARE(Ball->Vy, ball[3]);
+  QCOMPARE(Ball.X, ball[0]);
+  QCOMPARE(Ball.Y, ball[1]);
+  QCOMPARE(Ball.Vx, ball[2]);
+  QCOMPARE(Ball.Vy, ball[3]);
 }
 
 }  // namespace window_test
