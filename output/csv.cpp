@@ -5,6 +5,7 @@
 #include "common/tick_length.h"
 #include "diagram/quantity.h"
 #include "diagram/time_diagram.h"
+#include "output/float_text.h"
 #include "simulation/ball.h"
 
 namespace {
@@ -56,9 +57,8 @@ void AppendTickRow(std::string& out, std::uint64_t tick, const TickSample& s) {
 }  // namespace
 
 void AppendFloat(std::string& out, float value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  out.append(text, end);
+  char text[kFloatTextMax];
+  out.append(text, WriteFloatText(text, value));
 }
 
 void AppendSeconds(std::string& out, std::uint64_t tick) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/bit_cast.h"
+
 namespace soft_extended_detail {
 
 inline constexpr int kBias = SoftExtended::kBias;
@@ -362,7 +364,7 @@ inline std::partial_ordering Compare(SoftExtended a, SoftExtended b) {
 }
 
 inline SoftExtended FromFloat(float f) {
-  const auto bits = std::bit_cast<std::uint32_t>(f);
+  const auto bits = BitCast<std::uint32_t>(f);
   const bool negative = (bits >> 31) != 0;
   const int field = static_cast<int>((bits >> 23) & 0xff);
   const std::uint64_t fraction = bits & 0x7fffff;
@@ -382,16 +384,16 @@ inline SoftExtended FromFloat(float f) {
   const std::uint32_t sign = p.Negative ? 0x80000000u : 0;
   switch (p.Kind) {
     case Class::Zero:
-      return std::bit_cast<float>(sign);
+      return BitCast<float>(sign);
     case Class::Infinite:
-      return std::bit_cast<float>(sign | 0x7f800000u);
+      return BitCast<float>(sign | 0x7f800000u);
     case Class::NaN:
-      return std::bit_cast<float>(sign | 0x7fc00000u | static_cast<std::uint32_t>((p.Significand >> 40) & 0x3fffff));
+      return BitCast<float>(sign | 0x7fc00000u | static_cast<std::uint32_t>((p.Significand >> 40) & 0x3fffff));
     case Class::Finite:
       break;
   }
   const int exponent = p.Exponent - kBias;  // value = significand / 2^63 × 2^exponent
-  if (exponent > 127) return std::bit_cast<float>(sign | 0x7f800000u);
+  if (exponent > 127) return BitCast<float>(sign | 0x7f800000u);
   // Keep 24 bits, or fewer below the normal range, where the unit is 2^−149.
   const bool normal = exponent >= -126;
   const int field = normal ? exponent + 127 : 0;
@@ -401,7 +403,7 @@ inline SoftExtended FromFloat(float f) {
   // into the next binade, from the subnormals into the normals, and from the
   // largest float into infinity.
   const std::uint32_t magnitude = field == 0 ? kept : (static_cast<std::uint32_t>(field - 1) << 23) + kept;
-  return std::bit_cast<float>(sign | magnitude);
+  return BitCast<float>(sign | magnitude);
 }
 
 inline float ToFloat(SoftExtended x) {
@@ -411,7 +413,7 @@ inline float ToFloat(SoftExtended x) {
   if (static_cast<unsigned>(field - (kBias - 126)) <= 253u) [[likely]] {
     const std::uint32_t sign = (x.SignExponent() & 0x8000) != 0 ? 0x80000000u : 0;
     const auto kept = static_cast<std::uint32_t>(RoundShiftRight(x.Significand(), 40));
-    return std::bit_cast<float>(sign | ((static_cast<std::uint32_t>(field - kBias + 126) << 23) + kept));
+    return BitCast<float>(sign | ((static_cast<std::uint32_t>(field - kBias + 126) << 23) + kept));
   }
   return ToFloatSpecial(x);
 }
