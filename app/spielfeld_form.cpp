@@ -115,7 +115,7 @@ void TSpielfeldForm::BuildLayout() {
   DiagrammRadioGroup =
       Placed(new TRadioGroup(Text(layout::Control("DiagrammRadioGroup").Caption), items, this), "DiagrammRadioGroup");
   DiagrammRadioGroup->setAutoFillBackground(true);
-  DiagrammRadioGroup->SetItemIndex(static_cast<int>(Quantity::Y));
+  DiagrammRadioGroup->SetItemIndex(static_cast<int>(kFirstPlotted));
   connect(DiagrammRadioGroup, &TRadioGroup::Click, this, [this] { DiagrammRadioGroupClick(DiagrammRadioGroup); });
 
   SetTabOrder();

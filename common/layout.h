@@ -132,6 +132,34 @@ constexpr const AccessibleText& Accessible(std::string_view name) {
   throw "no accessible text for that control";
 }
 
+// The control each label names: a screen reader reads a slider's label as
+// its name.
+struct LabelFor {
+  std::string_view Label;
+  std::string_view Control;
+};
+
+inline constexpr LabelFor kLabels[] = {
+    {"Label1", "GravitationTrackBar"}, {"Label2", "ReibungTrackBar"}, {"Label3", "XposSpinEdit"},
+    {"Label4", "YposSpinEdit"},        {"Label7", "VxSpinEdit"},      {"Label8", "VySpinEdit"},
+};
+
+// The pictures' context menu, and the file names its saves propose.
+inline constexpr std::string_view kCopyPicture = "Bild kopieren";
+inline constexpr std::string_view kSavePicture = "Bild speichern…";
+inline constexpr std::string_view kSaveMeasurements = "Messwerte speichern…";
+inline constexpr std::string_view kMeasurementsFile = "messwerte.csv";
+
+struct PictureFile {
+  std::string_view Name;
+  std::string_view FileName;
+};
+
+inline constexpr PictureFile kPictureFiles[] = {
+    {"SpielfeldImage", "spielfeld.png"},
+    {"DiagrammImage", "diagramm.png"},
+};
+
 // The tab order within the window, the selector's items following.
 inline constexpr std::string_view kTabOrder[] = {
     "GravitationTrackBar", "ReibungTrackBar",    "StartButton",  "ReibungsrechteckCheckBox",

@@ -96,8 +96,8 @@ std::u16string Units(const QString& s) {
   std::abort();
 }
 
-bool InRange(const QString& text, int minValue, int maxValue) {
-  const Reading r = Read(Units(text));
+bool InRange(const std::u16string& text, int minValue, int maxValue) {
+  const Reading r = Read(text);
   return r.number && r.value >= minValue && r.value <= maxValue;
 }
 
@@ -127,26 +127,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              : QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
   const std::u16string units = Units(text);
 
-  if (SpinEditValue(text, minValue) != ModelValue(units, minValue)) {
+  if (SpinEditValue(units, minValue) != ModelValue(units, minValue)) {
     Finding("value", text, minValue, maxValue, steps);
   }
-  const QString left = SpinEditTextAfterFocusLoss(text, minValue, maxValue);
-  if (Units(left) != ModelAfterFocusLoss(units, minValue, maxValue)) {
+  const std::u16string left = SpinEditTextAfterFocusLoss(units, minValue, maxValue);
+  if (left != ModelAfterFocusLoss(units, minValue, maxValue)) {
     Finding("text after focus loss", text, minValue, maxValue, steps);
   }
-  if (left != text && !InRange(left, minValue, maxValue))
+  if (left != units && !InRange(left, minValue, maxValue))
     Finding("focus loss left the range", text, minValue, maxValue, steps);
   // Leaving twice changes nothing more.
   if (SpinEditTextAfterFocusLoss(left, minValue, maxValue) != left) {
     Finding("focus loss is not settled", text, minValue, maxValue, steps);
   }
 
-  const QString stepped = SpinEditTextAfterStep(text, steps, minValue, maxValue);
-  if (Units(stepped) != ModelAfterStep(units, steps, minValue, maxValue)) {
+  const std::u16string stepped = SpinEditTextAfterStep(units, steps, minValue, maxValue);
+  if (stepped != ModelAfterStep(units, steps, minValue, maxValue)) {
     Finding("text after stepping", text, minValue, maxValue, steps);
   }
   if (!InRange(stepped, minValue, maxValue)) Finding("stepping left the range", text, minValue, maxValue, steps);
-  if (SpinEditCanStep(text, steps, minValue, maxValue) != ModelCanStep(units, steps, minValue, maxValue)) {
+  if (SpinEditCanStep(units, steps, minValue, maxValue) != ModelCanStep(units, steps, minValue, maxValue)) {
     Finding("whether a step is possible", text, minValue, maxValue, steps);
   }
   return 0;
