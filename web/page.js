@@ -422,8 +422,14 @@
       element.append(button);
       return button;
     }
+    // Encoded at once, within the click: a download or a clipboard write
+    // that comes later is no longer the user's and may be refused.
     function pngBlob(shot) {
-      return new Promise((resolve) => shot.toBlob(resolve, 'image/png'));
+      const url = shot.toDataURL('image/png');
+      const text = atob(url.slice(url.indexOf(',') + 1));
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      return new Blob([bytes], { type: 'image/png' });
     }
     const items = [
       item(L.menu.copyPicture, (shot) => {
@@ -436,7 +442,7 @@
           tell('Der Browser hat das Kopieren in die Zwischenablage abgelehnt.'));
       }),
       item(L.menu.savePicture, (shot) => {
-        pngBlob(shot).then((blob) => download(blob, L.menu.pictureFiles[picture === FIELD ? 'SpielfeldImage' : 'DiagrammImage']));
+        download(pngBlob(shot), L.menu.pictureFiles[picture === FIELD ? 'SpielfeldImage' : 'DiagrammImage']);
       }),
       item(L.menu.saveMeasurements, () => download(csvBlob(), L.menu.measurementsFile)),
     ];
