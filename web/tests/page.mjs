@@ -12,7 +12,9 @@ import { readPng } from './png.mjs';
 export const TICK_MS = 50;
 
 // scale 0: the browser's own device pixel ratio.
-export async function openPage(browser, pagePath, { query = '', scale = 0, width = 720, height = 520 } = {}) {
+// url: where the page is served; its file otherwise. log: the Log domain's
+// reports (CSP violations and the like) as events.
+export async function openPage(browser, pagePath, { url, query = '', scale = 0, width = 720, height = 520, log = false } = {}) {
   const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
   const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
   const send = (method, params) => browser.send(method, params, sessionId);
@@ -23,12 +25,14 @@ export async function openPage(browser, pagePath, { query = '', scale = 0, width
   await send('Page.enable');
   await send('Runtime.enable');
   await send('Network.enable');
+  if (log) await send('Log.enable');
   await send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: false });
   const downloads = mkdtempSync(join(tmpdir(), 'spielfeld-downloads-'));
   await browser.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: downloads, eventsEnabled: true });
 
   const loaded = browser.waitFor('Page.loadEventFired', sessionId);
-  await send('Page.navigate', { url: pathToFileURL(pagePath).href + query });
+  const address = url ?? pathToFileURL(pagePath).href;
+  await send('Page.navigate', { url: address + query });
   await loaded;
 
   const page = {
@@ -127,7 +131,7 @@ export async function openPage(browser, pagePath, { query = '', scale = 0, width
     if (!(await page.evaluate('!!window.spielfeld'))) throw new Error('the page did not start');
     await send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
   };
-  page.url = pathToFileURL(pagePath).href;
+  page.url = address;
   await page.waitUntilStarted();
   return page;
 }
