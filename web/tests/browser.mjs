@@ -85,5 +85,5 @@ export async function launchBrowser(extraArgs = []) {
     await exited;
     rmSync(profile, { recursive: true, force: true });
   }
-  return { send, waitFor, on, close };
+  return { send, waitFor, on, close, pid: child.pid };
 }
