@@ -6,7 +6,7 @@
 // The script itself holds no rule of the program.
 
 (async () => {
-  const core = await createSpielfeldCore();
+  const core = await createSpielfeldCore({ wasmBinary: await spielfeldWasm(spielfeldPackedWasm) });
   const L = JSON.parse(core.UTF8ToString(core._sf_layout()));
   const form = document.getElementById('SpielfeldForm');
   const FIELD = 0;

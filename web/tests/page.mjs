@@ -14,7 +14,8 @@ export const TICK_MS = 50;
 // scale 0: the browser's own device pixel ratio.
 // url: where the page is served; its file otherwise. log: the Log domain's
 // reports (CSP violations and the like) as events.
-export async function openPage(browser, pagePath, { url, query = '', scale = 0, width = 720, height = 520, log = false } = {}) {
+// before: a script run in the page before its own.
+export async function openPage(browser, pagePath, { url, query = '', scale = 0, width = 720, height = 520, log = false, before } = {}) {
   const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
   const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
   const send = (method, params) => browser.send(method, params, sessionId);
@@ -26,6 +27,7 @@ export async function openPage(browser, pagePath, { url, query = '', scale = 0, 
   await send('Runtime.enable');
   await send('Network.enable');
   if (log) await send('Log.enable');
+  if (before) await send('Page.addScriptToEvaluateOnNewDocument', { source: before });
   await send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: false });
   const downloads = mkdtempSync(join(tmpdir(), 'spielfeld-downloads-'));
   await browser.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: downloads, eventsEnabled: true });

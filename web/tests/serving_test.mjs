@@ -29,7 +29,13 @@ after(async () => {
   await new Promise((resolve) => server.close(resolve));
 });
 
-for (const [where, url] of [['from the disk', () => undefined], ['from a web server', () => serverUrl]]) {
+const cases = [
+  ['from the disk', () => undefined],
+  ['from a web server', () => serverUrl],
+  // Safari before 16.4 and Firefox before 113 unpack the core with the page's own inflater.
+  ['in a browser without DecompressionStream', () => undefined, 'delete window.DecompressionStream;'],
+];
+for (const [where, url, before] of cases) {
   test(`${where}: the page starts, asks for nothing else and reports no error`, async () => {
     const problems = [];
     const stop = browser.on((m) => {
@@ -39,7 +45,7 @@ for (const [where, url] of [['from the disk', () => undefined], ['from a web ser
       }
       if (m.method === 'Log.entryAdded' && ['error', 'warning'].includes(m.params.entry.level)) problems.push(m.params.entry.text);
     });
-    const page = await openPage(browser, pagePath, { url: url(), query: '?seed=11', log: true });
+    const page = await openPage(browser, pagePath, { url: url(), query: '?seed=11', log: true, before });
     try {
       await page.passTicks(20);
       assert.equal(await page.tickCount(), 20);
