@@ -9,8 +9,11 @@
 
 #include "app/picture_export.h"
 #include "app/window_font.h"
+#include "common/layout.h"
 
 namespace {
+
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QString ChooseWithDialog(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
                          const QString& suffix) {
@@ -31,9 +34,9 @@ PictureMenu::PictureMenu(PictureView* view, const RunRecording& recording, const
     : QObject(view), view_(view), recording_(recording), pictureFileName_(pictureFileName), menu_(new QMenu(view)) {
   // A popup is a window of its own and would not take the window's font.
   menu_->setFont(WindowFont());
-  CopyAction = menu_->addAction(QStringLiteral("Bild kopieren"), this, &PictureMenu::Copy);
-  SavePictureAction = menu_->addAction(QStringLiteral("Bild speichern…"), this, &PictureMenu::SavePicture);
-  SaveCsvAction = menu_->addAction(QStringLiteral("Messwerte speichern…"), this, &PictureMenu::SaveMeasurements);
+  CopyAction = menu_->addAction(Text(layout::kCopyPicture), this, &PictureMenu::Copy);
+  SavePictureAction = menu_->addAction(Text(layout::kSavePicture), this, &PictureMenu::SavePicture);
+  SaveCsvAction = menu_->addAction(Text(layout::kSaveMeasurements), this, &PictureMenu::SaveMeasurements);
 
   QWidget* window = view->window();
   ChoosePath = [window](const QString& title, const QString& suggested, const QString& filter, const QString& suffix) {
@@ -84,7 +87,7 @@ void PictureMenu::SavePicture() {
 }
 
 void PictureMenu::SaveMeasurements() {
-  const QString path = ChoosePath(QStringLiteral("Messwerte speichern"), QStringLiteral("messwerte.csv"),
+  const QString path = ChoosePath(QStringLiteral("Messwerte speichern"), Text(layout::kMeasurementsFile),
                                   QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"));
   if (!path.isEmpty()) Report(SaveCsv(recording_, path));
 }

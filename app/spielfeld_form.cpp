@@ -105,8 +105,9 @@ void TSpielfeldForm::BuildLayout() {
   // the selector above both.
   DiagrammImage = Placed(new PictureView(ProgramRun.Diagramm, this), "DiagrammImage");
   SpielfeldImage = Placed(new PictureView(ProgramRun.Spielfeld, this), "SpielfeldImage");
-  SpielfeldMenu = new PictureMenu(SpielfeldImage, ProgramRun.Recording, QStringLiteral("spielfeld.png"));
-  DiagrammMenu = new PictureMenu(DiagrammImage, ProgramRun.Recording, QStringLiteral("diagramm.png"));
+  SpielfeldMenu =
+      new PictureMenu(SpielfeldImage, ProgramRun.Recording, Text(layout::PictureFileName("SpielfeldImage")));
+  DiagrammMenu = new PictureMenu(DiagrammImage, ProgramRun.Recording, Text(layout::PictureFileName("DiagrammImage")));
 
   BuildPanel();
 

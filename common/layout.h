@@ -160,6 +160,13 @@ inline constexpr PictureFile kPictureFiles[] = {
     {"DiagrammImage", "diagramm.png"},
 };
 
+constexpr std::string_view PictureFileName(std::string_view name) {
+  for (const PictureFile& file : kPictureFiles) {
+    if (file.Name == name) return file.FileName;
+  }
+  throw "no picture of that name";
+}
+
 // The tab order within the window, the selector's items following.
 inline constexpr std::string_view kTabOrder[] = {
     "GravitationTrackBar", "ReibungTrackBar",    "StartButton",  "ReibungsrechteckCheckBox",

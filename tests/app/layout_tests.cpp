@@ -1,9 +1,11 @@
 // The window's layout: its properties, the controls' defaults, geometry,
-// tab order and stacking.
+// tab order, stacking and labels.
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QtTest>
 
+#include "common/layout.h"
 #include "window_fixture.h"
 
 namespace window_test {
@@ -19,6 +21,7 @@ class LayoutTests : public WindowFixture {
   void tabOrder();
   void stacking_data();
   void stacking();
+  void labels();
 };
 
 void LayoutTests::windowProperties() {
@@ -203,6 +206,19 @@ void LayoutTests::stacking() {
   while (hit != nullptr && hit->parentWidget() != form_.get()) hit = hit->parentWidget();
   QVERIFY(hit != nullptr);
   QCOMPARE(hit->objectName(), control);
+}
+
+// Each label names the control of the layout's table: the page takes its
+// labels from the same table.
+void LayoutTests::labels() {
+  for (const layout::LabelFor& row : layout::kLabels) {
+    const auto* label =
+        form_->findChild<QLabel*>(QString::fromUtf8(row.Label.data(), static_cast<qsizetype>(row.Label.size())));
+    QVERIFY(label != nullptr);
+    QVERIFY(label->buddy() != nullptr);
+    QCOMPARE(label->buddy()->objectName(),
+             QString::fromUtf8(row.Control.data(), static_cast<qsizetype>(row.Control.size())));
+  }
 }
 
 }  // namespace window_test
