@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/dimensions.h"
+#include "common/printable_text.h"
 
 const char* const kCompanionUsage =
     "Usage: spielfeld-daten (--start X,Y,VX,VY | --zufall) [OPTION]... --ticks N\n"
@@ -85,7 +86,7 @@ class Parser {
   template <typename Int>
   void Whole(std::string_view name, std::string_view text, Int min, Int max, Int& into) {
     if (!ParseWhole(text, min, max, into)) {
-      Fail(std::string(name) + ": '" + std::string(text) + "' is not " + Range(min, max));
+      Fail(std::string(name) + ": '" + Printable(text) + "' is not " + Range(min, max));
     }
   }
 
@@ -94,12 +95,12 @@ class Parser {
             const char* what) {
     const auto parts = SplitCommas(text);
     if (parts.size() != 4) {
-      Fail(std::string(name) + ": '" + std::string(text) + "' is not four numbers " + what);
+      Fail(std::string(name) + ": '" + Printable(text) + "' is not four numbers " + what);
       return false;
     }
     for (int i = 0; i < 4; ++i) {
       if (!ParseWhole(parts[static_cast<std::size_t>(i)], min[i], max[i], into[i])) {
-        Fail(std::string(name) + ": '" + std::string(parts[static_cast<std::size_t>(i)]) + "' is not " +
+        Fail(std::string(name) + ": '" + Printable(parts[static_cast<std::size_t>(i)]) + "' is not " +
              Range(min[i], max[i]));
         return false;
       }
@@ -132,7 +133,7 @@ class Parser {
       std::string_view value;
       if (Value(name, inlineValue, hasInline, value)) Valued(name, value);
     } else {
-      Fail("unknown option '" + std::string(arg) + "' (see --help)");
+      Fail("unknown option '" + Printable(arg) + "' (see --help)");
     }
   }
 
@@ -151,7 +152,7 @@ class Parser {
       int v[4];
       if (Four(name, value, {0, 0, 0, 0}, {kFieldWidth - 1, kFieldHeight - 1, kFieldWidth - 1, kFieldHeight - 1}, v,
                "L,T,R,B")) {
-        if (v[0] > v[2] || v[1] > v[3]) return Fail("--zone: '" + std::string(value) + "' needs L <= R and T <= B");
+        if (v[0] > v[2] || v[1] > v[3]) return Fail("--zone: '" + Printable(value) + "' needs L <= R and T <= B");
         o_.GivenZone = FrictionZone{static_cast<std::uint32_t>(v[0]), static_cast<std::uint32_t>(v[1]),
                                     static_cast<std::uint32_t>(v[2]), static_cast<std::uint32_t>(v[3])};
       }
@@ -174,7 +175,7 @@ class Parser {
           return;
         }
       }
-      Fail("--diagramm: '" + std::string(value) + "' is none of x, y, vx, vy, v");
+      Fail("--diagramm: '" + Printable(value) + "' is none of x, y, vx, vy, v");
     } else {
       if (value.empty()) return Fail(std::string(name) + ": the file name is empty");
       std::string& path = name == "-o" ? o_.CsvPath : name == "--spielfeld-png" ? o_.FieldPngPath : o_.DiagramPngPath;
