@@ -1,15 +1,24 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdio>
 
 #include "app/display_check.h"
 #include "app/globals.h"
 #include "app/program_identity.h"
 #include "app/spielfeld_form.h"
+#include "output/signal_cleanup.h"
 
 int main(int argc, char** argv) {
-  // Without a display the toolkit would abort; say so in one line instead.
+  // A save never ends the program: a file-size limit, or a reader of a FIFO
+  // that goes away, fails the write with a message. A signal that ends it
+  // while saving leaves no file behind.
+  std::signal(SIGPIPE, SIG_IGN);
+  SetUpSavingSignals();
+
+  // Without a display or a platform plugin the toolkit would abort; say so
+  // in one line instead.
   DisplayCheck display(argc, argv);
   if (!display.MissingMessage().empty()) {
     std::fprintf(stderr, "%s\n", display.MissingMessage().c_str());

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -14,6 +15,9 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/globals.h"
 #include "app/picture_export.h"
@@ -278,19 +282,66 @@ void ExportTests::aPictureWithoutBitmapOffersOnlyTheMeasurements() {
   QVERIFY(csv);
 }
 
+// What a failed save's target is before the save.
+enum class Before { Nothing, HardLinked, FifoWithoutReader, ReadOnly };
+Q_DECLARE_METATYPE(Before)
+
+namespace {
+
+// Every name in the folder, with the contents of its files.
+QStringList Contents(const QString& folder) {
+  QStringList all;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    QFile file(path);
+    const bool plain = it.fileInfo().isFile() && file.open(QIODevice::ReadOnly);
+    all << QDir(folder).relativeFilePath(path) + QStringLiteral(": ") + (plain ? file.readAll() : QByteArray());
+  }
+  all.sort();
+  return all;
+}
+
+}  // namespace
+
 void ExportTests::failedSavesSayWhyAndLeaveNoFile_data() {
   QTest::addColumn<QString>("target");  // relative to the test folder, or absolute
+  QTest::addColumn<Before>("before");
   QTest::addColumn<QString>("reason");
-  QTest::newRow("a folder") << QStringLiteral("ein Ordner") << QStringLiteral("Ordner");
-  QTest::newRow("missing folder") << QStringLiteral("fehlt/run.csv") << QStringLiteral("Den Ordner gibt es nicht");
-  QTest::newRow("not writable") << QStringLiteral("/proc/spielfeld.csv") << QString();
+  QTest::newRow("a folder") << QStringLiteral("ein Ordner") << Before::Nothing << QStringLiteral("Ordner");
+  QTest::newRow("missing folder") << QStringLiteral("fehlt/run.csv") << Before::Nothing
+                                  << QStringLiteral("Den Ordner gibt es nicht");
+  QTest::newRow("not writable") << QStringLiteral("/proc/spielfeld.csv") << Before::Nothing << QString();
+  QTest::newRow("a file with another hard link")
+      << QStringLiteral("alt.csv") << Before::HardLinked << QStringLiteral("weitere harte Links");
+  // The window must not wait for a reader: it would stop.
+  QTest::newRow("a FIFO that nobody reads")
+      << QStringLiteral("fifo") << Before::FifoWithoutReader << QStringLiteral("Kein Programm liest");
+  QTest::newRow("a read-only file") << QStringLiteral("alt.csv") << Before::ReadOnly
+                                    << QStringLiteral("schreibgeschützt");
 }
 
 void ExportTests::failedSavesSayWhyAndLeaveNoFile() {
   QFETCH(QString, target);
+  QFETCH(Before, before);
   QFETCH(QString, reason);
-  QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("ein Ordner")));
-  const QString path = QDir(folder_->path()).filePath(target);
+  const QDir folder(folder_->path());
+  QVERIFY(folder.mkdir(QStringLiteral("ein Ordner")));
+  const QString path = folder.filePath(target);
+  if (before == Before::HardLinked || before == Before::ReadOnly) {
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("alt");
+    old.close();
+  }
+  if (before == Before::HardLinked) QCOMPARE(::link(QFile::encodeName(path), QFile::encodeName(path + "2")), 0);
+  if (before == Before::FifoWithoutReader) QCOMPARE(::mkfifo(QFile::encodeName(path), 0600), 0);
+  if (before == Before::ReadOnly) {
+    if (::geteuid() == 0) QSKIP("root may write to a read-only file, as a shell's redirect may");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+  }
+  const QStringList contents = Contents(folder.path());
   TicksByHand(5);
   for (QAction* entry : {form_->SpielfeldMenu->SaveCsvAction, form_->SpielfeldMenu->SavePictureAction}) {
     const QStringList errors = SaveThroughMenu(form_->SpielfeldMenu, entry, path);
@@ -298,9 +349,7 @@ void ExportTests::failedSavesSayWhyAndLeaveNoFile() {
     QVERIFY2(errors[0].contains(path), qPrintable(errors[0]));
     QVERIFY2(errors[0].contains(reason), qPrintable(errors[0]));
   }
-  QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-           QStringList{QStringLiteral("ein Ordner")});
-  QVERIFY(QDir(QDir(folder_->path()).filePath(QStringLiteral("ein Ordner"))).isEmpty());
+  QCOMPARE(Contents(folder.path()), contents);
 }
 
 QTEST_MAIN(ExportTests)

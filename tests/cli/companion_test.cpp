@@ -3,14 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,69 +16,11 @@
 #include "run/recorded_run.h"
 #include "run/run_world.h"
 #include "simulation/random.h"
+#include "tests/cli/companion_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string Quoted(const std::string& arg) {
-  std::string q = "'";
-  for (const char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-class Companion : public testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("companion_test." + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "files");
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  Result Run(const std::vector<std::string>& args) {
-    // Appended piece by piece: GCC 12 at -O3 falsely reports -Wrestrict for
-    // "literal" + a temporary string.
-    std::string command = Quoted(SPIELFELD_DATEN);
-    for (const auto& a : args) {
-      command += ' ';
-      command += Quoted(a);
-    }
-    command += " >";
-    command += Quoted((folder_ / "stdout").string());
-    command += " 2>";
-    command += Quoted((folder_ / "stderr").string());
-    const int raw = std::system(command.c_str());
-    Result r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = Read(folder_ / "stdout");
-    r.err = Read(folder_ / "stderr");
-    return r;
-  }
-
-  std::string File(const char* name) const { return (folder_ / "files" / name).string(); }
-
-  std::vector<std::string> Listing() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder_ / "files")) names.push_back(e.path().filename().string());
-    return names;
-  }
-
-  fs::path folder_;
-};
 
 TEST_F(Companion, EveryBadArgumentGetsOneLineAndStatus2AndNoFile) {
   fs::create_directories(folder_ / "files" / "a folder");
@@ -112,6 +51,11 @@ TEST_F(Companion, EveryBadArgumentGetsOneLineAndStatus2AndNoFile) {
       {{"--start", "100,100,0,0"}, false},
       {{"--zufall=ja"}, false},
       {{"-o", ""}, false},
+      // Echoed values stay on the one line, escaped.
+      {{"--diagramm", "a\nb"}, false},
+      {{"--ticks", "5\x1b[2J"}, false},
+      {{"--zone", "1,2,3,\r4"}, false},
+      {{"--neu\nstart"}, false},
       {{"--start", "19,100,0,0", "--ticks", "5"}, true},
       {{"--start", "100,360,0,0", "--ticks", "5"}, true},
       {{"--start", "100,100,11,0", "--ticks", "5"}, true},
@@ -134,6 +78,10 @@ TEST_F(Companion, EveryBadArgumentGetsOneLineAndStatus2AndNoFile) {
     EXPECT_EQ(r.out, "") << shown;
     ASSERT_FALSE(r.err.empty()) << shown;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << shown << "\n" << r.err;
+    EXPECT_TRUE(std::none_of(r.err.begin(), r.err.end() - 1,
+                             [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); }))
+        << shown << "\n"
+        << r.err;
     EXPECT_EQ(r.err.rfind("spielfeld-daten: ", 0), 0u) << r.err;
     EXPECT_EQ(Listing(), std::vector<std::string>{"a folder"}) << shown;
   }
