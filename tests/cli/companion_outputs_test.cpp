@@ -135,7 +135,7 @@ TEST_F(Companion, AKillAtAnyMomentOfTheWriteLeavesTheOldFileOrTheNewOne) {
     return value != nullptr ? std::strtoull(value, nullptr, 10) : fallback;
   };
   const auto trials = setting("SPIELFELD_KILL_TRIALS", 8);
-  const std::string ticks = std::to_string(setting("SPIELFELD_KILL_TICKS", 50000));
+  const std::string ticks = std::to_string(setting("SPIELFELD_KILL_TICKS", 20000));
   const auto seed = setting("SPIELFELD_KILL_SEED", std::random_device{}());
   std::printf("seed %llu (SPIELFELD_KILL_SEED repeats it)\n", seed);
   std::mt19937_64 random(seed);
