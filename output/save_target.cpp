@@ -45,12 +45,8 @@ std::optional<int> OwnDescriptor(const std::string& link) {
 
 bool SameInode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-SaveError DescriptorStream(int descriptor, SaveTarget& target) {
-  const int flags = ::fcntl(descriptor, F_GETFL);
-  struct stat info {};
-  if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY || ::fstat(descriptor, &info) != 0) return {EBADF, {}};
+SaveError Stream(const struct stat& info, SaveTarget& target) {
   target.Kind = TargetKind::Stream;
-  target.Descriptor = descriptor;
   target.Mode = info.st_mode & S_IFMT;
   target.Device = info.st_dev;
   target.Inode = info.st_ino;
@@ -58,12 +54,16 @@ SaveError DescriptorStream(int descriptor, SaveTarget& target) {
 }
 
 SaveError Stream(const std::string& path, const struct stat& info, SaveTarget& target) {
-  target.Kind = TargetKind::Stream;
   target.Path = path;
-  target.Mode = info.st_mode & S_IFMT;
-  target.Device = info.st_dev;
-  target.Inode = info.st_ino;
-  return {};
+  return Stream(info, target);
+}
+
+SaveError DescriptorStream(int descriptor, SaveTarget& target) {
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  struct stat info {};
+  if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY || ::fstat(descriptor, &info) != 0) return {EBADF, {}};
+  target.Descriptor = descriptor;
+  return Stream(info, target);
 }
 
 // The kernel follows some links that no path can spell (another process's
@@ -141,14 +141,10 @@ SaveError ResolveSaveTarget(const std::string& given, SaveTarget& target) {
 
 SaveTarget DescriptorTarget(int descriptor) {
   SaveTarget target;
-  struct stat info {};
   target.Kind = TargetKind::Stream;
   target.Descriptor = descriptor;
-  if (::fstat(descriptor, &info) == 0) {
-    target.Mode = info.st_mode & S_IFMT;
-    target.Device = info.st_dev;
-    target.Inode = info.st_ino;
-  }
+  struct stat info {};
+  if (::fstat(descriptor, &info) == 0) Stream(info, target);
   return target;
 }
 

@@ -181,8 +181,11 @@ struct TargetCase {
 
 Arrangement Skip(const char* why) { return {{}, why, {}, -1, {}}; }
 Arrangement Target(const fs::path& p) { return {p.string(), {}, {}, -1, {}}; }
+// A path outside the case's folder, which must stay as it was.
+Arrangement Outside(const char* path) { return {path, {}, {path}, -1, {}}; }
 
-std::string DrainNonBlocking(int fd) {
+// Until the end, or for a non-blocking descriptor until nothing waits.
+std::string ReadAll(int fd) {
   std::string data;
   char buffer[4096];
   for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) data.append(buffer, static_cast<std::size_t>(n));
@@ -271,7 +274,7 @@ const TargetCase kCases[] = {
        const int reader = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
        Arrangement s = Target(p);
        s.received = [reader] {
-         std::string data = DrainNonBlocking(reader);
+         std::string data = ReadAll(reader);
          ::close(reader);
          return data;
        };
@@ -293,7 +296,7 @@ const TargetCase kCases[] = {
        s.received = [listener] {
          // The connection waits in the backlog, its data in the socket.
          const int peer = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-         std::string data = peer >= 0 ? DrainNonBlocking(peer) : "";
+         std::string data = peer >= 0 ? ReadAll(peer) : "";
          if (peer >= 0) ::close(peer);
          ::close(listener);
          return data;
@@ -303,27 +306,15 @@ const TargetCase kCases[] = {
      {0, nullptr, nullptr, 0, false},
      {0, nullptr, nullptr, 0, false}},
     {"/dev/null: written in place",
-     [](const Case&) {
-       Arrangement s = Target("/dev/null");
-       s.watch = {"/dev/null"};
-       return s;
-     },
+     [](const Case&) { return Outside("/dev/null"); },
      {0, nullptr, nullptr, 0, false},
      {0, nullptr, nullptr, 0, false}},
     {"/dev/full: written in place, and the write fails",
-     [](const Case&) {
-       Arrangement s = Target("/dev/full");
-       s.watch = {"/dev/full"};
-       return s;
-     },
+     [](const Case&) { return Outside("/dev/full"); },
      {2, "No space left on device", nullptr, 0, false},
      {2, "No space left on device", nullptr, 0, false}},
     {"/dev/stdout: the CSV on standard output",
-     [](const Case&) {
-       Arrangement s = Target("/dev/stdout");
-       s.watch = {"/dev/stdout"};
-       return s;
-     },
+     [](const Case&) { return Outside("/dev/stdout"); },
      {0, nullptr, nullptr, 0, false},
      {0, nullptr, nullptr, 0, false}},
     {"/dev/fd/3, a pipe: written in place",
@@ -334,10 +325,7 @@ const TargetCase kCases[] = {
        s.descriptor3 = ends[1];
        const int reader = ends[0];
        s.received = [reader] {
-         std::string data;
-         char buffer[4096];
-         for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
-           data.append(buffer, static_cast<std::size_t>(n));
+         std::string data = ReadAll(reader);
          ::close(reader);
          return data;
        };
@@ -348,9 +336,7 @@ const TargetCase kCases[] = {
     {"a block device: refused",
      [](const Case& c) {
        if (!c.blockDevice) return Skip("needs root and a /dev of its own to make a block device node");
-       Arrangement s = Target("/dev/spielfeld-block");
-       s.watch = {"/dev/spielfeld-block"};
-       return s;
+       return Outside("/dev/spielfeld-block");
      },
      {2, "block device", nullptr, 0, false},
      {2, "block device", nullptr, 0, false}},
