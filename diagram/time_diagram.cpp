@@ -39,6 +39,8 @@ std::int32_t DiagramRow(Quantity quantity, const TBall& ball, int fieldWidth, in
       const Extended vy = Wide(ball.Vy);
       return Round((1 - Sqrt(vx * vx + vy * vy) / 20) * h);
     }
+    case Quantity::Count:
+      break;
   }
   return 0;
 }
