@@ -4,7 +4,8 @@
 // Run as root, the test first moves into a private mount namespace with a
 // /dev of its own (a tmpfs holding null, full, a block device node and the
 // descriptor links), so that a fault can only ever replace those, never the
-// machine's devices. The normal user is then uid and gid 65534 (nobody),
+// machine's devices; where the machine allows no such namespace, the root
+// pass is skipped. The normal user is then uid and gid 65534 (nobody),
 // switched to in the companion's process alone. Run as a normal user, the
 // root pass is skipped, and so are the rows that need root to set them up.
 
@@ -383,7 +384,9 @@ class TargetKinds : public testing::TestWithParam<Pass> {
   void SetUp() override {
     testIsRoot_ = ::geteuid() == 0;
     if (GetParam() == Pass::Root && !testIsRoot_) GTEST_SKIP() << "the root pass needs root";
-    if (testIsRoot_ && !PrivateDev(whyNoPrivateDev_, blockDevice_)) {
+    // The normal user cannot harm the machine's /dev, so only the root pass
+    // needs its own.
+    if (testIsRoot_ && !PrivateDev(whyNoPrivateDev_, blockDevice_) && GetParam() == Pass::Root) {
       GTEST_SKIP() << "as root, every case runs with a /dev of its own, and there is " << whyNoPrivateDev_;
     }
     char folder[] = "/tmp/target_kinds.XXXXXX";
