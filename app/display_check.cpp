@@ -176,7 +176,7 @@ DisplayCheck::DisplayCheck(int argc, char** argv) {
     if (key == QStringLiteral("xcb")) {
       displayTried = true;
       if (!isInstalled) {
-        reasons.push_back("Qt's X11 plugin is not installed (Debian package qt6-qpa-plugins)");
+        reasons.push_back("Qt's X11 plugin is not installed (Debian package libqt6gui6)");
       } else if (display.empty()) {
         reasons.push_back("DISPLAY is not set");
       } else if ((connection_ = ConnectToX(display)) != nullptr) {
