@@ -10,7 +10,14 @@
 
 namespace {
 
-std::string Quoted(const std::string& path) { return "'" + Printable(path) + "'"; }
+// Appended piece by piece: GCC 12 at -O3 falsely reports -Wrestrict for
+// "literal" + a temporary string.
+std::string Quoted(const std::string& path) {
+  std::string quoted = "'";
+  quoted += Printable(path);
+  quoted += '\'';
+  return quoted;
+}
 
 std::string CannotWrite(const std::string& path, const SaveError& error) {
   return "cannot write " + Quoted(path) + ": " + SaveFailureReason(error);

@@ -461,7 +461,7 @@ TEST_P(TargetKinds, EachKindOfTargetGetsItsRule) {
   for (const TargetCase& row : kCases) {
     SCOPED_TRACE(row.name);
     Case c;
-    c.folder = root_ / ("c" + std::to_string(index++));
+    c.folder = root_ / std::to_string(index++);
     c.asRoot = asRoot;
     c.testIsRoot = testIsRoot_;
     c.blockDevice = blockDevice_;
