@@ -9,7 +9,8 @@ bool RunPace::Apply(PaceCommand command, bool repeatedByHeldKey) {
       paused_ = !paused_;
       return false;
     case PaceCommand::SingleStep:
-      return CanStep();
+      paused_ = true;
+      return true;
     case PaceCommand::SlowMotion:
       slowMotion_ = !slowMotion_;
       return false;

@@ -8,7 +8,7 @@
 // What the teacher can do with the pace of a run.
 enum class PaceCommand {
   PauseOrResume,  // "Anhalten" / "Weiter"
-  SingleStep,     // "Einzelschritt": one tick, while paused
+  SingleStep,     // "Einzelschritt": one tick, then paused
   SlowMotion,     // "Zeitlupe": a quarter of the speed, or back to normal
 };
 
@@ -28,13 +28,13 @@ class RunPace {
   bool Paused() const { return paused_; }
   bool SlowMotion() const { return slowMotion_; }
 
-  // Carries out a command; true when the front end must now run one tick,
-  // which only a single step of a paused run asks for. A command repeated
-  // by a held key counts only where Repeats says so.
+  // Carries out a command; true when the front end must now run one tick.
+  // A single step is exactly one tick and leaves the run paused, so a step
+  // of a running run stops it one tick on. A command repeated by a held key
+  // counts only where Repeats says so.
   bool Apply(PaceCommand command, bool repeatedByHeldKey = false);
   // A held key steps again and again; it does not switch back and forth.
   static constexpr bool Repeats(PaceCommand command) { return command == PaceCommand::SingleStep; }
-  bool CanStep() const { return paused_; }
 
   // The timer: whether it fires, and how often.
   bool TimerRuns() const { return !paused_; }

@@ -37,7 +37,8 @@ const PaceCase kCases[] = {
     {"AtStartRunsAtNormalSpeed", {}, 0, false, false, "Spielfeld", ""},
     {"PauseStopsTheTimer", {kPause}, 0, true, false, "Spielfeld – angehalten", "Angehalten. "},
     {"PauseTwiceResumes", {kPause, kPause}, 0, false, false, "Spielfeld", ""},
-    {"StepWhileRunningDoesNothing", {kStep, kStep}, 0, false, false, "Spielfeld", ""},
+    {"StepWhileRunningPausesOneTickOn", {kStep}, 1, true, false, "Spielfeld – angehalten", "Angehalten. "},
+    {"HeldStepKeyWhileRunning", {kStepHeld, kStepHeld}, 2, true, false, "Spielfeld – angehalten", "Angehalten. "},
     {"StepsWhilePausedTickOnceEach",
      {kPause, kStep, kStep, kStep},
      3,
@@ -59,7 +60,7 @@ const PaceCase kCases[] = {
      false,
      "Spielfeld – angehalten",
      "Angehalten. "},
-    {"AfterResumingStepsDoNothing", {kPause, kStep, kPause, kStep}, 1, false, false, "Spielfeld", ""},
+    {"StepAfterResuming", {kPause, kStep, kPause, kStep}, 2, true, false, "Spielfeld – angehalten", "Angehalten. "},
     {"SlowMotion", {kSlow}, 0, false, true, "Spielfeld – Zeitlupe", "Zeitlupe. "},
     {"SlowMotionTwiceIsNormal", {kSlow, kSlow}, 0, false, false, "Spielfeld", ""},
     {"HeldSlowMotionKeySwitchesOnce", {kSlow, kSlowHeld}, 0, false, true, "Spielfeld – Zeitlupe", "Zeitlupe. "},
@@ -91,7 +92,6 @@ TEST_P(PaceSequence, LeavesStateTicksAndWords) {
   EXPECT_EQ(ticks, c.Ticks);
   EXPECT_EQ(pace.Paused(), c.Paused);
   EXPECT_EQ(pace.SlowMotion(), c.Slow);
-  EXPECT_EQ(pace.CanStep(), c.Paused);
   EXPECT_EQ(pace.TimerRuns(), !c.Paused);
   EXPECT_EQ(pace.TickMilliseconds(), c.Slow ? 200 : 50);
   EXPECT_EQ(pace.Title(), c.Title);
