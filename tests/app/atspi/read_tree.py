@@ -2,7 +2,8 @@
 """Reads the running program's window through AT-SPI, as Orca does, and
 checks every object's role and name, the numbers' values, the sliders'
 labels and the pictures' descriptions. Sets two values as a screen reader
-user may, and reads them back; pauses and slows the run and hears of it. Exit code 0 when all is as expected.
+user may, and reads them back; pauses and slows the run and hears of it
+(pace_events.py). Exit code 0 when all is as expected.
 
     read_tree.py SECONDS   (how long to wait for the window to appear)
 """
