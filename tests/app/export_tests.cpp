@@ -52,7 +52,7 @@ class ExportTests : public QObject {
     auto* poll = new QTimer(popup);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    connect(poll, &QTimer::timeout, popup, [this, popup, poll, clock, until, &later] {
+    connect(poll, &QTimer::timeout, popup, [popup, poll, clock, until, &later] {
       if (ProgramRun.Recording.TickCount() < until && clock->elapsed() < 10000) return;
       later = ProgramRun.Recording.TickCount();
       poll->stop();
