@@ -193,7 +193,17 @@ std::string ReadAll(int fd) {
   return data;
 }
 
+// What a stream received once the companion has ended; the reader closes.
+std::function<std::string()> ReadingAll(int reader) {
+  return [reader] {
+    std::string data = ReadAll(reader);
+    ::close(reader);
+    return data;
+  };
+}
+
 const Expectation kReplaced644{0, nullptr, "run.csv", 0644, false};
+const Expectation kInPlace{0, nullptr, nullptr, 0, false};
 const std::string kLongestName(255, 'n');
 
 const TargetCase kCases[] = {
@@ -274,15 +284,10 @@ const TargetCase kCases[] = {
        // writes waits in the pipe.
        const int reader = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
        Arrangement s = Target(p);
-       s.received = [reader] {
-         std::string data = ReadAll(reader);
-         ::close(reader);
-         return data;
-       };
+       s.received = ReadingAll(reader);
        return s;
      },
-     {0, nullptr, nullptr, 0, false},
-     {0, nullptr, nullptr, 0, false}},
+     kInPlace, kInPlace},
     {"a socket with a listener: written in place",
      [](const Case& c) {
        const fs::path p = c.folder / "socket";
@@ -304,20 +309,13 @@ const TargetCase kCases[] = {
        };
        return s;
      },
-     {0, nullptr, nullptr, 0, false},
-     {0, nullptr, nullptr, 0, false}},
-    {"/dev/null: written in place",
-     [](const Case&) { return Outside("/dev/null"); },
-     {0, nullptr, nullptr, 0, false},
-     {0, nullptr, nullptr, 0, false}},
+     kInPlace, kInPlace},
+    {"/dev/null: written in place", [](const Case&) { return Outside("/dev/null"); }, kInPlace, kInPlace},
     {"/dev/full: written in place, and the write fails",
      [](const Case&) { return Outside("/dev/full"); },
      {2, "No space left on device", nullptr, 0, false},
      {2, "No space left on device", nullptr, 0, false}},
-    {"/dev/stdout: the CSV on standard output",
-     [](const Case&) { return Outside("/dev/stdout"); },
-     {0, nullptr, nullptr, 0, false},
-     {0, nullptr, nullptr, 0, false}},
+    {"/dev/stdout: the CSV on standard output", [](const Case&) { return Outside("/dev/stdout"); }, kInPlace, kInPlace},
     {"/dev/fd/3, a pipe: written in place",
      [](const Case&) {
        int ends[2];
@@ -325,15 +323,10 @@ const TargetCase kCases[] = {
        Arrangement s = Target("/dev/fd/3");
        s.descriptor3 = ends[1];
        const int reader = ends[0];
-       s.received = [reader] {
-         std::string data = ReadAll(reader);
-         ::close(reader);
-         return data;
-       };
+       s.received = ReadingAll(reader);
        return s;
      },
-     {0, nullptr, nullptr, 0, false},
-     {0, nullptr, nullptr, 0, false}},
+     kInPlace, kInPlace},
     {"a block device: refused",
      [](const Case& c) {
        if (!c.blockDevice) return Skip("needs root and a /dev of its own to make a block device node");
