@@ -136,13 +136,13 @@ void AccessibilityTests::spinEditValue() {
   QAccessibleValueInterface* number = QAccessible::queryAccessibleInterface(edit)->valueInterface();
   QVERIFY(number != nullptr);
   QCOMPARE(number->minimumValue().toInt(), 21);
-  QCOMPARE(number->maximumValue().toInt(), 667);
+  QCOMPARE(number->maximumValue().toInt(), 412);
   edit->SetText(text);
   QCOMPARE(number->currentValue().toInt(), value);
   QCOMPARE(edit->Value(), value);
   // Set through assistive technology, a number is pulled into the range.
   number->setCurrentValue(9999);
-  QCOMPARE(edit->Text(), QStringLiteral("667"));
+  QCOMPARE(edit->Text(), QStringLiteral("412"));
 }
 
 }  // namespace window_test
