@@ -8,6 +8,7 @@
 
 #include "cli/options.h"
 #include "cli/png_file.h"
+#include "cli/progress.h"
 #include "common/dimensions.h"
 #include "output/csv.h"
 #include "output/safe_file.h"
@@ -46,7 +47,11 @@ void Compute(const CompanionOptions& o, RunState& run) {
   if (o.GivenZone) setup.Zone = o.GivenZone;
   run.Begin(setup, settings.WindowWidth);
 
-  for (std::uint64_t t = 0; t < o.Ticks; ++t) run.Tick(o.Step, o.Plotted);
+  ProgressLine progress(stderr, o.Ticks, ProgressLine::WorthShowing(stderr, o.Ticks));
+  for (std::uint64_t t = 0; t < o.Ticks; ++t) {
+    run.Tick(o.Step, o.Plotted);
+    progress.At(t + 1);
+  }
 }
 
 struct Output {
@@ -60,7 +65,7 @@ int main(int argc, char** argv) {
   const ParsedOptions parsed = ParseOptions(argc, argv);
   if (!parsed.Error.empty()) return Complain(parsed.Error, kBadArgument);
   const CompanionOptions& o = parsed.Options;
-  if (o.Help) return std::fputs(kCompanionUsage, stdout) >= 0 ? 0 : kOutputFailed;
+  if (o.Help) return std::fputs(CompanionUsage().c_str(), stdout) >= 0 ? 0 : kOutputFailed;
   if (o.Version) return std::puts("spielfeld-daten " SPIELFELD_VERSION) >= 0 ? 0 : kOutputFailed;
 
   // A path that cannot be written fails before the run is computed.
@@ -80,7 +85,7 @@ int main(int argc, char** argv) {
   const Bitmap& diagram = *run.Diagramm.Bitmap();
 
   const Output outputs[] = {
-      {o.CsvPath, [&recording](std::FILE* f) { return WriteCsv(recording, f); }},
+      {o.CsvPath, [&recording, &o](std::FILE* f) { return WriteCsv(recording, f, o.Form); }},
       {o.FieldPngPath, [&field](std::FILE* f) { return WritePng(field, f); }},
       {o.DiagramPngPath, [&diagram](std::FILE* f) { return WritePng(diagram, f); }},
   };
@@ -95,7 +100,7 @@ int main(int argc, char** argv) {
     if (const int error = files[i].Commit()) return CannotWrite(outputs[i].path, error);
   }
 
-  if (o.CsvPath.empty() && !(WriteCsv(recording, stdout) && std::fflush(stdout) == 0)) {
+  if (o.CsvPath.empty() && !(WriteCsv(recording, stdout, o.Form) && std::fflush(stdout) == 0)) {
     return Complain("cannot write the CSV to standard output", kOutputFailed);
   }
   return 0;
