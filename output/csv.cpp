@@ -27,7 +27,7 @@ class Rows {
   void Start(std::string& out, const RunStart& start) const {
     out += '0';
     out += rules_.Separator;
-    AppendSeconds(out, 0, rules_.DecimalMark);
+    Seconds(out, 0);
     State(out, start.X, start.Y, start.Vx, start.Vy);
     // No settings: the start row is before the first tick.
     for (int i = 0; i < 3; ++i) out += rules_.Separator;
@@ -41,7 +41,7 @@ class Rows {
   void Tick(std::string& out, std::uint64_t tick, const TickSample& s) const {
     AppendInt(out, tick);
     out += rules_.Separator;
-    AppendSeconds(out, tick, rules_.DecimalMark);
+    Seconds(out, tick);
     State(out, s.X, s.Y, s.Vx, s.Vy);
     for (const int level : {s.Settings.GravityLevel, s.Settings.FrictionLevel}) {
       out += rules_.Separator;
@@ -59,8 +59,24 @@ class Rows {
     ball.Init(x, y, vx, vy, 0, 0);
     for (const QuantityNames& q : kQuantities) {
       out += rules_.Separator;
+      const std::size_t begin = out.size();
       AppendFloat(out, QuantityValue(q.Id, ball), rules_.DecimalMark);
+      QuoteFraction(out, begin);
     }
+  }
+
+  void Seconds(std::string& out, std::uint64_t tick) const {
+    const std::size_t begin = out.size();
+    AppendSeconds(out, tick, rules_.DecimalMark);
+    QuoteFraction(out, begin);
+  }
+
+  // The number from `begin` on, quoted if it has a decimal mark and the form
+  // quotes such numbers.
+  void QuoteFraction(std::string& out, std::size_t begin) const {
+    if (!rules_.QuoteFractions || out.find(rules_.DecimalMark, begin) == std::string::npos) return;
+    out.insert(begin, 1, '"');
+    out += '"';
   }
 
   const CsvFormRules& rules_;

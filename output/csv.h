@@ -25,6 +25,9 @@ enum class CsvForm {
   // Semicolon-separated with a decimal comma, behind a UTF-8 byte order
   // mark: what a spreadsheet set to German (or to another language that
   // writes a decimal comma) opens as numbers, by double click or import.
+  // A number with a decimal comma is quoted, since a spreadsheet's import
+  // may split at commas as well as at semicolons (LibreOffice's does,
+  // unless told otherwise).
   Spreadsheet,
 };
 
@@ -33,12 +36,13 @@ struct CsvFormRules {
   std::string_view Option;  // spielfeld-daten --csv-form plain
   char Separator;
   char DecimalMark;
+  bool QuoteFractions;  // a number with a decimal mark in double quotes
   bool ByteOrderMark;
 };
 
 inline constexpr CsvFormRules kCsvForms[] = {
-    {CsvForm::Plain, "plain", ',', '.', false},
-    {CsvForm::Spreadsheet, "spreadsheet", ';', ',', true},
+    {CsvForm::Plain, "plain", ',', '.', false, false},
+    {CsvForm::Spreadsheet, "spreadsheet", ';', ',', true, true},
 };
 
 constexpr const CsvFormRules& RulesOf(CsvForm form) { return kCsvForms[form == CsvForm::Plain ? 0 : 1]; }

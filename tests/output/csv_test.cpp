@@ -164,7 +164,8 @@ TEST(CsvStartRow, GivenStartWithoutZone) {
 }
 
 // The spreadsheet form is the plain form with another separator and decimal
-// mark, behind a byte order mark: cell for cell the same numbers.
+// mark, the numbers with a decimal comma quoted, behind a byte order mark:
+// cell for cell the same numbers.
 TEST_F(RecordedFlight, TheSpreadsheetFormHoldsTheSameCells) {
   const RunRecording& recording = Fly(400);
   const std::string plain = CsvText(recording, CsvForm::Plain);
@@ -185,7 +186,10 @@ TEST_F(RecordedFlight, TheSpreadsheetFormHoldsTheSameCells) {
       for (char& c : expected) {
         if (c == '.') c = ',';
       }
-      sawFraction |= expected != p[cell];
+      if (expected != p[cell]) {
+        expected = '"' + expected + '"';
+        sawFraction = true;
+      }
       EXPECT_EQ(s[cell], expected) << "line " << i << ", cell " << cell;
     }
   }
