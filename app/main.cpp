@@ -6,6 +6,7 @@
 #include "app/display_check.h"
 #include "app/globals.h"
 #include "app/program_identity.h"
+#include "app/qt_dialogs.h"
 #include "app/spielfeld_form.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication application(argc, argv);
   display.Release();  // the toolkit is connected now
+  UseGermanQtTexts();
+  KeepNoDialogSettings();
   {
     TSpielfeldForm form;
     form.show();

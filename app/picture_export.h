@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "canvas/bitmap.h"
+#include "output/csv.h"
 #include "run/recording.h"
 
 // What the context menus hand out: a picture's exact pixels, and files that
@@ -14,7 +15,7 @@
 QImage ImageOf(const Bitmap& bitmap);
 
 QString SavePng(const Bitmap& bitmap, const QString& path);
-QString SaveCsv(const RunRecording& recording, const QString& path);
+QString SaveCsv(const RunRecording& recording, const QString& path, CsvForm form);
 
 // The window's message for a failed save of `path`, from the errno.
 QString SaveErrorText(const QString& path, int error);

@@ -4,6 +4,7 @@
 #include <QMoveEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStringList>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "app/caption_fit.h"
+#include "app/help_window.h"
 #include "app/widgets/accessible_roles.h"
 #include "app/window_font.h"
 #include "app/window_placement.h"
@@ -117,6 +119,8 @@ void TSpielfeldForm::BuildLayout() {
   DiagrammRadioGroup->setAutoFillBackground(true);
   DiagrammRadioGroup->SetItemIndex(static_cast<int>(Quantity::Y));
   connect(DiagrammRadioGroup, &TRadioGroup::Click, this, [this] { DiagrammRadioGroupClick(DiagrammRadioGroup); });
+
+  new QShortcut(QKeySequence::HelpContents, this, [this] { ShowHelp(this); });
 
   SetTabOrder();
   DescribeForScreenReaders();

@@ -30,6 +30,7 @@ expected=(
   share/icons/hicolor/scalable/apps/spielfeld.svg
   share/doc/spielfeld/LICENSE
   share/doc/spielfeld/CHANGELOG.md
+  share/doc/spielfeld/README.md
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/spielfeld.png")
