@@ -13,6 +13,7 @@
 
 #include "app/caption_fit.h"
 #include "app/help_window.h"
+#include "app/readout_tips.h"
 #include "app/widgets/accessible_roles.h"
 #include "app/window_font.h"
 #include "app/window_placement.h"
@@ -121,6 +122,8 @@ void TSpielfeldForm::BuildLayout() {
   connect(DiagrammRadioGroup, &TRadioGroup::Click, this, [this] { DiagrammRadioGroupClick(DiagrammRadioGroup); });
 
   new QShortcut(QKeySequence::HelpContents, this, [this] { ShowHelp(this); });
+  new PictureToolTips(SpielfeldImage, DiagrammImage, ProgramRun, [this] { return Plotted(); });
+  DescribeLevels(GravitationTrackBar, ReibungTrackBar);
 
   SetTabOrder();
   DescribeForScreenReaders();
