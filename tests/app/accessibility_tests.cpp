@@ -63,8 +63,8 @@ void AccessibilityTests::controls_data() {
   row("VySpinEdit", QAccessible::SpinBox, "Geschwindigkeit Y", 0);
   row("Label3", QAccessible::StaticText, "X:");
   row("Label1", QAccessible::StaticText, "Gravitation");
-  row("GravitationTrackBar", QAccessible::Slider, "Gravitation", 5);
-  row("ReibungTrackBar", QAccessible::Slider, "Reibung", 0);
+  row("GravitationTrackBar", QAccessible::Slider, "Gravitation", 5, true);
+  row("ReibungTrackBar", QAccessible::Slider, "Reibung", 0, true);
   row("DiagrammRadioGroup", QAccessible::Grouping, "Diagramm");
   row("DiagrammRadioGroup/0", QAccessible::RadioButton, "x(t)");
   row("DiagrammRadioGroup/4", QAccessible::RadioButton, "v(t)");
