@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/globals.h"
 #include "app/program_identity.h"
@@ -10,6 +11,7 @@
 #include "app/spielfeld_form.h"
 
 int main(int argc, char** argv) {
+  if (const auto status = AnswerCommandLine(argc, argv)) return *status;
   // Without a display the toolkit would abort; say so in one line instead.
   DisplayCheck display(argc, argv);
   if (!display.MissingMessage().empty()) {
