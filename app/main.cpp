@@ -25,8 +25,10 @@ int main(int argc, char** argv) {
   // start to its end, before and after the window that draws it.
   ProgramRandom.Randomize();
 
-  // Whole scale factors keep the pictures' pixels crisp on scaled screens.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  // The screen's own factor exactly (Xft.dpi 144: 1.5), so that the window
+  // fits where the desktop expects it; the pictures show each of their
+  // pixels as a block of device pixels at that factor.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QApplication application(argc, argv);
   display.Release();  // the toolkit is connected now
   UseGermanQtTexts();
