@@ -8,11 +8,22 @@
 #include "output/csv.h"
 #include "run/recording.h"
 
+namespace {
+
+// The command-line names of a table's rows, joined by `separator`.
+template <typename Rows>
+std::string OptionNames(const Rows& rows, const char* separator) {
+  std::string names;
+  for (const auto& row : rows) names += (names.empty() ? "" : separator) + std::string(row.Option);
+  return names;
+}
+
+}  // namespace
+
 std::string CompanionUsage() {
   using namespace dimensions;
   const auto n = [](auto value) { return std::to_string(value); };
-  std::string forms;
-  for (const CsvFormRules& rules : kCsvForms) forms += (forms.empty() ? "" : " or ") + std::string(rules.Option);
+  const std::string forms = OptionNames(kCsvForms, " or ");
   return "Usage: spielfeld-daten (--start X,Y,VX,VY | --zufall) [OPTION]... --ticks N\n"
          "Computes a run of Spielfeld without its window and writes its CSV.\n"
          "\n"
@@ -196,17 +207,13 @@ class Parser {
         o_.Plotted = *q;
         return;
       }
-      std::string names;
-      for (const QuantityNames& q : kQuantities) names += (names.empty() ? "" : ", ") + std::string(q.Option);
-      Fail("--diagramm: '" + std::string(value) + "' is none of " + names);
+      Fail("--diagramm: '" + std::string(value) + "' is none of " + OptionNames(kQuantities, ", "));
     } else if (name == "--csv-form") {
       if (const auto form = CsvFormNamed(value)) {
         o_.Form = *form;
         return;
       }
-      std::string names;
-      for (const CsvFormRules& rules : kCsvForms) names += (names.empty() ? "" : ", ") + std::string(rules.Option);
-      Fail("--csv-form: '" + std::string(value) + "' is none of " + names);
+      Fail("--csv-form: '" + std::string(value) + "' is none of " + OptionNames(kCsvForms, ", "));
     } else {
       if (value.empty()) return Fail(std::string(name) + ": the file name is empty");
       std::string& path = name == "-o" ? o_.CsvPath : name == "--spielfeld-png" ? o_.FieldPngPath : o_.DiagramPngPath;
