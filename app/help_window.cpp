@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -37,12 +38,15 @@ QString HelpSections(const QString& markdown) {
 void ShowHelp(QWidget* parent) {
   static QPointer<QTextBrowser> shown;
   if (shown.isNull()) {
-    shown = new QTextBrowser(parent);
+    auto* browser = new QTextBrowser(parent);
+    shown = browser;
     shown->setWindowFlag(Qt::Window);
     shown->setAttribute(Qt::WA_DeleteOnClose);
     shown->setObjectName(QStringLiteral("HelpWindow"));
     shown->setWindowTitle(QStringLiteral("Spielfeld – Hilfe"));
     shown->setOpenExternalLinks(true);
+    // Closed as it was opened, from the keyboard.
+    new QShortcut(QKeySequence::Cancel, browser, browser, &QWidget::close);
     shown->document()->setDocumentMargin(12);
     shown->setMarkdown(HelpSections(ReadmeText()));
     QSize size(720, 640);

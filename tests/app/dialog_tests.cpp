@@ -109,7 +109,7 @@ void DialogTests::f1AndTheMenusHelpShowTheTeachersPart() {
     }
     QVERIFY(!text.contains(QLatin1String("Keeping it robust")));
     if (!byMenu) help->grab().save(QStringLiteral("help_window.png"));
-    help->close();
+    QTest::keyClick(help, Qt::Key_Escape);
     QTRY_VERIFY(QApplication::activeWindow() == form_.get());
   }
 }
