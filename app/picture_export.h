@@ -15,7 +15,7 @@
 QImage ImageOf(const Bitmap& bitmap);
 
 QString SavePng(const Bitmap& bitmap, const QString& path);
-QString SaveCsv(const RunRecording& recording, const QString& path, CsvForm form);
+QString SaveCsv(const RunRecording& recording, const QString& path, CsvForm form = CsvForm::Plain);
 
 // The window's message for a failed save of `path`, from the errno.
 QString SaveErrorText(const QString& path, int error);

@@ -138,6 +138,11 @@ void TSpielfeldForm::BuildLayout() {
   DescribeForScreenReaders();
   PlaceOnScreen();
   FlugTimer->start();
+
+  // A single step is the timer's own tick.
+  Pace = new PaceControls(*this, *FlugTimer, *SpielfeldImage, [this] { FlugTimerTimer(FlugTimer); });
+  Pace->AddTo(*SpielfeldMenu->Menu(), *SpielfeldImage);
+  Pace->AddTo(*DiagrammMenu->Menu(), *DiagrammImage);
 }
 
 void TSpielfeldForm::BuildPanel() {

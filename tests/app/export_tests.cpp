@@ -57,7 +57,7 @@ class ExportTests : public QObject {
     auto* poll = new QTimer(popup);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    connect(poll, &QTimer::timeout, popup, [this, popup, poll, clock, until, &later] {
+    connect(poll, &QTimer::timeout, popup, [popup, poll, clock, until, &later] {
       if (ProgramRun.Recording.TickCount() < until && clock->elapsed() < 10000) return;
       later = ProgramRun.Recording.TickCount();
       poll->stop();
@@ -236,8 +236,10 @@ void ExportTests::menuOpensAndTheTickGoesOn() {
   QTest::qWait(100);
   form_->FlugTimer->stop();
   QCOMPARE(openings, 1);
-  QCOMPARE(entries, QStringList({QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern…"),
-                                 QStringLiteral("Messwerte speichern…"), QString(), QStringLiteral("Hilfe")}));
+  QCOMPARE(entries,
+           QStringList({QStringLiteral("Anhalten"), QStringLiteral("Einzelschritt"), QStringLiteral("Zeitlupe"),
+                        QString(), QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern…"),
+                        QStringLiteral("Messwerte speichern…"), QString(), QStringLiteral("Hilfe")}));
   QVERIFY2(ticksLater >= ticksAtOpening + 2,
            qPrintable(QStringLiteral("%1 -> %2").arg(ticksAtOpening).arg(ticksLater)));
 }
