@@ -83,8 +83,8 @@ QString SavePng(const Bitmap& bitmap, const QString& path) {
   });
 }
 
-QString SaveCsv(const RunRecording& recording, const QString& path) {
-  return Save(path, [&recording](std::FILE* f) { return WriteCsv(recording, f); });
+QString SaveCsv(const RunRecording& recording, const QString& path, CsvForm form) {
+  return Save(path, [&recording, form](std::FILE* f) { return WriteCsv(recording, f, form); });
 }
 
 QString SaveErrorText(const QString& path, const SaveError& error) {

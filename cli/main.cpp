@@ -7,6 +7,7 @@
 #include "cli/options.h"
 #include "cli/outputs.h"
 #include "cli/png_file.h"
+#include "cli/progress.h"
 #include "common/dimensions.h"
 #include "output/csv.h"
 #include "output/signal_cleanup.h"
@@ -41,7 +42,11 @@ void Compute(const CompanionOptions& o, RunState& run) {
   if (o.GivenZone) setup.Zone = o.GivenZone;
   run.Begin(setup, settings.WindowWidth);
 
-  for (std::uint64_t t = 0; t < o.Ticks; ++t) run.Tick(o.Step, o.Plotted);
+  ProgressLine progress(stderr, o.Ticks, ProgressLine::WorthShowing(stderr, o.Ticks));
+  for (std::uint64_t t = 0; t < o.Ticks; ++t) {
+    run.Tick(o.Step, o.Plotted);
+    progress.At(t + 1);
+  }
 }
 
 }  // namespace
@@ -51,7 +56,7 @@ int main(int argc, char** argv) {
   const ParsedOptions parsed = ParseOptions(argc, argv);
   if (!parsed.Error.empty()) return Complain(parsed.Error, kBadArgument);
   const CompanionOptions& o = parsed.Options;
-  if (o.Help) return std::fputs(kCompanionUsage, stdout) >= 0 ? 0 : kOutputFailed;
+  if (o.Help) return std::fputs(CompanionUsage().c_str(), stdout) >= 0 ? 0 : kOutputFailed;
   if (o.Version) return std::puts("spielfeld-daten " SPIELFELD_VERSION) >= 0 ? 0 : kOutputFailed;
 
   // A path that cannot be written fails before the run is computed.
@@ -67,9 +72,9 @@ int main(int argc, char** argv) {
   run.Diagramm.Canvas();
   const Bitmap& diagram = *run.Diagramm.Bitmap();
 
-  const CompanionOutputs::Failure failure = outputs.Write([&recording](std::FILE* f) { return WriteCsv(recording, f); },
-                                                          [&field](std::FILE* f) { return WritePng(field, f); },
-                                                          [&diagram](std::FILE* f) { return WritePng(diagram, f); });
+  const CompanionOutputs::Failure failure = outputs.Write(
+      [&recording, &o](std::FILE* f) { return WriteCsv(recording, f, o.Form); },
+      [&field](std::FILE* f) { return WritePng(field, f); }, [&diagram](std::FILE* f) { return WritePng(diagram, f); });
   if (!failure.Message.empty())
     return Complain(failure.Message, failure.OnStandardOutput ? kOutputFailed : kBadArgument);
   return 0;

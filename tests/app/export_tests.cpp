@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -38,6 +39,9 @@ class ExportTests : public QObject {
   void menuOpensAndTheTickGoesOn();
   void tickGoesOnWhileTheFileDialogIsOpen();
   void copyGivesTheExactPixels();
+  void thePictureIsTheOneOfTheMomentTheMenuOpened_data();
+  void thePictureIsTheOneOfTheMomentTheMenuOpened();
+  void measurementsOfferBothFormsTheLocalesFirst();
   void aPictureWithoutBitmapOffersOnlyTheMeasurements();
   void failedSavesSayWhyAndLeaveNoFile_data();
   void failedSavesSayWhyAndLeaveNoFile();
@@ -45,8 +49,9 @@ class ExportTests : public QObject {
  private:
   static constexpr std::uint64_t kSeed = 4711;
 
-  // Saves through the menu's own entry, with the dialog answered by `path`.
-  QStringList SaveThroughMenu(PictureMenu* menu, QAction* entry, const QString& path);
+  // Saves through the menu's own entry, with the dialog answered by `path`
+  // and the file type `filter` (-1: the one offered first).
+  QStringList SaveThroughMenu(PictureMenu* menu, QAction* entry, const QString& path, int filter = -1);
   static QString Read(const QString& path);
   static QString ImageDifference(const QImage& actual, const QImage& expected);
   // Closes a menu or dialog once the timer has ticked twice behind it, or
@@ -90,9 +95,11 @@ void ExportTests::cleanup() {
   folder_.reset();
 }
 
-QStringList ExportTests::SaveThroughMenu(PictureMenu* menu, QAction* entry, const QString& path) {
+QStringList ExportTests::SaveThroughMenu(PictureMenu* menu, QAction* entry, const QString& path, int filter) {
   QStringList errors;
-  menu->ChoosePath = [path](const QString&, const QString&, const QString&, const QString&) { return path; };
+  menu->ChoosePath = [path, filter](const QString&, const QString&, const QStringList&, int selected, const QString&) {
+    return PictureMenu::Choice{path, filter < 0 ? selected : filter};
+  };
   menu->ShowError = [&errors](const QString& message) { errors << message; };
   entry->trigger();
   return errors;
@@ -122,11 +129,12 @@ void ExportTests::csvAndPicturesMatchTheCompanion_data() {
   QTest::addColumn<int>("reibung");
   QTest::addColumn<int>("itemIndex");
   QTest::addColumn<int>("ticks");
+  QTest::addColumn<int>("form");  // index into kCsvForms, as the dialog lists them
   // The first run as the window starts it, reproduced from the seed.
-  QTest::newRow("first run from the seed") << false << 5 << 0 << 1 << 600;
+  QTest::newRow("first run from the seed") << false << 5 << 0 << 1 << 600 << 0;
   // A new run with a random zone, reproduced from the CSV's start row alone.
-  QTest::newRow("random zone from the CSV") << true << 8 << 6 << 2 << 2000;
-  QTest::newRow("no gravity, v(t)") << true << 0 << 10 << 4 << 300;
+  QTest::newRow("random zone from the CSV") << true << 8 << 6 << 2 << 2000 << 0;
+  QTest::newRow("no gravity, v(t), for a spreadsheet") << true << 0 << 10 << 4 << 300 << 1;
 }
 
 void ExportTests::csvAndPicturesMatchTheCompanion() {
@@ -135,6 +143,8 @@ void ExportTests::csvAndPicturesMatchTheCompanion() {
   QFETCH(int, reibung);
   QFETCH(int, itemIndex);
   QFETCH(int, ticks);
+  QFETCH(int, form);
+  const CsvFormRules& rules = kCsvForms[form];
   form_->GravitationTrackBar->setValue(gravitation);
   form_->ReibungTrackBar->setValue(reibung);
   form_->DiagrammRadioGroup->SetItemIndex(itemIndex);
@@ -145,14 +155,15 @@ void ExportTests::csvAndPicturesMatchTheCompanion() {
   TicksByHand(ticks);
 
   const QString windowCsv = folder_->filePath(QStringLiteral("window.csv"));
-  QCOMPARE(SaveThroughMenu(form_->DiagrammMenu, form_->DiagrammMenu->SaveCsvAction, windowCsv), QStringList());
-  const QString csv = Read(windowCsv);
+  QCOMPARE(SaveThroughMenu(form_->DiagrammMenu, form_->DiagrammMenu->SaveCsvAction, windowCsv, form), QStringList());
+  QString csv = Read(windowCsv);
+  if (rules.ByteOrderMark) csv.remove(0, 1);
 
   static const char* const kQuantities[] = {"x", "y", "vx", "vy", "v"};
   QStringList args;
   if (neuStartWithZone) {
     // Start values and zone as a reader takes them from the start row.
-    const QStringList start = csv.section(QLatin1Char('\n'), 1, 1).split(QLatin1Char(','));
+    const QStringList start = csv.section(QLatin1Char('\n'), 1, 1).split(QLatin1Char(rules.Separator));
     QCOMPARE(start.size(), 14);
     args << QStringLiteral("--start") << QStringList(start.mid(2, 4)).join(QLatin1Char(','));
     args << QStringLiteral("--zone") << QStringList(start.mid(10, 4)).join(QLatin1Char(','));
@@ -164,7 +175,8 @@ void ExportTests::csvAndPicturesMatchTheCompanion() {
   args << QStringLiteral("--gravitation") << QString::number(gravitation) << QStringLiteral("--reibung")
        << QString::number(reibung) << QStringLiteral("--diagramm") << QString::fromLatin1(kQuantities[itemIndex])
        << QStringLiteral("--ticks") << QString::number(ticks) << QStringLiteral("--spielfeld-png") << field
-       << QStringLiteral("--diagramm-png") << diagram;
+       << QStringLiteral("--diagramm-png") << diagram << QStringLiteral("--csv-form")
+       << QString::fromLatin1(rules.Option.data(), static_cast<qsizetype>(rules.Option.size()));
 
   QProcess companion;
   companion.start(QStringLiteral(SPIELFELD_DATEN), args);
@@ -172,8 +184,12 @@ void ExportTests::csvAndPicturesMatchTheCompanion() {
   QCOMPARE(companion.exitCode(), 0);
   QCOMPARE(companion.readAllStandardError(), QByteArray());
   const QByteArray companionCsv = companion.readAllStandardOutput();
-  QCOMPARE(companionCsv.size(), csv.toUtf8().size());
-  QVERIFY(companionCsv == csv.toUtf8());
+  const QByteArray saved = [&] {
+    QFile file(windowCsv);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+  QCOMPARE(companionCsv.size(), saved.size());
+  QVERIFY(companionCsv == saved);
 
   QCOMPARE(ImageDifference(QImage(field), ImageOf(*form_->SpielfeldImage->Picture().Bitmap())), QString());
   QCOMPARE(ImageDifference(QImage(diagram), ImageOf(*form_->DiagrammImage->Picture().Bitmap())), QString());
@@ -224,9 +240,10 @@ void ExportTests::menuOpensAndTheTickGoesOn() {
   QTest::qWait(100);
   form_->FlugTimer->stop();
   QCOMPARE(openings, 1);
-  QCOMPARE(entries, QStringList({QStringLiteral("Anhalten"), QStringLiteral("Einzelschritt"),
-                                 QStringLiteral("Zeitlupe"), QString(), QStringLiteral("Bild kopieren"),
-                                 QStringLiteral("Bild speichern…"), QStringLiteral("Messwerte speichern…")}));
+  QCOMPARE(entries,
+           QStringList({QStringLiteral("Anhalten"), QStringLiteral("Einzelschritt"), QStringLiteral("Zeitlupe"),
+                        QString(), QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern…"),
+                        QStringLiteral("Messwerte speichern…"), QString(), QStringLiteral("Hilfe")}));
   QVERIFY2(ticksLater >= ticksAtOpening + 2,
            qPrintable(QStringLiteral("%1 -> %2").arg(ticksAtOpening).arg(ticksLater)));
 }
@@ -261,6 +278,62 @@ void ExportTests::copyGivesTheExactPixels() {
   const QString path = folder_->filePath(QStringLiteral("field.png"));
   QCOMPARE(SaveThroughMenu(form_->SpielfeldMenu, form_->SpielfeldMenu->SavePictureAction, path), QStringList());
   QCOMPARE(ImageDifference(QImage(path), ImageOf(*form_->SpielfeldImage->Picture().Bitmap())), QString());
+}
+
+// The run goes on while the menu and the dialog are open; what is copied or
+// saved is the picture the user chose the moment of, with the right click.
+void ExportTests::thePictureIsTheOneOfTheMomentTheMenuOpened_data() {
+  QTest::addColumn<bool>("diagram");
+  QTest::addColumn<bool>("save");
+  for (const bool diagram : {false, true}) {
+    QTest::addRow("%s, copied", diagram ? "diagram" : "field") << diagram << false;
+    QTest::addRow("%s, saved", diagram ? "diagram" : "field") << diagram << true;
+  }
+}
+
+void ExportTests::thePictureIsTheOneOfTheMomentTheMenuOpened() {
+  QFETCH(bool, diagram);
+  QFETCH(bool, save);
+  PictureMenu* menu = diagram ? form_->DiagrammMenu : form_->SpielfeldMenu;
+  const PictureView* view = diagram ? form_->DiagrammImage : form_->SpielfeldImage;
+  TicksByHand(30);
+  const QImage atOpening = ImageOf(*view->Picture().Bitmap());
+  const QString path = folder_->filePath(QStringLiteral("picture.png"));
+  menu->ChoosePath = [this, path](const QString&, const QString&, const QStringList&, int, const QString&) {
+    TicksByHand(20);  // while the dialog is open
+    return PictureMenu::Choice{path, 0};
+  };
+  QGuiApplication::clipboard()->clear();
+  QTimer::singleShot(0, menu->Menu(), [&] {
+    TicksByHand(20);  // while the menu is open
+    (save ? menu->SavePictureAction : menu->CopyAction)->trigger();
+    menu->Menu()->close();
+  });
+  menu->Open(QPoint(10, 10));
+
+  const QImage now = ImageOf(*view->Picture().Bitmap());
+  QVERIFY(!ImageDifference(now, atOpening).isEmpty());
+  const QImage handedOut = save ? QImage(path) : QGuiApplication::clipboard()->image();
+  QCOMPARE(ImageDifference(handedOut, atOpening), QString());
+}
+
+// The spreadsheet form first where the system writes a decimal comma (this
+// suite runs once with LC_ALL=de_DE.UTF-8), the plain form otherwise.
+void ExportTests::measurementsOfferBothFormsTheLocalesFirst() {
+  QStringList offered;
+  int selected = -1;
+  form_->SpielfeldMenu->ChoosePath = [&](const QString&, const QString&, const QStringList& filters, int first,
+                                         const QString&) {
+    offered = filters;
+    selected = first;
+    return PictureMenu::Choice{};
+  };
+  form_->SpielfeldMenu->SaveCsvAction->trigger();
+  QCOMPARE(offered, QStringList({QStringLiteral("CSV mit Komma und Dezimalpunkt (*.csv)"),
+                                 QStringLiteral("CSV mit Semikolon und Dezimalkomma (*.csv)")}));
+  const bool comma = QLocale::system().decimalPoint() == QStringLiteral(",");
+  QCOMPARE(comma, qEnvironmentVariable("LC_ALL").startsWith(QStringLiteral("de_DE")));
+  QCOMPARE(kCsvForms[selected].Form, comma ? CsvForm::Spreadsheet : CsvForm::Plain);
 }
 
 void ExportTests::aPictureWithoutBitmapOffersOnlyTheMeasurements() {

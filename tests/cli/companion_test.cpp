@@ -53,6 +53,8 @@ TEST_F(Companion, EveryBadArgumentGetsOneLineAndStatus2AndNoFile) {
       {{"--zufall=ja"}, false},
       {{"--reibungsrechteck=ja"}, false},
       {{"--diagramm", ""}, false},
+      {{"--csv-form", "excel"}, false},
+      {{"--csv-form"}, false},
       {{"-o", ""}, false},
       // Echoed values stay on the one line, escaped.
       {{"--diagramm", "a\nb"}, false},
@@ -60,6 +62,7 @@ TEST_F(Companion, EveryBadArgumentGetsOneLineAndStatus2AndNoFile) {
       {{"--zone", "1,2,3,\r4"}, false},
       {{"--neu\nstart"}, false},
       {{"--start", "19,100,0,0", "--ticks", "5"}, true},
+      {{"--start", "413,100,0,0", "--ticks", "5"}, true},
       {{"--start", "100,360,0,0", "--ticks", "5"}, true},
       {{"--start", "100,100,11,0", "--ticks", "5"}, true},
       {{"--start", "100,100,0", "--ticks", "5"}, true},
@@ -111,9 +114,10 @@ TEST_F(Companion, AnUnwritableFileFailsTheWholeCommandAndLeavesOldFilesAlone) {
 TEST_F(Companion, HelpAndVersion) {
   const Result help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* option : {"--start", "--zufall", "--seed", "--zone", "--ticks", "--gravitation", "--reibung", "-o",
-                             "--spielfeld-png", "--diagramm-png"}) {
-    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  for (const char* text : {"--start", "--zufall", "--seed", "--zone", "--ticks", "--gravitation", "--reibung", "-o",
+                           "--spielfeld-png", "--diagramm-png", "--csv-form", "X 20..412, Y 20..359",
+                           "the last 1728000 ticks", "Exit status: 0", "; 1 when", "2 for a bad argument"}) {
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
   const Result version = Run({"--version"});
   EXPECT_EQ(version.status, 0);
@@ -132,6 +136,52 @@ TEST_F(Companion, StandardOutputAndFileHoldTheSameCsv) {
   EXPECT_EQ(Read(File("run.csv")), toStdout.out);
   EXPECT_EQ(toStdout.out.rfind(CsvHeader() + "\n0,0,100,50,3,-4,5,,,,0,0,433,380\n", 0), 0u);
   EXPECT_EQ(std::count(toStdout.out.begin(), toStdout.out.end(), '\n'), 402);
+}
+
+// The start range is the drawn one: from 20, one nearer the low walls than
+// their limit, up to the field's size less 21.
+TEST_F(Companion, GivenStartsReachTheEndsOfTheDrawnRange) {
+  for (const char* start : {"20,20,-10,-10", "412,359,10,10"}) {
+    const Result r = Run({"--start", start, "--ticks", "0"});
+    ASSERT_EQ(r.status, 0) << start << ": " << r.err;
+    EXPECT_NE(r.out.find(std::string("\n0,0,") + start + ","), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(Companion, EachCsvFormIsTheCoresText) {
+  for (const CsvFormRules& rules : kCsvForms) {
+    const Result r =
+        Run({"--start", "100,50,3,-4", "--reibung", "3", "--ticks", "400", "--csv-form", std::string(rules.Option)});
+    ASSERT_EQ(r.status, 0) << r.err;
+    RunState run;
+    RandomGenerator unused;
+    run.StartNewRun({.GivenStart = StartValues{100, 50, 3, -4}}, unused);
+    for (int t = 0; t < 400; ++t) run.Tick(StepSettings{5, 3, false}, Quantity::Y);
+    EXPECT_EQ(r.out, CsvText(run.Recording, rules.Form)) << rules.Option;
+  }
+}
+
+// On a terminal a long run says how far it has come, on one line written
+// over and cleared at the end; into a file or pipe it says nothing.
+TEST_F(Companion, ALongRunShowsItsProgressOnATerminalOnly) {
+  const std::vector<std::string> args = {"--zufall", "--seed", "3", "--ticks", "100000", "-o", File("run.csv")};
+  const Result piped = Run(args);
+  ASSERT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.err, "");
+
+  std::string command = Quoted(SPIELFELD_DATEN);
+  for (const auto& a : args) command += " " + Quoted(a);
+  // script(1) gives the program a terminal and copies what it shows.
+  const std::string shown = (folder_ / "terminal").string();
+  const int raw = std::system(("script -qec " + Quoted(command) + " /dev/null >" + Quoted(shown)).c_str());
+  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << raw;
+  const std::string screen = Read(shown);
+  EXPECT_NE(screen.find("\rspielfeld-daten: tick 1000 of 100000 (1 %)"), std::string::npos) << screen.substr(0, 200);
+  EXPECT_NE(screen.find("\rspielfeld-daten: tick 100000 of 100000 (100 %)"), std::string::npos);
+  EXPECT_EQ(std::count(screen.begin(), screen.end(), '%'), 101);
+  EXPECT_EQ(screen.find('\n'), std::string::npos);
+  // Cleared: the last thing shown is a blank line and the cursor at its start.
+  EXPECT_EQ(screen.substr(screen.size() - 2), " \r");
 }
 
 // The pixels of a PNG, as $00BBGGRR, read with libpng.
