@@ -49,7 +49,8 @@ std::u16string SpinEditTextAfterFocusLoss(std::u16string_view text, int minValue
   const WholeNumberText read = ReadWholeNumber(text);
   switch (read.kind) {
     case WholeNumberText::Kind::NotANumber:
-      return std::u16string(text);
+      // What the edit shows is what a new run reads.
+      return Decimal(minValue);
     case WholeNumberText::Kind::TooLarge:
       return Decimal(maxValue);
     case WholeNumberText::Kind::TooSmall:
@@ -59,7 +60,7 @@ std::u16string SpinEditTextAfterFocusLoss(std::u16string_view text, int minValue
       if (read.value >= minValue && read.value <= maxValue) return std::u16string(text);
       return Decimal(Clamp(read.value, minValue, maxValue));
   }
-  return std::u16string(text);
+  return Decimal(minValue);
 }
 
 std::u16string SpinEditTextAfterStep(std::u16string_view text, int steps, int minValue, int maxValue) {

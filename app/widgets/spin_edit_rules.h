@@ -13,8 +13,8 @@
 int SpinEditValue(std::u16string_view text, int minValue);
 
 // The text once the focus has left: a whole number beyond the range becomes
-// the nearer bound; a number in range keeps its spelling and any other text
-// stays as it is.
+// the nearer bound, any other text the minimum, which is what a new run
+// reads from it; a number in range keeps its spelling.
 std::u16string SpinEditTextAfterFocusLoss(std::u16string_view text, int minValue, int maxValue);
 
 // The text after stepping by `steps` from the number typed, pulled into the
