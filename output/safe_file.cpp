@@ -205,8 +205,10 @@ SaveError PendingFile::LinkNew() {
     const SaveError error = LinkUnnamed(target_.Name);
     return {error.Code, error.Code == EEXIST ? "" : error.Folder};
   }
+#ifdef RENAME_NOREPLACE  // not in every C library (emscripten's): the plain rename then
   if (::renameat2(folder_, temporary_.c_str(), folder_, name, RENAME_NOREPLACE) == 0) return {};
   if (errno != EINVAL) return {errno, {}};
+#endif
   return ::renameat(folder_, temporary_.c_str(), folder_, name) == 0 ? SaveError{} : SaveError{errno, {}};
 }
 

@@ -390,10 +390,13 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
+  // The form of the CSV follows the browser's language, as the window's
+  // follows the system's: a decimal comma gives semicolons and commas.
   function csvBlob() {
     const pieces = [];
+    const decimalMark = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
     core.takeCsvPiece = (piece) => pieces.push(piece);
-    core._sf_csv();
+    core._sf_csv(decimalMark.codePointAt(0));
     core.takeCsvPiece = null;
     return new Blob(pieces, { type: 'text/csv' });
   }

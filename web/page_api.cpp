@@ -193,12 +193,17 @@ EMSCRIPTEN_KEEPALIVE int sf_snapshot(int picture) {
   return static_cast<int>(area.Pixels.size());
 }
 
-// The run's CSV, handed piece by piece to Module.takeCsvPiece.
-EMSCRIPTEN_KEEPALIVE void sf_csv() {
-  WriteCsv(Run().Recording, [](std::string_view piece) {
-    TakeCsvPiece(piece.data(), static_cast<int>(piece.size()));
-    return true;
-  });
+// The run's CSV, handed piece by piece to Module.takeCsvPiece, in the form
+// that reads as numbers where numbers are written with `decimalMark` (a
+// Unicode code point), as the window chooses it by the system's locale.
+EMSCRIPTEN_KEEPALIVE void sf_csv(int decimalMark) {
+  WriteCsv(
+      Run().Recording,
+      [](std::string_view piece) {
+        TakeCsvPiece(piece.data(), static_cast<int>(piece.size()));
+        return true;
+      },
+      CsvFormForDecimalMark(static_cast<char32_t>(decimalMark)));
 }
 
 // The spin edits' rules on a UTF-16 text the page writes into the buffer

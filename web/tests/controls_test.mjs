@@ -46,28 +46,34 @@ async function enter(page, edit, entered, paste) {
 
 const badInput = [
   // name, edit, text, pasted, value while typed in, text once the focus left
-  ['empty', 'XposSpinEdit', '', false, 'min', ''],
-  ['minus alone', 'VxSpinEdit', '-', false, 'min', '-'],
-  ['letters', 'YposSpinEdit', 'abc', false, 'min', 'abc'],
-  ['digits then letter', 'XposSpinEdit', '12a', false, 'min', '12a'],
+  // Not a whole number: the minimum, read and then shown.
+  ['empty', 'XposSpinEdit', '', false, 'min', 'min'],
+  ['minus alone', 'VxSpinEdit', '-', false, 'min', 'min'],
+  ['letters', 'YposSpinEdit', 'abc', false, 'min', 'min'],
+  ['digits then letter', 'XposSpinEdit', '12a', false, 'min', 'min'],
+  ['decimal comma', 'XposSpinEdit', '300,5', false, 'min', 'min'],
   ['above range', 'XposSpinEdit', '99999', false, '99999', 'max'],
+  ['at the upper bound', 'XposSpinEdit', 'max', false, 'max', 'max'],
   ['below range', 'XposSpinEdit', '-50', false, '-50', 'min'],
   ['below range, velocity', 'VySpinEdit', '-50', false, '-50', 'min'],
   ['in range with blanks', 'YposSpinEdit', ' 300 ', false, '300', ' 300 '],
   ['plus sign', 'VxSpinEdit', '+7', false, '7', '+7'],
+  ['leading zero at the upper bound', 'VySpinEdit', '010', false, '10', '010'],
   ['largest int', 'YposSpinEdit', '2147483647', false, '2147483647', 'max'],
   ['just beyond int', 'YposSpinEdit', '2147483648', false, 'min', 'max'],
   ['smallest int', 'VxSpinEdit', '-2147483648', false, '-2147483648', 'min'],
+  ['a digit more than the smallest int', 'VxSpinEdit', '-21474836480', false, 'min', 'min'],
   ['1000 digits pasted', 'XposSpinEdit', thousandDigits, true, 'min', 'max'],
   ['1000 digits pasted, negative', 'VySpinEdit', '-' + thousandDigits, true, 'min', 'min'],
   ['no-break and ideographic spaces are blanks', 'VxSpinEdit', '\u00a0-3\u3000', true, '-3', '\u00a0-3\u3000'],
-  ['Arabic-Indic digit is no digit', 'VxSpinEdit', '\u0665', true, 'min', '\u0665'],
-  ['a character beyond the Basic Multilingual Plane', 'YposSpinEdit', '1\u{1F600}', true, 'min', '1\u{1F600}'],
+  ['Arabic-Indic digit is no digit', 'VxSpinEdit', '\u0665', true, 'min', 'min'],
+  ['a character beyond the Basic Multilingual Plane', 'YposSpinEdit', '1\u{1F600}', true, 'min', 'min'],
   ['beyond the range with blanks', 'VySpinEdit', ' +99 ', true, '99', 'max'],
 ];
 
-for (const [name, edit, entered, paste, value, afterLeaving] of badInput) {
+for (const [name, edit, typed, paste, value, afterLeaving] of badInput) {
   test(`spin edit: ${name}`, () => withPage(async (page) => {
+    const entered = resolve(edit, typed);
     await enter(page, edit, entered, paste);
     assert.equal(await text(page, edit), entered);
     assert.equal(await valueNow(page, edit), Number(resolve(edit, value)), 'the value a screen reader is told');
@@ -120,7 +126,7 @@ test('typed start values go into range when NeuStart is clicked', () => withPage
   await typeInto(page, 'VySpinEdit', 'x');
   await page.click('#StartButton');
   assert.equal(await text(page, 'XposSpinEdit'), resolve('XposSpinEdit', 'max'));
-  assert.equal(await text(page, 'VySpinEdit'), 'x');
+  assert.equal(await text(page, 'VySpinEdit'), resolve('VySpinEdit', 'min'));
   const [, row] = (await saveCsv(page, layout)).bytes.toString().split('\n');
   const [, , x, y, vx, vy] = row.split(',');
   assert.deepEqual([x, y, vx, vy], [resolve('XposSpinEdit', 'max'), String(range('YposSpinEdit').initial), '0',

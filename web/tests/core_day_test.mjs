@@ -1,5 +1,6 @@
 // The page's core under node: a day of ticks and more is recorded, the
-// memory grows for it, and the CSV then says which ticks it dropped.
+// memory grows for it, and the CSV then goes on after the start row at the
+// first tick it kept.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { loadCore } from './harness.mjs';
@@ -24,9 +25,10 @@ test('a day and five ticks: the recording grows and keeps the last day', async (
     last = text;
     for (let i = piece.indexOf(10); i >= 0; i = piece.indexOf(10, i + 1)) ++lines;
   };
-  core._sf_csv();
-  const [, , dropped] = head.split('\n');
-  assert.equal(dropped, '# ticks 1 to 5 dropped; the rows go on at tick 6');
-  assert.equal(lines, 3 + day, 'header, start row, the note and a day of rows');
+  core._sf_csv('.'.codePointAt(0));
+  const [, start, firstKept] = head.split('\n');
+  assert.ok(start.startsWith('0,0,'), start);
+  assert.ok(firstKept.startsWith('6,'), `after the start row the rows go on at tick 6: ${firstKept}`);
+  assert.equal(lines, 2 + day, 'header, start row and a day of rows');
   assert.ok(last.trimEnd().split('\n').at(-1).startsWith(`${day + 5},`));
 });

@@ -74,6 +74,22 @@ test('"Messwerte speichern…" saves the CSV of the run so far', () => withPage(
   assert.ok(saved.bytes.equals(expected));
 }));
 
+test('in a German browser "Messwerte speichern…" saves the spreadsheet form, as the window does on a German desktop', async () => {
+  const german = await launchBrowser(['--force-device-scale-factor=1']);
+  try {
+    const page = await openPage(german, pagePath, { query: '?seed=3', locale: 'de-DE' });
+    await page.passTicks(30);
+    await openMenu(page, 'SpielfeldImage');
+    const saved = await page.download(() => menuItem(page, layout.menu.saveMeasurements));
+    const ticks = String(await page.tickCount());
+    const expected = companion(['--zufall', '--seed', '3', '--ticks', ticks, '--csv-form', 'spreadsheet']).csv;
+    assert.ok(saved.bytes.equals(expected));
+    await page.close();
+  } finally {
+    await german.close();
+  }
+});
+
 test('"Bild kopieren" puts the picture on the clipboard as a PNG', () => withPage(async (page) => {
   await page.passTicks(40);
   await openMenu(page, 'SpielfeldImage');

@@ -14,8 +14,9 @@ export const TICK_MS = 50;
 // scale 0: the browser's own device pixel ratio.
 // url: where the page is served; its file otherwise. log: the Log domain's
 // reports (CSP violations and the like) as events.
-// before: a script run in the page before its own.
-export async function openPage(browser, pagePath, { url, query = '', scale = 0, width = 720, height = 520, log = false, before } = {}) {
+// before: a script run in the page before its own. locale: the browser's
+// language, as the page's Intl sees it.
+export async function openPage(browser, pagePath, { url, query = '', scale = 0, width = 720, height = 520, log = false, before, locale } = {}) {
   const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
   const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
   const send = (method, params) => browser.send(method, params, sessionId);
@@ -28,6 +29,7 @@ export async function openPage(browser, pagePath, { url, query = '', scale = 0, 
   await send('Network.enable');
   if (log) await send('Log.enable');
   if (before) await send('Page.addScriptToEvaluateOnNewDocument', { source: before });
+  if (locale) await send('Emulation.setLocaleOverride', { locale });
   await send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: false });
   const downloads = mkdtempSync(join(tmpdir(), 'spielfeld-downloads-'));
   await browser.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: downloads, eventsEnabled: true });
