@@ -4,6 +4,7 @@
 // prints the median of --repetitions timings in ns per tick, with and
 // without turning the pictures into device pixels as the page does.
 //   node bench/web/tick.mjs [--core build/web/web/spielfeld_page_core.js] [--repetitions 9]
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { resolve } from 'node:path';
 
@@ -14,7 +15,7 @@ const repetitions = Number(option('--repetitions', '9'));
 const ticksPerRepetition = 1024 * 200;
 
 const createSpielfeldCore = createRequire(import.meta.url)(corePath);
-const core = await createSpielfeldCore();
+const core = await createSpielfeldCore({ wasmBinary: readFileSync(corePath.replace(/\.js$/, '.wasm')) });
 core.ccall('sf_seed', 'number', ['string'], ['1']);
 core._sf_form_create(1, 100, 100, 7, -3, 0, 688);
 

@@ -19,9 +19,11 @@ export const pagePath = required('SPIELFELD_PAGE');
 export const corePath = required('SPIELFELD_CORE');
 export const companionPath = process.env.SPIELFELD_COMPANION ? resolve(process.env.SPIELFELD_COMPANION) : '';
 
+// The page's core under node, its WebAssembly handed over as the page
+// hands it (emscripten 3.1.6 would fetch its file, which node 20 refuses).
 export async function loadCore() {
   const createSpielfeldCore = createRequire(import.meta.url)(corePath);
-  return createSpielfeldCore();
+  return createSpielfeldCore({ wasmBinary: readFileSync(corePath.replace(/\.js$/, '.wasm')) });
 }
 
 export async function loadLayout() {
