@@ -68,6 +68,8 @@ NewRunSettings Settings(int given, int x, int y, int vx, int vy, int zoneSwitch,
 // memory: with the top byte set it is an opaque ImageData pixel.
 constexpr std::uint32_t ImageDataPixel(TColor c) { return c | 0xFF000000u; }
 
+// Each device pixel of `area` (counted from the window's edge) shows the
+// bitmap's pixel beneath it, by the desktop's rule for scaled screens.
 void RenderDevice(const Bitmap& bitmap, layout::ClientPoint origin, double scale, const device_pixels::Rect& area,
                   std::uint32_t* out) {
   std::vector<std::int32_t> columns(static_cast<std::size_t>(area.Width()));

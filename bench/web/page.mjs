@@ -1,8 +1,10 @@
 // The page in Debian's Chromium, headless, in real time: the time from the
 // start of the page's load to its first frame (the first run drawn and on
 // the screen), and the CPU time that Chromium's processes take over
-// --seconds while the page runs, less what they take over the same time
-// with a blank page. Prints medians of --runs, each in a fresh browser.
+// --seconds while the page runs, beside a blank page and a floor: a page
+// with the two canvases that puts a 45 × 45 ball and a diagram column every
+// 50 ms and does nothing else. Prints medians of --runs, each in a fresh
+// browser.
 //   node bench/web/page.mjs [--page build/web/spielfeld.html] [--runs 5] [--seconds 20]
 import { readFileSync, readdirSync } from 'node:fs';
 import { resolve } from 'node:path';
@@ -54,7 +56,7 @@ async function measure(url) {
     await loaded;
     const evaluate = async (expression) => (await browser.send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true }, sessionId)).result.value;
     // The mark is set when the first run is drawn; the frame after it shows it.
-    const firstFrame = url === 'about:blank' ? 0 : await evaluate(`new Promise((resolve) => {
+    const firstFrame = url !== page ? 0 : await evaluate(`new Promise((resolve) => {
       const wait = () => { const m = performance.getEntriesByName('spielfeld-first-frame')[0];
         if (m) requestAnimationFrame((t) => resolve(t)); else setTimeout(wait, 5); };
       wait(); })`);
@@ -69,16 +71,28 @@ async function measure(url) {
   }
 }
 
+const floor = 'data:text/html,' + encodeURIComponent(`<!DOCTYPE html><body style="margin:0">
+<canvas id="f" width="433" height="380" style="position:absolute;top:73px"></canvas>
+<canvas id="d" width="256" height="340" style="position:absolute;left:432px;top:113px"></canvas><script>
+const f = document.getElementById('f').getContext('2d'), d = document.getElementById('d').getContext('2d');
+const ball = new ImageData(45, 45), column = new ImageData(2, 340);
+ball.data.fill(255); column.data.fill(255);
+let x = 0;
+setInterval(() => { x = (x + 1) % 388; f.putImageData(ball, x, 100); d.putImageData(column, x % 255, 0); }, 50);
+</script>`);
+
 const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
 const frames = [];
 const pageCpu = [];
+const floorCpu = [];
 const blankCpu = [];
 for (let i = 0; i < runs; ++i) {
   const p = await measure(page);
-  const b = await measure('about:blank');
   frames.push(p.firstFrame);
   pageCpu.push(p.cpu);
-  blankCpu.push(b.cpu);
+  floorCpu.push((await measure(floor)).cpu);
+  blankCpu.push((await measure('about:blank')).cpu);
 }
 console.log(`first frame: median ${median(frames).toFixed(1)} ms after the load began (min ${Math.min(...frames).toFixed(1)}, max ${Math.max(...frames).toFixed(1)})`);
-console.log(`CPU over ${seconds} s: page ${(median(pageCpu) / seconds * 100).toFixed(2)} %, blank page ${(median(blankCpu) / seconds * 100).toFixed(2)} %, page less blank ${((median(pageCpu) - median(blankCpu)) / seconds * 100).toFixed(2)} % of one core`);
+const percent = (cpu) => ((median(cpu) / seconds) * 100).toFixed(2);
+console.log(`CPU over ${seconds} s, % of one core: page ${percent(pageCpu)}, floor ${percent(floorCpu)}, blank page ${percent(blankCpu)}; page / floor ${(median(pageCpu) / median(floorCpu)).toFixed(2)}`);
