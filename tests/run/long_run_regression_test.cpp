@@ -20,19 +20,27 @@
 
 namespace {
 
-std::uint64_t Fnv1a(const void* data, std::size_t size) {
-  std::uint64_t hash = 1469598103934665603ull;
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) {
-    hash ^= bytes[i];
-    hash *= 1099511628211ull;
-  }
+constexpr std::uint64_t kFnvStart = 1469598103934665603ull;
+
+std::uint64_t Fnv1a(std::uint64_t hash, unsigned char byte) { return (hash ^ byte) * 1099511628211ull; }
+
+std::uint64_t Fnv1a(const std::string& text) {
+  std::uint64_t hash = kFnvStart;
+  for (const char c : text) hash = Fnv1a(hash, static_cast<unsigned char>(c));
   return hash;
 }
 
+// Over the pixels' values, lowest byte first, so that a big-endian CPU gets
+// the same hash.
 std::uint64_t PictureHash(const Picture& picture) {
   const Bitmap& b = *picture.Bitmap();
-  return Fnv1a(b.Data(), sizeof(TColor) * static_cast<std::size_t>(b.Width()) * b.Height());
+  std::uint64_t hash = kFnvStart;
+  for (std::int32_t y = 0; y < b.Height(); ++y) {
+    for (std::int32_t x = 0; x < b.Width(); ++x) {
+      for (int shift = 0; shift < 32; shift += 8) hash = Fnv1a(hash, static_cast<unsigned char>(b.At(x, y) >> shift));
+    }
+  }
+  return hash;
 }
 
 std::uint32_t Bits(float f) {
@@ -82,7 +90,7 @@ TEST(LongRun, FieldDiagramAndStatesAreUnchanged) {
 
   EXPECT_EQ(PictureHash(run.Spielfeld), 0x84c2edc6fd426a0aull);
   EXPECT_EQ(PictureHash(run.Diagramm), 0x350bc3e6bdb546b3ull);
-  EXPECT_EQ(Fnv1a(states.data(), states.size()), 0x48c60976be546ea9ull);
+  EXPECT_EQ(Fnv1a(states), 0x48c60976be546ea9ull);
 }
 
 }  // namespace
