@@ -31,65 +31,6 @@ enum class Operation {
   ToInt64,
 };
 
-constexpr Operation kAllOperations[] = {
-    Operation::Add,
-    Operation::Subtract,
-    Operation::Multiply,
-    Operation::DivideUnsigned,
-    Operation::RemainderUnsigned,
-    Operation::DivideSigned,
-    Operation::RemainderSigned,
-    Operation::ShiftLeft,
-    Operation::ShiftRightUnsigned,
-    Operation::ShiftRightSigned,
-    Operation::BitwiseAndOrXor,
-    Operation::NotAndNegate,
-    Operation::CompareUnsigned,
-    Operation::CompareSigned,
-    Operation::FromInt64,
-    Operation::ToInt64,
-};
-
-const char* OperationName(Operation op) {
-  switch (op) {
-    case Operation::Add:
-      return "Add";
-    case Operation::Subtract:
-      return "Subtract";
-    case Operation::Multiply:
-      return "Multiply";
-    case Operation::DivideUnsigned:
-      return "DivideUnsigned";
-    case Operation::RemainderUnsigned:
-      return "RemainderUnsigned";
-    case Operation::DivideSigned:
-      return "DivideSigned";
-    case Operation::RemainderSigned:
-      return "RemainderSigned";
-    case Operation::ShiftLeft:
-      return "ShiftLeft";
-    case Operation::ShiftRightUnsigned:
-      return "ShiftRightUnsigned";
-    case Operation::ShiftRightSigned:
-      return "ShiftRightSigned";
-    case Operation::BitwiseAndOrXor:
-      return "BitwiseAndOrXor";
-    case Operation::NotAndNegate:
-      return "NotAndNegate";
-    case Operation::CompareUnsigned:
-      return "CompareUnsigned";
-    case Operation::CompareSigned:
-      return "CompareSigned";
-    case Operation::FromInt64:
-      return "FromInt64";
-    case Operation::ToInt64:
-      return "ToInt64";
-  }
-  return "?";
-}
-
-void PrintTo(Operation op, std::ostream* os) { *os << OperationName(op); }
-
 // Two operands as words, so that either kind of integer can be built from them.
 struct Operands {
   std::uint64_t AHi, ALo, BHi, BLo;
@@ -239,53 +180,43 @@ std::uint64_t Digest(Operation op) {
   return digest;
 }
 
-// What unsigned __int128 and __int128 give on x86-64.
-std::uint64_t PinnedDigest(Operation op) {
-  switch (op) {
-    case Operation::Add:
-      return 0xf303033be7775848ull;
-    case Operation::Subtract:
-      return 0xdef99e33d7c3204aull;
-    case Operation::Multiply:
-      return 0x214ec494cb6be5fbull;
-    case Operation::DivideUnsigned:
-      return 0x61c86bcf757428e0ull;
-    case Operation::RemainderUnsigned:
-      return 0x7d0086f823e01ce1ull;
-    case Operation::DivideSigned:
-      return 0xe45f3eef97d4b5ebull;
-    case Operation::RemainderSigned:
-      return 0x53fdc29331c674deull;
-    case Operation::ShiftLeft:
-      return 0x1ad5f255e61487eaull;
-    case Operation::ShiftRightUnsigned:
-      return 0x164cd979fc2ce9d6ull;
-    case Operation::ShiftRightSigned:
-      return 0x10cc1a4fba7115a1ull;
-    case Operation::BitwiseAndOrXor:
-      return 0x7d4b45a369eede61ull;
-    case Operation::NotAndNegate:
-      return 0xfb3a0bacedcbc06dull;
-    case Operation::CompareUnsigned:
-      return 0x820762724b74e336ull;
-    case Operation::CompareSigned:
-      return 0x50a74033838bfe96ull;
-    case Operation::FromInt64:
-      return 0x48eae4a682c1fe94ull;
-    case Operation::ToInt64:
-      return 0x2881dbd4fc5e59f3ull;
-  }
-  return 0;
-}
+// Each operation with the digest of its sample as unsigned __int128 and
+// __int128 give it on x86-64.
+struct OperationCase {
+  Operation Op;
+  const char* Name;
+  std::uint64_t Digest;
 
-class WideInt : public testing::TestWithParam<Operation> {};
+  friend void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+constexpr OperationCase kOperations[] = {
+    {Operation::Add, "Add", 0xf303033be7775848ull},
+    {Operation::Subtract, "Subtract", 0xdef99e33d7c3204aull},
+    {Operation::Multiply, "Multiply", 0x214ec494cb6be5fbull},
+    {Operation::DivideUnsigned, "DivideUnsigned", 0x61c86bcf757428e0ull},
+    {Operation::RemainderUnsigned, "RemainderUnsigned", 0x7d0086f823e01ce1ull},
+    {Operation::DivideSigned, "DivideSigned", 0xe45f3eef97d4b5ebull},
+    {Operation::RemainderSigned, "RemainderSigned", 0x53fdc29331c674deull},
+    {Operation::ShiftLeft, "ShiftLeft", 0x1ad5f255e61487eaull},
+    {Operation::ShiftRightUnsigned, "ShiftRightUnsigned", 0x164cd979fc2ce9d6ull},
+    {Operation::ShiftRightSigned, "ShiftRightSigned", 0x10cc1a4fba7115a1ull},
+    {Operation::BitwiseAndOrXor, "BitwiseAndOrXor", 0x7d4b45a369eede61ull},
+    {Operation::NotAndNegate, "NotAndNegate", 0xfb3a0bacedcbc06dull},
+    {Operation::CompareUnsigned, "CompareUnsigned", 0x820762724b74e336ull},
+    {Operation::CompareSigned, "CompareSigned", 0x50a74033838bfe96ull},
+    {Operation::FromInt64, "FromInt64", 0x48eae4a682c1fe94ull},
+    {Operation::ToInt64, "ToInt64", 0x2881dbd4fc5e59f3ull},
+};
+
+class WideInt : public testing::TestWithParam<OperationCase> {};
 
 // The integers this build uses (the compiler's or the portable ones) and the
 // portable ones, on every CPU.
 TEST_P(WideInt, SampleDigestIsPinned) {
-  const Operation op = GetParam();
-  EXPECT_EQ((Digest<UInt128, Int128>(op)), PinnedDigest(op)) << OperationName(op);
-  EXPECT_EQ((Digest<PortableUInt128, PortableInt128>(op)), PinnedDigest(op)) << OperationName(op);
+  const OperationCase& c = GetParam();
+  EXPECT_EQ((Digest<UInt128, Int128>(c.Op)), c.Digest);
+  EXPECT_EQ((Digest<PortableUInt128, PortableInt128>(c.Op)), c.Digest);
 }
 
 #ifdef __SIZEOF_INT128__
@@ -293,24 +224,24 @@ __extension__ typedef unsigned __int128 NativeUInt128;
 __extension__ typedef __int128 NativeInt128;
 
 TEST_P(WideInt, PortableEqualsCompilersOwn) {
-  const Operation op = GetParam();
+  const OperationCase& c = GetParam();
   OperandSampler sampler(kSeed + 1);
   int failures = 0;
   for (int i = 0; i < 200000 && failures < 5; ++i) {
     const Operands in = sampler.Next();
-    const Result portable = Apply<PortableUInt128, PortableInt128>(op, in);
-    const Result native = Apply<NativeUInt128, NativeInt128>(op, in);
+    const Result portable = Apply<PortableUInt128, PortableInt128>(c.Op, in);
+    const Result native = Apply<NativeUInt128, NativeInt128>(c.Op, in);
     if (portable == native) continue;
     ++failures;
-    ADD_FAILURE() << std::hex << OperationName(op) << " of " << in.AHi << ":" << in.ALo << " and " << in.BHi << ":"
-                  << in.BLo << " gives " << portable.Hi << ":" << portable.Lo << ", the compiler's " << native.Hi << ":"
+    ADD_FAILURE() << std::hex << c.Name << " of " << in.AHi << ":" << in.ALo << " and " << in.BHi << ":" << in.BLo
+                  << " gives " << portable.Hi << ":" << portable.Lo << ", the compiler's " << native.Hi << ":"
                   << native.Lo;
   }
 }
 #endif
 
-INSTANTIATE_TEST_SUITE_P(Operations, WideInt, testing::ValuesIn(kAllOperations),
-                         [](const testing::TestParamInfo<Operation>& info) { return OperationName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Operations, WideInt, testing::ValuesIn(kOperations),
+                         [](const testing::TestParamInfo<OperationCase>& info) { return info.param.Name; });
 
 // The portable type in constant expressions, as the software extended type
 // works out its reciprocals.
