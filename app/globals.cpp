@@ -1,7 +1,10 @@
 #include "app/globals.h"
 
-TBall* Ball = nullptr;
-FrictionZone Reibungsrechteck{};
-std::uint32_t DiagrammX = 0;
+RunState ProgramRun;
 TSpielfeldForm* SpielfeldForm = nullptr;
-ClockSeededRandom ProgramRandom;
+
+TBall& Ball = ProgramRun.Ball;
+FrictionZone& Reibungsrechteck = ProgramRun.Reibungsrechteck;
+std::uint32_t& DiagrammX = ProgramRun.DiagrammX;
+
+RandomGenerator ProgramRandom;

@@ -2,19 +2,26 @@
 
 #include <cstdint>
 
+#include "run/run_state.h"
 #include "simulation/ball.h"
 #include "simulation/friction_zone.h"
 #include "simulation/random.h"
 
 class TSpielfeldForm;
 
-// The program's shared state. Start-up creates Ball before the window and
-// deletes it after the window is gone; SpielfeldForm designates the window
-// from the first statement of its construction until its destruction.
-extern TBall* Ball;
-extern FrictionZone Reibungsrechteck;
-extern std::uint32_t DiagrammX;
+// The program module's state. The one run is created when the program
+// starts, before the window (its ball with every field zero), and destroyed
+// when the program ends, after the window; a test starts it afresh by
+// assigning a new RunState. SpielfeldForm designates the window from the
+// first statement of its construction until its destruction.
+extern RunState ProgramRun;
 extern TSpielfeldForm* SpielfeldForm;
 
+// The shared state under its own names: the parts of the run that the
+// window reaches.
+extern TBall& Ball;
+extern FrictionZone& Reibungsrechteck;
+extern std::uint32_t& DiagrammX;
+
 // The one generator of the program; Randomize seeds it once at start-up.
-extern ClockSeededRandom ProgramRandom;
+extern RandomGenerator ProgramRandom;

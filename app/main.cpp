@@ -18,9 +18,9 @@ int main(int argc, char** argv) {
   SetProgramIdentity();
 
   // The program's own start-up comes before the toolkit's: the generator is
-  // seeded once, and the ball exists before the window that draws it.
+  // seeded once. The run, and with it the ball, exists from the program's
+  // start to its end, before and after the window that draws it.
   ProgramRandom.Randomize();
-  Ball = new TBall();
 
   // Whole scale factors keep the pictures' pixels crisp on scaled screens.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -30,9 +30,6 @@ int main(int argc, char** argv) {
     TSpielfeldForm form;
     form.show();
     application.exec();
-  }  // The window and its timer go first: no tick can reach a deleted ball.
-
-  delete Ball;
-  Ball = nullptr;
+  }  // The window and its timer go first: no tick outlives the window.
   return 0;
 }

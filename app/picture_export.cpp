@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "canvas/color.h"
 #include "output/csv.h"
 #include "output/safe_file.h"
 
@@ -45,11 +46,7 @@ QImage ImageOf(const Bitmap& bitmap) {
   QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
   for (std::int32_t y = 0; y < bitmap.Height(); ++y) {
     auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (std::int32_t x = 0; x < bitmap.Width(); ++x) {
-      // $00BBGGRR
-      const TColor c = bitmap.At(x, y);
-      to[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-    }
+    for (std::int32_t x = 0; x < bitmap.Width(); ++x) to[x] = OpaqueArgb(bitmap.At(x, y));
   }
   return image;
 }

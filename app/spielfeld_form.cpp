@@ -7,6 +7,8 @@
 #include <QShowEvent>
 #include <QStringList>
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include "app/caption_fit.h"
 #include "app/widgets/accessible_roles.h"
@@ -14,9 +16,10 @@
 #include "app/window_placement.h"
 #include "canvas/color.h"
 #include "common/dimensions.h"
+#include "common/layout.h"
+#include "common/tick_length.h"
 #include "diagram/quantity.h"
 #include "diagram/time_diagram.h"
-#include "run/recorded_run.h"
 
 namespace {
 
@@ -26,21 +29,44 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | 
                                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                          Qt::WindowCloseButtonHint;
 
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+// Names the control and puts it at its place from the layout table.
 template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
+Widget* Placed(Widget* widget, std::string_view name) {
+  const layout::Place& place = layout::Control(name);
+  widget->setObjectName(Text(name));
+  if (place.Width >= 0) {
+    widget->setGeometry(place.Left, place.Top, place.Width, place.Height);
+  } else {
+    widget->move(place.Left, place.Top);
+  }
   return widget;
 }
 
 // A label sizes itself to its caption, so a stand-in font never clips it.
 // It names the control it labels to assistive technology.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, QWidget* labelled) {
-  auto* label = Named(new QLabel(caption, parent), name);
+QLabel* MakeLabel(QWidget* parent, std::string_view name, QWidget* labelled) {
+  auto* label = new QLabel(Text(layout::Control(name).Caption), parent);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->move(left, top);
+  Placed(label, name);
   label->resize(label->sizeHint());
   label->setBuddy(labelled);
   return label;
+}
+
+TSpinEdit* MakeSpinEdit(QWidget* parent, std::string_view name) {
+  const layout::NumberRange& range = layout::Numbers(name);
+  return Placed(new TSpinEdit(range.Min, range.Max, range.Initial, parent), name);
+}
+
+TTrackBar* MakeTrackBar(QWidget* parent, std::string_view name) {
+  const layout::NumberRange& range = layout::Numbers(name);
+  return Placed(new TTrackBar(range.Min, range.Max, range.Initial, parent), name);
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, std::string_view name) {
+  return Placed(new QCheckBox(Text(layout::Control(name).Caption), parent), name);
 }
 
 }  // namespace
@@ -59,8 +85,8 @@ TSpielfeldForm::~TSpielfeldForm() {
 }
 
 void TSpielfeldForm::BuildLayout() {
-  setObjectName(QStringLiteral("SpielfeldForm"));
-  setWindowTitle(QStringLiteral("Spielfeld"));
+  setObjectName(Text(layout::kWindow));
+  setWindowTitle(Text(layout::kCaption));
   setFont(WindowFont());
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::Button));
@@ -68,30 +94,28 @@ void TSpielfeldForm::BuildLayout() {
   setAutoFillBackground(true);
   setFixedSize(kClientWidth, kClientHeight);
 
-  FlugTimer = Named(new QTimer(this), "FlugTimer");
+  FlugTimer = new QTimer(this);
+  FlugTimer->setObjectName(QStringLiteral("FlugTimer"));
   FlugTimer->setTimerType(Qt::PreciseTimer);
   FlugTimer->setInterval(kTickMilliseconds);
   connect(FlugTimer, &QTimer::timeout, this, [this] { FlugTimerTimer(FlugTimer); });
 
-  // Created bottom-most first: where the pictures share column 432 the field
-  // lies above the diagram, and the panel and the selector above both.
-  DiagrammImage = Named(new PictureView(this), "DiagrammImage");
-  DiagrammImage->setGeometry(kDiagramLeft, kDiagramTop, kDiagramWidth, kDiagramHeight);
-  SpielfeldImage = Named(new PictureView(this), "SpielfeldImage");
-  SpielfeldImage->setGeometry(kFieldLeft, kFieldTop, kFieldWidth, kFieldHeight);
-  SpielfeldMenu = new PictureMenu(SpielfeldImage, Recording, QStringLiteral("spielfeld.png"));
-  DiagrammMenu = new PictureMenu(DiagrammImage, Recording, QStringLiteral("diagramm.png"));
+  // Created in the table's order, bottom-most first: where the pictures
+  // share column 432 the field lies above the diagram, and the panel and
+  // the selector above both.
+  DiagrammImage = Placed(new PictureView(ProgramRun.Diagramm, this), "DiagrammImage");
+  SpielfeldImage = Placed(new PictureView(ProgramRun.Spielfeld, this), "SpielfeldImage");
+  SpielfeldMenu = new PictureMenu(SpielfeldImage, ProgramRun.Recording, QStringLiteral("spielfeld.png"));
+  DiagrammMenu = new PictureMenu(DiagrammImage, ProgramRun.Recording, QStringLiteral("diagramm.png"));
 
   BuildPanel();
 
-  DiagrammRadioGroup = Named(new TRadioGroup(QStringLiteral("Diagramm"),
-                                             {QStringLiteral("x(t)"), QStringLiteral("y(t)"), QStringLiteral("vx(t)"),
-                                              QStringLiteral("vy(t)"), QStringLiteral("v(t)")},
-                                             this),
-                             "DiagrammRadioGroup");
+  QStringList items;
+  for (const QuantityNames& q : kQuantities) items << Text(q.Caption);
+  DiagrammRadioGroup =
+      Placed(new TRadioGroup(Text(layout::Control("DiagrammRadioGroup").Caption), items, this), "DiagrammRadioGroup");
   DiagrammRadioGroup->setAutoFillBackground(true);
-  DiagrammRadioGroup->setGeometry(kSelectorLeft, kSelectorTop, kSelectorWidth, kSelectorHeight);
-  DiagrammRadioGroup->SetItemIndex(1);
+  DiagrammRadioGroup->SetItemIndex(static_cast<int>(Quantity::Y));
   connect(DiagrammRadioGroup, &TRadioGroup::Click, this, [this] { DiagrammRadioGroupClick(DiagrammRadioGroup); });
 
   SetTabOrder();
@@ -101,11 +125,9 @@ void TSpielfeldForm::BuildLayout() {
 }
 
 void TSpielfeldForm::BuildPanel() {
-  Panel1 = Named(new TPanel(this), "Panel1");
-  Panel1->setGeometry(0, 0, kClientWidth, kPanelHeight);
+  Panel1 = Placed(new TPanel(this), "Panel1");
 
-  StartButton = Named(new TButton(QStringLiteral("NeuStart"), Panel1), "StartButton");
-  StartButton->setGeometry(16, 24, 75, 25);
+  StartButton = Placed(new TButton(Text(layout::Control("StartButton").Caption), Panel1), "StartButton");
   // Taking the focus on a click makes a spin edit being typed in give up the
   // focus, and so pull its number into range, before the run reads it.
   StartButton->setFocusPolicy(Qt::StrongFocus);
@@ -114,47 +136,33 @@ void TSpielfeldForm::BuildPanel() {
     StartButtonClick(StartButton);
   });
 
-  ReibungsrechteckCheckBox =
-      Named(new QCheckBox(QStringLiteral("Reibungsrechteck"), Panel1), "ReibungsrechteckCheckBox");
-  ReibungsrechteckCheckBox->setGeometry(112, 12, 113, 17);
-  VorgabeCheckBox = Named(new QCheckBox(QStringLiteral("Startwerte vorgeben"), Panel1), "VorgabeCheckBox");
-  VorgabeCheckBox->setGeometry(112, 40, 129, 17);
+  ReibungsrechteckCheckBox = MakeCheckBox(Panel1, "ReibungsrechteckCheckBox");
+  VorgabeCheckBox = MakeCheckBox(Panel1, "VorgabeCheckBox");
 
-  BuildStartValues();
+  GroupBox1 = Placed(new QGroupBox(Text(layout::Control("GroupBox1").Caption), Panel1), "GroupBox1");
+  XposSpinEdit = MakeSpinEdit(GroupBox1, "XposSpinEdit");
+  Label3 = MakeLabel(GroupBox1, "Label3", XposSpinEdit);
+  YposSpinEdit = MakeSpinEdit(GroupBox1, "YposSpinEdit");
+  Label4 = MakeLabel(GroupBox1, "Label4", YposSpinEdit);
+  VxSpinEdit = MakeSpinEdit(GroupBox1, "VxSpinEdit");
+  Label7 = MakeLabel(GroupBox1, "Label7", VxSpinEdit);
+  VySpinEdit = MakeSpinEdit(GroupBox1, "VySpinEdit");
+  Label8 = MakeLabel(GroupBox1, "Label8", VySpinEdit);
 
-  GravitationTrackBar = Named(new TTrackBar(0, 10, 5, Panel1), "GravitationTrackBar");
-  GravitationTrackBar->setGeometry(437, 24, 100, 30);
-  Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("Gravitation"), 462, 10, GravitationTrackBar);
-  ReibungTrackBar = Named(new TTrackBar(0, 10, 0, Panel1), "ReibungTrackBar");
-  ReibungTrackBar->setGeometry(554, 24, 100, 30);
-  Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("Reibung"), 584, 10, ReibungTrackBar);
-}
-
-void TSpielfeldForm::BuildStartValues() {
-  // Four blanks between the words place each heading over its column.
-  GroupBox1 = Named(new QGroupBox(QStringLiteral("Startposition    Geschwindigkeit"), Panel1), "GroupBox1");
-  GroupBox1->setGeometry(256, 2, 161, 68);
-
-  XposSpinEdit = Named(new TSpinEdit(21, 667, 21, GroupBox1), "XposSpinEdit");
-  XposSpinEdit->setGeometry(24, 16, 49, 22);
-  Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("X:"), 8, 21, XposSpinEdit);
-  YposSpinEdit = Named(new TSpinEdit(21, 359, 21, GroupBox1), "YposSpinEdit");
-  YposSpinEdit->setGeometry(24, 40, 49, 22);
-  Label4 = MakeLabel(GroupBox1, "Label4", QStringLiteral("Y:"), 8, 44, YposSpinEdit);
-  VxSpinEdit = Named(new TSpinEdit(-10, 10, 0, GroupBox1), "VxSpinEdit");
-  VxSpinEdit->setGeometry(104, 16, 49, 22);
-  Label7 = MakeLabel(GroupBox1, "Label7", QStringLiteral("X:"), 88, 21, VxSpinEdit);
-  VySpinEdit = Named(new TSpinEdit(-10, 10, 0, GroupBox1), "VySpinEdit");
-  VySpinEdit->setGeometry(104, 40, 49, 22);
-  Label8 = MakeLabel(GroupBox1, "Label8", QStringLiteral("Y:"), 88, 44, VySpinEdit);
+  GravitationTrackBar = MakeTrackBar(Panel1, "GravitationTrackBar");
+  Label1 = MakeLabel(Panel1, "Label1", GravitationTrackBar);
+  ReibungTrackBar = MakeTrackBar(Panel1, "ReibungTrackBar");
+  Label2 = MakeLabel(Panel1, "Label2", ReibungTrackBar);
 }
 
 void TSpielfeldForm::SetTabOrder() {
-  QWidget* const chain[] = {GravitationTrackBar, ReibungTrackBar, StartButton,  ReibungsrechteckCheckBox,
-                            VorgabeCheckBox,     XposSpinEdit,    YposSpinEdit, VxSpinEdit,
-                            VySpinEdit};
-  for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
-  QWidget* previous = VySpinEdit;
+  QWidget* previous = nullptr;
+  for (const std::string_view name : layout::kTabOrder) {
+    auto* control = findChild<QWidget*>(Text(name));
+    if (control == DiagrammRadioGroup) break;  // entered at its items
+    if (previous != nullptr) setTabOrder(previous, control);
+    previous = control;
+  }
   for (int i = 0; i < DiagrammRadioGroup->ItemCount(); ++i) {
     setTabOrder(previous, DiagrammRadioGroup->Item(i));
     previous = DiagrammRadioGroup->Item(i);
@@ -163,22 +171,11 @@ void TSpielfeldForm::SetTabOrder() {
 
 void TSpielfeldForm::DescribeForScreenReaders() {
   InstallAccessibleRoles();
-  // The panel's controls are the settings; a screen reader names the pane
-  // on the way into it.
-  Panel1->setAccessibleName(QStringLiteral("Einstellungen"));
-  // The labels "X:" and "Y:" alone do not tell the four edits apart.
-  XposSpinEdit->setAccessibleName(QStringLiteral("Startposition X"));
-  YposSpinEdit->setAccessibleName(QStringLiteral("Startposition Y"));
-  VxSpinEdit->setAccessibleName(QStringLiteral("Geschwindigkeit X"));
-  VySpinEdit->setAccessibleName(QStringLiteral("Geschwindigkeit Y"));
-  SpielfeldImage->setAccessibleName(QStringLiteral("Spielfeld"));
-  SpielfeldImage->setAccessibleDescription(
-      QStringLiteral("Der Ball fliegt und prallt von den Wänden ab. Schwarze Punkte zeigen seine Bahn, "
-                     "ein rotes Rechteck den Bereich, in dem allein Reibung wirkt."));
-  DiagrammImage->setAccessibleName(QStringLiteral("Diagramm"));
-  DiagrammImage->setAccessibleDescription(
-      QStringLiteral("Die oben gewählte Größe über der Zeit, von links nach rechts gezeichnet. "
-                     "Bei vx(t) und vy(t) markiert eine gepunktete Linie die Null."));
+  for (const layout::AccessibleText& text : layout::kAccessibleTexts) {
+    auto* control = findChild<QWidget*>(Text(text.Name));
+    control->setAccessibleName(Text(text.AccessibleName));
+    if (!text.Description.empty()) control->setAccessibleDescription(Text(text.Description));
+  }
 }
 
 void TSpielfeldForm::PlaceOnScreen() {
@@ -218,29 +215,31 @@ QMargins TSpielfeldForm::FrameMargins() const {
 
 int TSpielfeldForm::OuterWidth() const { return std::max(frameGeometry().width(), width()); }
 
-RunWorld TSpielfeldForm::World() {
-  return RunWorld{SpielfeldImage->Picture(), DiagrammImage->Picture(), *Ball, Reibungsrechteck, DiagrammX};
-}
-
 NewRunSettings TSpielfeldForm::ReadNewRunSettings() const {
   NewRunSettings settings;
-  settings.GivenStartValues = VorgabeCheckBox->isChecked();
-  settings.X = XposSpinEdit->Value();
-  settings.Y = YposSpinEdit->Value();
-  settings.Vx = VxSpinEdit->Value();
-  settings.Vy = VySpinEdit->Value();
-  settings.WithFrictionZone = ReibungsrechteckCheckBox->isChecked();
+  if (VorgabeCheckBox->isChecked()) {
+    settings.GivenStart =
+        StartValues{XposSpinEdit->Value(), YposSpinEdit->Value(), VxSpinEdit->Value(), VySpinEdit->Value()};
+  }
+  settings.ZoneSwitch = ReibungsrechteckCheckBox->isChecked();
   settings.WindowWidth = OuterWidth();
   return settings;
 }
 
-TickSettings TSpielfeldForm::ReadTickSettings() const {
-  TickSettings settings;
-  settings.GravityLevel = GravitationTrackBar->Position();
-  settings.FrictionLevel = ReibungTrackBar->Position();
-  settings.FrictionOnlyInZone = ReibungsrechteckCheckBox->isChecked();
-  settings.Plotted = QuantityAtItem(DiagrammRadioGroup->ItemIndex());
+StepSettings TSpielfeldForm::ReadStepSettings() const {
+  StepSettings settings;
+  settings.GravityLevel = static_cast<std::uint8_t>(GravitationTrackBar->Position());
+  settings.FrictionLevel = static_cast<std::uint8_t>(ReibungTrackBar->Position());
+  settings.ZoneSwitch = ReibungsrechteckCheckBox->isChecked();
   return settings;
+}
+
+std::optional<Quantity> TSpielfeldForm::Plotted() const { return QuantityAtItem(DiagrammRadioGroup->ItemIndex()); }
+
+void TSpielfeldForm::SyncPictureSizes() {
+  // The run takes the pictures' sizes from the controls at each use.
+  SpielfeldImage->Picture();
+  DiagrammImage->Picture();
 }
 
 void TSpielfeldForm::RepaintPictures() {
@@ -249,25 +248,29 @@ void TSpielfeldForm::RepaintPictures() {
 }
 
 void TSpielfeldForm::FormCreate(QObject* /*Sender*/) {
-  StartNewRun(World(), ReadNewRunSettings(), random_, Recording);
+  SyncPictureSizes();
+  ProgramRun.StartNewRun(ReadNewRunSettings(), random_);
   RepaintPictures();
 }
 
 void TSpielfeldForm::StartButtonClick(QObject* /*Sender*/) {
-  NeuStart(World(), ReadNewRunSettings(), random_, Recording);
+  SyncPictureSizes();
+  ProgramRun.NeuStart(ReadNewRunSettings(), random_);
   RepaintPictures();
 }
 
 void TSpielfeldForm::FlugTimerTimer(QObject* /*Sender*/) {
-  Tick(World(), ReadTickSettings(), Recording);
+  SyncPictureSizes();
+  ProgramRun.Tick(ReadStepSettings(), Plotted());
   RepaintPictures();
 }
 
-// The tick plots through the core directly; this is the window's own entry
+// The tick plots through the run directly; this is the window's own entry
 // to the same step, with the selector read now.
 void TSpielfeldForm::DiagrammZeichnen(QObject* /*Sender*/) {
-  ::DiagrammZeichnen(DiagrammImage->Picture(), DiagrammX, QuantityAtItem(DiagrammRadioGroup->ItemIndex()), *Ball,
-                     SpielfeldImage->Picture().Width(), SpielfeldImage->Picture().Height());
+  SyncPictureSizes();
+  ::DiagrammZeichnen(ProgramRun.Diagramm, DiagrammX, Plotted(), Ball, ProgramRun.Spielfeld.Width(),
+                     ProgramRun.Spielfeld.Height());
 }
 
-void TSpielfeldForm::DiagrammRadioGroupClick(QObject* /*Sender*/) { RequestDiagramRestart(DiagrammX, OuterWidth()); }
+void TSpielfeldForm::DiagrammRadioGroupClick(QObject* /*Sender*/) { ProgramRun.RequestDiagramRestart(OuterWidth()); }

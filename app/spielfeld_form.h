@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 #include "app/globals.h"
 #include "app/picture_menu.h"
@@ -15,12 +16,10 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/track_bar.h"
+#include "diagram/quantity.h"
 #include "run/new_run.h"
-#include "run/recording.h"
-#include "run/run_world.h"
-#include "run/tick.h"
-#include "simulation/ball.h"
 #include "simulation/random.h"
+#include "simulation/step_settings.h"
 
 // The main window: the controls, the bindings of their events and the tick.
 // The controls hold the settings; every handler reads them when it runs.
@@ -56,8 +55,6 @@ class TSpielfeldForm : public QWidget {
   TRadioGroup* DiagrammRadioGroup = nullptr;
   PictureView* SpielfeldImage = nullptr;
 
-  // Every tick of the current run, for "Messwerte speichern…".
-  RunRecording Recording;
   // The context menus of the two pictures.
   PictureMenu* SpielfeldMenu = nullptr;
   PictureMenu* DiagrammMenu = nullptr;
@@ -79,7 +76,6 @@ class TSpielfeldForm : public QWidget {
  private:
   void BuildLayout();
   void BuildPanel();
-  void BuildStartValues();
   void SetTabOrder();
   void DescribeForScreenReaders();
   // Opens at the layout's position where the whole window fits on the
@@ -89,9 +85,11 @@ class TSpielfeldForm : public QWidget {
   // the window is framed.
   QMargins FrameMargins() const;
 
-  RunWorld World();
   NewRunSettings ReadNewRunSettings() const;
-  TickSettings ReadTickSettings() const;
+  StepSettings ReadStepSettings() const;
+  std::optional<Quantity> Plotted() const;
+  // The pictures take the controls' sizes before the run draws.
+  void SyncPictureSizes();
   // Hands what the handler drew to the screen; the screen catches up once
   // the handler has returned to the event loop.
   void RepaintPictures();

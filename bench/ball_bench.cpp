@@ -3,18 +3,17 @@
 #include <cstdint>
 
 #include "canvas/picture.h"
+#include "common/dimensions.h"
 #include "run/new_run.h"
-#include "run/run_world.h"
-#include "run/tick.h"
+#include "run/run_state.h"
 #include "simulation/ball.h"
-#include "simulation/random.h"
 
 namespace {
 
 StepInputs FlightInputs() {
   StepInputs in;
-  in.GravityLevel = 5;
-  in.FrictionLevel = 3;
+  in.Settings.GravityLevel = 5;
+  in.Settings.FrictionLevel = 3;
   return in;
 }
 
@@ -39,20 +38,15 @@ BENCHMARK(BM_Bewegen);
 
 // One whole tick of the run as the window calls it: erase, trace dot, move,
 // draw, and the diagram's segment.
+// Without a recording; record_bench has the tick with it.
 void BM_Tick(benchmark::State& state) {
-  StandaloneRun run;
-  ClockSeededRandom random(1);
-  NewRunSettings start;
-  start.GivenStartValues = true;
-  start.X = 100;
-  start.Y = 100;
-  start.Vx = 7;
-  start.Vy = -3;
-  const TickSettings settings{5, 3, false, Quantity::Y};
+  RunState run(0);
+  const RunSetup start{{100, 100, 7, -3}, std::nullopt};
+  const StepSettings settings{5, 3, false};
   std::int64_t ticks = 0;
   for (auto _ : state) {
-    if (ticks++ % kStepsBeforeRestart == 0) StartNewRun(run.World(), start, random);
-    Tick(run.World(), settings);
+    if (ticks++ % kStepsBeforeRestart == 0) run.Begin(start, dimensions::kClientWidth);
+    run.Tick(settings, Quantity::Y);
     benchmark::ClobberMemory();
   }
 }

@@ -3,28 +3,27 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/dimensions.h"
 #include "output/csv.h"
-#include "run/recorded_run.h"
 #include "run/recording.h"
-#include "run/run_world.h"
-#include "simulation/random.h"
+#include "run/run_state.h"
 
 namespace {
 
-constexpr TickSettings kSettings{5, 3, true, Quantity::Y};
+constexpr StepSettings kSettings{5, 3, true};
 
 // A day of ticks of a ball in flight, as the window records it.
 RunRecording& DayOfTicks() {
   static RunRecording recording = [] {
     RunRecording r;
-    StandaloneRun run;
-    ClockSeededRandom random(1);
-    StartNewRun(run.World(), NewRunSettings{}, random, r);
+    TBall ball;
+    ball.Init(100, 100, 7, -3, 20, 0xFF);
+    r.Start({ball.X, ball.Y, ball.Vx, ball.Vy, {0, 0, 433, 380}});
     StepInputs step;
-    step.FrictionLevel = 3;
+    step.Settings.FrictionLevel = 3;
     for (std::uint64_t t = 0; t < RunRecording::kOneDayOfTicks; ++t) {
-      run.Ball.Bewegen(step);
-      r.Add(run.Ball, kSettings);
+      ball.Bewegen(step);
+      r.Add(ball, kSettings);
     }
     return r;
   }();
@@ -49,18 +48,14 @@ BENCHMARK(BM_RecordTick);
 
 // The window's whole tick with its recording, to set against BM_Tick.
 void BM_TickRecorded(benchmark::State& state) {
-  StandaloneRun run;
-  RunRecording recording;
-  ClockSeededRandom random(1);
+  RunState run;
   // BM_Tick's flight, started again as often.
   constexpr std::int64_t kTicksBeforeRestart = 1024;
+  const RunSetup start{{100, 100, 7, -3}, std::nullopt};
   std::int64_t ticks = 0;
   for (auto _ : state) {
-    if (ticks++ % kTicksBeforeRestart == 0) {
-      StartNewRun(run.World(), NewRunSettings{.GivenStartValues = true, .X = 100, .Y = 100, .Vx = 7, .Vy = -3}, random,
-                  recording);
-    }
-    Tick(run.World(), TickSettings{5, 3, false, Quantity::Y}, recording);
+    if (ticks++ % kTicksBeforeRestart == 0) run.Begin(start, dimensions::kClientWidth);
+    run.Tick(StepSettings{5, 3, false}, Quantity::Y);
     benchmark::ClobberMemory();
   }
 }

@@ -8,3 +8,9 @@ using TColor = std::uint32_t;
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clRed = 0x0000FF;
+
+// The colour as opaque 0xFFRRGGBB, the word order of screens and image
+// files: the one place that takes a TColor apart.
+constexpr std::uint32_t OpaqueArgb(TColor c) {
+  return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+}

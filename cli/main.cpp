@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/given_zone.h"
 #include "cli/options.h"
 #include "cli/png_file.h"
+#include "common/dimensions.h"
 #include "output/csv.h"
 #include "output/safe_file.h"
-#include "run/recorded_run.h"
-#include "run/recording.h"
-#include "run/run_world.h"
+#include "run/new_run.h"
+#include "run/run_state.h"
 #include "simulation/random.h"
 
 #ifndef SPIELFELD_VERSION
@@ -34,30 +33,20 @@ int CannotWrite(const std::string& path, int error) {
   return Complain("cannot write '" + path + "': " + std::strerror(error), kBadArgument);
 }
 
-void Compute(const CompanionOptions& o, StandaloneRun& run, RunRecording& recording) {
-  ClockSeededRandom generator(o.Seed.value_or(0));
+void Compute(const CompanionOptions& o, RunState& run) {
+  RandomGenerator generator(o.Seed.value_or(0));
   if (!o.Seed) generator.Randomize();
 
-  NewRunSettings start;
-  start.GivenStartValues = !o.RandomStart;
-  start.X = o.X;
-  start.Y = o.Y;
-  start.Vx = o.Vx;
-  start.Vy = o.Vy;
-  start.WithFrictionZone = o.RandomZone || o.GivenZone.has_value();
-  if (o.GivenZone) {
-    GivenZoneRandom random(generator, *o.GivenZone, o.RandomStart ? 4 : 0);
-    StartNewRun(run.World(), start, random, recording);
-  } else {
-    StartNewRun(run.World(), start, generator, recording);
-  }
+  NewRunSettings settings;
+  settings.GivenStart = o.GivenStart;
+  settings.ZoneSwitch = o.RandomZone;
+  RunSetup setup = DrawNewRun(settings, generator, dimensions::kFieldWidth, dimensions::kFieldHeight);
+  // A given zone takes the place of the drawn one: the run is the window's
+  // run that drew this zone.
+  if (o.GivenZone) setup.Zone = o.GivenZone;
+  run.Begin(setup, settings.WindowWidth);
 
-  TickSettings tick;
-  tick.GravityLevel = o.GravityLevel;
-  tick.FrictionLevel = o.FrictionLevel;
-  tick.FrictionOnlyInZone = start.WithFrictionZone;
-  tick.Plotted = o.Plotted;
-  for (std::uint64_t t = 0; t < o.Ticks; ++t) Tick(run.World(), tick, recording);
+  for (std::uint64_t t = 0; t < o.Ticks; ++t) run.Tick(o.Step, o.Plotted);
 }
 
 struct Output {
@@ -81,9 +70,9 @@ int main(int argc, char** argv) {
     if (const int error = probe.Write(*path, [](std::FILE*) { return true; })) return CannotWrite(*path, error);
   }
 
-  StandaloneRun run;
-  RunRecording recording;
-  Compute(o, run, recording);
+  RunState run;
+  Compute(o, run);
+  const RunRecording& recording = run.Recording;
 
   // Until the last tick the diagram may have no bitmap yet; it is white.
   const Bitmap& field = *run.Spielfeld.Bitmap();

@@ -123,7 +123,7 @@ class Parser {
     } else if (name == "--version") {
       o_.Version = true;
     } else if (name == "--zufall") {
-      o_.RandomStart = true;
+      randomStart_ = true;
     } else if (name == "--reibungsrechteck") {
       o_.RandomZone = true;
     } else if (name == "--start" || name == "--zone" || name == "--seed" || name == "--gravitation" ||
@@ -141,11 +141,7 @@ class Parser {
     if (name == "--start") {
       int v[4];
       if (Four(name, value, {20, 20, -10, -10}, {667, kFieldHeight - 21, 10, 10}, v, "X,Y,VX,VY")) {
-        o_.X = v[0];
-        o_.Y = v[1];
-        o_.Vx = v[2];
-        o_.Vy = v[3];
-        givenStart_ = true;
+        o_.GivenStart = StartValues{v[0], v[1], v[2], v[3]};
       }
     } else if (name == "--zone") {
       int v[4];
@@ -160,21 +156,20 @@ class Parser {
       Whole<std::uint64_t>(name, value, 0, UINT64_MAX, seed);
       o_.Seed = seed;
     } else if (name == "--gravitation") {
-      Whole(name, value, 0, 10, o_.GravityLevel);
+      Whole<std::uint8_t>(name, value, 0, 10, o_.Step.GravityLevel);
     } else if (name == "--reibung") {
-      Whole(name, value, 0, 10, o_.FrictionLevel);
+      Whole<std::uint8_t>(name, value, 0, 10, o_.Step.FrictionLevel);
     } else if (name == "--ticks") {
       Whole<std::uint64_t>(name, value, 0, kMaxTicks, o_.Ticks);
       ticksGiven_ = true;
     } else if (name == "--diagramm") {
-      static constexpr std::string_view kNames[kQuantityCount] = {"x", "y", "vx", "vy", "v"};
-      for (int i = 0; i < kQuantityCount; ++i) {
-        if (value == kNames[i]) {
-          o_.Plotted = static_cast<Quantity>(i);
-          return;
-        }
+      if (const auto q = QuantityNamed(value)) {
+        o_.Plotted = *q;
+        return;
       }
-      Fail("--diagramm: '" + std::string(value) + "' is none of x, y, vx, vy, v");
+      std::string names;
+      for (const QuantityNames& q : kQuantities) names += (names.empty() ? "" : ", ") + std::string(q.Option);
+      Fail("--diagramm: '" + std::string(value) + "' is none of " + names);
     } else {
       if (value.empty()) return Fail(std::string(name) + ": the file name is empty");
       std::string& path = name == "-o" ? o_.CsvPath : name == "--spielfeld-png" ? o_.FieldPngPath : o_.DiagramPngPath;
@@ -183,16 +178,18 @@ class Parser {
   }
 
   void CheckWhole() {
-    if (givenStart_ == o_.RandomStart) return Fail("give either --start X,Y,VX,VY or --zufall (see --help)");
+    if (o_.GivenStart.has_value() == randomStart_)
+      return Fail("give either --start X,Y,VX,VY or --zufall (see --help)");
     if (o_.GivenZone && o_.RandomZone) return Fail("give either --zone or --reibungsrechteck, not both");
     if (!ticksGiven_) return Fail("--ticks N is missing (see --help)");
+    o_.Step.ZoneSwitch = o_.GivenZone || o_.RandomZone;
   }
 
   std::vector<std::string_view> args_;
   std::size_t next_ = 0;
   CompanionOptions o_;
   std::string error_;
-  bool givenStart_ = false;
+  bool randomStart_ = false;
   bool ticksGiven_ = false;
 };
 

@@ -5,24 +5,25 @@
 #include <string>
 
 #include "diagram/quantity.h"
+#include "run/new_run.h"
 #include "simulation/friction_zone.h"
+#include "simulation/step_settings.h"
 
 // What the command line asks for.
 struct CompanionOptions {
   bool Help = false;
   bool Version = false;
 
-  // Start values: given (X, Y, Vx, Vy), or drawn from the generator.
-  bool RandomStart = false;
-  int X = 0, Y = 0, Vx = 0, Vy = 0;
+  // Start values: given (--start), or drawn from the generator (--zufall).
+  std::optional<StartValues> GivenStart;
   std::optional<std::uint64_t> Seed;  // none: seeded from the clock
   // Friction zone: none, given, or drawn at random. Either way friction then
   // acts only inside it, as with "Reibungsrechteck" ticked for the whole run.
   std::optional<FrictionZone> GivenZone;
   bool RandomZone = false;
 
-  int GravityLevel = 5;
-  int FrictionLevel = 0;
+  // The levels of every tick; ZoneSwitch is on when there is a zone.
+  StepSettings Step;
   std::uint64_t Ticks = 0;
   Quantity Plotted = Quantity::Y;
 

@@ -36,16 +36,15 @@ bool WritePng(const Bitmap& bitmap, std::FILE* file) {
   const auto width = static_cast<std::size_t>(bitmap.Width());
   const auto height = static_cast<std::size_t>(bitmap.Height());
   if (width == 0 || height == 0) return false;
-  // TColor is $00BBGGRR.
   std::vector<png_byte> rgb(width * height * 3);
   std::vector<png_bytep> rows(height);
   for (std::size_t y = 0; y < height; ++y) {
     rows[y] = rgb.data() + y * width * 3;
     for (std::size_t x = 0; x < width; ++x) {
-      const TColor c = bitmap.At(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
-      rows[y][x * 3] = static_cast<png_byte>(c & 0xFF);
-      rows[y][x * 3 + 1] = static_cast<png_byte>((c >> 8) & 0xFF);
-      rows[y][x * 3 + 2] = static_cast<png_byte>((c >> 16) & 0xFF);
+      const std::uint32_t argb = OpaqueArgb(bitmap.At(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)));
+      rows[y][x * 3] = static_cast<png_byte>(argb >> 16);
+      rows[y][x * 3 + 1] = static_cast<png_byte>(argb >> 8);
+      rows[y][x * 3 + 2] = static_cast<png_byte>(argb);
     }
   }
   return WriteRows(file, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), rows.data());

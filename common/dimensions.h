@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
-// The program's fixed sizes, in pixels at 96 dpi, and its colours. The core,
-// the window, the tests and the benchmarks all take them from here.
+// The program's fixed sizes, in pixels at 96 dpi. The core, the window, the
+// tests and the benchmarks all take them from here.
 namespace dimensions {
 
 inline constexpr int kClientWidth = 688;
@@ -26,12 +24,6 @@ inline constexpr int kSelectorLeft = 432;
 inline constexpr int kSelectorTop = 74;
 inline constexpr int kSelectorWidth = 257;
 inline constexpr int kSelectorHeight = 34;
-
-inline constexpr float kBallRadius = 20.0f;
-// $00BBGGRR: pure red.
-inline constexpr std::uint32_t kBallColor = 0x0000FF;
-
-inline constexpr int kTickMilliseconds = 50;
 
 static_assert(kFieldHeight == 380);
 static_assert(kDiagramTop + kDiagramHeight == kClientHeight && kDiagramLeft + kDiagramWidth == kClientWidth);

@@ -39,6 +39,26 @@ std::int32_t DiagramRow(Quantity quantity, const TBall& ball, int fieldWidth, in
       const Extended vy = Wide(ball.Vy);
       return Round((1 - Sqrt(vx * vx + vy * vy) / 20) * h);
     }
+    case Quantity::Count:
+      break;
+  }
+  return 0;
+}
+
+float QuantityValue(Quantity quantity, const TBall& ball) {
+  switch (quantity) {
+    case Quantity::X:
+      return ball.X;
+    case Quantity::Y:
+      return ball.Y;
+    case Quantity::Vx:
+      return ball.Vx;
+    case Quantity::Vy:
+      return ball.Vy;
+    case Quantity::V:
+      return Store(Sqrt(Wide(ball.Vx) * Wide(ball.Vx) + Wide(ball.Vy) * Wide(ball.Vy)));
+    case Quantity::Count:
+      break;
   }
   return 0;
 }

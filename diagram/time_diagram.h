@@ -7,6 +7,11 @@
 #include "diagram/quantity.h"
 #include "simulation/ball.h"
 
+// The value of a quantity of the ball in its unit (pixels, pixels per
+// tick), stored to 32 bits: the speed is the root of the extended sum of
+// squares.
+float QuantityValue(Quantity quantity, const TBall& ball);
+
 // The pixel row at which the diagram plots a quantity of the ball.
 std::int32_t DiagramRow(Quantity quantity, const TBall& ball, int fieldWidth, int fieldHeight, int diagramHeight);
 

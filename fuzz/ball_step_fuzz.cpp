@@ -29,9 +29,9 @@ float AnyFloat(FuzzedDataProvider& in) {
   return f;
 }
 
-int Level(FuzzedDataProvider& in) {
-  // The sliders give 0 .. 10; the step must hold up for any int as well.
-  return in.ConsumeBool() ? in.ConsumeIntegralInRange(0, 10) : in.ConsumeIntegral<int>();
+std::uint8_t Level(FuzzedDataProvider& in) {
+  // The sliders give 0 .. 10; the step must hold up for any level as well.
+  return in.ConsumeBool() ? in.ConsumeIntegralInRange<std::uint8_t>(0, 10) : in.ConsumeIntegral<std::uint8_t>();
 }
 
 [[noreturn]] void Finding(const char* what, long double e, std::int32_t got) {
@@ -91,9 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ball.Init(AnyFloat(in), AnyFloat(in), AnyFloat(in), AnyFloat(in), in.ConsumeBool() ? 20.0f : AnyFloat(in),
             in.ConsumeIntegral<std::uint32_t>());
   StepInputs inputs;
-  inputs.GravityLevel = Level(in);
-  inputs.FrictionLevel = Level(in);
-  inputs.FrictionOnlyInZone = in.ConsumeBool();
+  inputs.Settings.GravityLevel = Level(in);
+  inputs.Settings.FrictionLevel = Level(in);
+  inputs.Settings.ZoneSwitch = in.ConsumeBool();
   inputs.Zone = {in.ConsumeIntegral<std::uint32_t>(), in.ConsumeIntegral<std::uint32_t>(),
                  in.ConsumeIntegral<std::uint32_t>(), in.ConsumeIntegral<std::uint32_t>()};
   if (in.ConsumeBool()) {

@@ -2,8 +2,10 @@
 
 #include <charconv>
 
-#include "common/dimensions.h"
-#include "simulation/extended.h"
+#include "common/tick_length.h"
+#include "diagram/quantity.h"
+#include "diagram/time_diagram.h"
+#include "simulation/ball.h"
 
 namespace {
 
@@ -17,9 +19,11 @@ void AppendInt(std::string& out, Int value) {
 }
 
 void AppendState(std::string& out, float x, float y, float vx, float vy) {
-  for (const float f : {x, y, vx, vy, Speed(vx, vy)}) {
+  TBall ball;
+  ball.Init(x, y, vx, vy, 0, 0);
+  for (const QuantityNames& q : kQuantities) {
     out += ',';
-    AppendFloat(out, f);
+    AppendFloat(out, QuantityValue(q.Id, ball));
   }
 }
 
@@ -28,7 +32,7 @@ void AppendStartRow(std::string& out, const RunStart& start) {
   out += ',';
   AppendSeconds(out, 0);
   AppendState(out, start.X, start.Y, start.Vx, start.Vy);
-  out += ",,,";
+  out += ",,,";  // no settings: the start row is before the first tick
   for (const std::uint32_t c : {start.Zone.Left, start.Zone.Top, start.Zone.Right, start.Zone.Bottom}) {
     out += ',';
     AppendInt(out, c);
@@ -42,10 +46,10 @@ void AppendTickRow(std::string& out, std::uint64_t tick, const TickSample& s) {
   AppendSeconds(out, tick);
   AppendState(out, s.X, s.Y, s.Vx, s.Vy);
   out += ',';
-  AppendInt(out, s.GravityLevel);
+  AppendInt(out, s.Settings.GravityLevel);
   out += ',';
-  AppendInt(out, s.FrictionLevel);
-  out += s.FrictionOnlyInZone ? ",1" : ",0";
+  AppendInt(out, s.Settings.FrictionLevel);
+  out += s.Settings.ZoneSwitch ? ",1" : ",0";
   out += ",,,,\n";
 }
 
@@ -58,7 +62,7 @@ void AppendFloat(std::string& out, float value) {
 }
 
 void AppendSeconds(std::string& out, std::uint64_t tick) {
-  const std::uint64_t ms = tick * static_cast<std::uint64_t>(dimensions::kTickMilliseconds);
+  const std::uint64_t ms = tick * static_cast<std::uint64_t>(kTickMilliseconds);
   AppendInt(out, ms / 1000);
   unsigned fraction = static_cast<unsigned>(ms % 1000);
   if (fraction == 0) return;
@@ -69,12 +73,19 @@ void AppendSeconds(std::string& out, std::uint64_t tick) {
   }
 }
 
-float Speed(float vx, float vy) { return Store(Sqrt(Wide(vx) * Wide(vx) + Wide(vy) * Wide(vy))); }
+std::string CsvHeader() {
+  std::string header = "tick,t_s";
+  for (const QuantityNames& q : kQuantities) {
+    header += ',';
+    header += q.CsvColumn;
+  }
+  return header + ",gravitation,reibung,reibungsrechteck,zone_left,zone_top,zone_right,zone_bottom";
+}
 
 bool WriteCsv(const RunRecording& recording, const std::function<bool(std::string_view)>& write) {
   std::string out;
   out.reserve(kChunk + 256);
-  out += kCsvHeader;
+  out += CsvHeader();
   out += '\n';
   AppendStartRow(out, recording.Begin());
   if (recording.Dropped()) {

@@ -15,9 +15,10 @@
 // oldest ticks were dropped, a line starting with '#' after the start row
 // says so and where the rows go on.
 
-inline constexpr std::string_view kCsvHeader =
-    "tick,t_s,x_px,y_px,vx_px_per_tick,vy_px_per_tick,v_px_per_tick,gravitation,reibung,reibungsrechteck,"
-    "zone_left,zone_top,zone_right,zone_bottom";
+// tick,t_s, a column for each quantity the diagram can plot (x_px, y_px,
+// vx_px_per_tick, vy_px_per_tick, v_px_per_tick), then the settings
+// (gravitation, reibung, reibungsrechteck) and the zone.
+std::string CsvHeader();
 
 // Hands the text to `write` piece by piece; stops and returns false as soon
 // as `write` does.
@@ -31,5 +32,3 @@ std::string CsvText(const RunRecording& recording);
 void AppendFloat(std::string& out, float value);
 // Appends the time of a tick in seconds as an exact decimal.
 void AppendSeconds(std::string& out, std::uint64_t tick);
-// The speed as the diagram computes it, stored to 32 bits.
-float Speed(float vx, float vy);

@@ -4,76 +4,82 @@
 #include <utility>
 
 #include "canvas/canvas.h"
-#include "canvas/color.h"
-#include "common/dimensions.h"
 #include "diagram/time_diagram.h"
+#include "run/run_state.h"
 
 namespace {
 
-struct StartValues {
-  int X, Y, Vx, Vy;
-};
-
-// The draws come in this order: X, Y, Vx, Vy.
-StartValues DrawStartValues(const Picture& field, RandomSource& random) {
-  StartValues v{};
-  v.X = random.Random(field.Width() - 40) + 20;
-  v.Y = random.Random(field.Height() - 40) + 20;
+StartValues DrawStartValues(RandomSource& random, int fieldWidth, int fieldHeight) {
+  StartValues v;
+  v.X = random.Random(fieldWidth - 40) + 20;
+  v.Y = random.Random(fieldHeight - 40) + 20;
   v.Vx = random.Random(21) - 10;
   v.Vy = random.Random(21) - 10;
   return v;
 }
 
 // The horizontal pair first, then the vertical one; equal draws stay.
-FrictionZone DrawZone(const Picture& field, RandomSource& random) {
+FrictionZone DrawZone(RandomSource& random, int fieldWidth, int fieldHeight) {
   FrictionZone zone;
-  zone.Left = static_cast<std::uint32_t>(random.Random(field.Width()));
-  zone.Right = static_cast<std::uint32_t>(random.Random(field.Width()));
+  zone.Left = static_cast<std::uint32_t>(random.Random(fieldWidth));
+  zone.Right = static_cast<std::uint32_t>(random.Random(fieldWidth));
   if (zone.Right < zone.Left) std::swap(zone.Left, zone.Right);
-  zone.Top = static_cast<std::uint32_t>(random.Random(field.Height()));
-  zone.Bottom = static_cast<std::uint32_t>(random.Random(field.Height()));
+  zone.Top = static_cast<std::uint32_t>(random.Random(fieldHeight));
+  zone.Bottom = static_cast<std::uint32_t>(random.Random(fieldHeight));
   if (zone.Bottom < zone.Top) std::swap(zone.Top, zone.Bottom);
   return zone;
 }
 
 }  // namespace
 
-void StartNewRun(RunWorld world, const NewRunSettings& settings, RandomSource& random) {
-  Picture& field = world.Spielfeld;
-  TCanvas& canvas = field.Canvas();
+RunSetup DrawNewRun(const NewRunSettings& settings, RandomSource& random, int fieldWidth, int fieldHeight) {
+  RunSetup setup;
+  setup.Start = settings.GivenStart ? *settings.GivenStart : DrawStartValues(random, fieldWidth, fieldHeight);
+  if (settings.ZoneSwitch) setup.Zone = DrawZone(random, fieldWidth, fieldHeight);
+  return setup;
+}
 
+void RunState::StartNewRun(const NewRunSettings& settings, RandomSource& random) {
+  Begin(DrawNewRun(settings, random, Spielfeld.Width(), Spielfeld.Height()), settings.WindowWidth);
+}
+
+void RunState::NeuStart(const NewRunSettings& settings, RandomSource& random) {
   // The wipe paints in whatever mode is in force; only pmCopy wipes.
+  Spielfeld.Canvas().Pen.Mode = pmCopy;
+  StartNewRun(settings, random);
+}
+
+void RunState::Begin(const RunSetup& setup, int windowWidth) {
+  TCanvas& canvas = Spielfeld.Canvas();
+
   canvas.Pen.Width = 5;
   canvas.Brush.Color = clWhite;
-  canvas.Rectangle(0, 0, field.Width(), field.Height());
+  canvas.Rectangle(0, 0, Spielfeld.Width(), Spielfeld.Height());
 
   // The ball's drawing relies on these for the whole run.
   canvas.Pen.Width = 2;
   canvas.Brush.Style = bsSolid;
   canvas.Pen.Mode = pmNotXor;
 
-  const StartValues start = settings.GivenStartValues ? StartValues{settings.X, settings.Y, settings.Vx, settings.Vy}
-                                                      : DrawStartValues(field, random);
-  world.Ball.Init(static_cast<float>(start.X), static_cast<float>(start.Y), static_cast<float>(start.Vx),
-                  static_cast<float>(start.Vy), dimensions::kBallRadius, dimensions::kBallColor);
-  world.Ball.Zeichnen(canvas);
+  const StartValues& start = setup.Start;
+  Ball.Init(static_cast<float>(start.X), static_cast<float>(start.Y), static_cast<float>(start.Vx),
+            static_cast<float>(start.Vy), kBallRadius, kBallColour);
+  Ball.Zeichnen(canvas);
 
-  if (settings.WithFrictionZone) {
-    const FrictionZone zone = DrawZone(field, random);
-    world.Reibungsrechteck = zone;
+  if (setup.Zone) {
+    const FrictionZone& zone = *setup.Zone;
+    Reibungsrechteck = zone;
     // Drawn over the ball in NotXor; the ball's first erase gives the zone
     // its own colours back.
     canvas.Rectangle(static_cast<std::int32_t>(zone.Left), static_cast<std::int32_t>(zone.Top),
                      static_cast<std::int32_t>(zone.Right), static_cast<std::int32_t>(zone.Bottom));
   } else {
-    world.Reibungsrechteck = {0, 0, static_cast<std::uint32_t>(field.Width()),
-                              static_cast<std::uint32_t>(field.Height())};
+    Reibungsrechteck = {0, 0, static_cast<std::uint32_t>(Spielfeld.Width()),
+                        static_cast<std::uint32_t>(Spielfeld.Height())};
   }
 
-  RequestDiagramRestart(world.DiagrammX, settings.WindowWidth);
+  RequestDiagramRestart(windowWidth);
+  Recording.Start({Ball.X, Ball.Y, Ball.Vx, Ball.Vy, Reibungsrechteck});
 }
 
-void NeuStart(RunWorld world, const NewRunSettings& settings, RandomSource& random) {
-  world.Spielfeld.Canvas().Pen.Mode = pmCopy;
-  StartNewRun(world, settings, random);
-}
+void RunState::RequestDiagramRestart(int windowWidth) { ::RequestDiagramRestart(DiagrammX, windowWidth); }

@@ -1,24 +1,48 @@
 #pragma once
 
+#include <optional>
+
+#include "canvas/color.h"
 #include "common/dimensions.h"
-#include "run/run_world.h"
+#include "simulation/friction_zone.h"
 #include "simulation/random.h"
 
-// What a new run reads from the window at the moment it starts.
-struct NewRunSettings {
-  bool GivenStartValues = false;  // "Startwerte vorgeben": take the four values below
+// Every run's ball: radius 20, pure red ($00BBGGRR).
+inline constexpr float kBallRadius = 20.0f;
+inline constexpr TColor kBallColour = clRed;
+
+// Start values as the spin edits give them: whole numbers, the centre in
+// pixels of the field and the velocity in pixels per tick.
+struct StartValues {
   int X = 21;
   int Y = 21;
   int Vx = 0;
   int Vy = 0;
-  bool WithFrictionZone = false;  // "Reibungsrechteck": choose and draw a random zone
+  friend constexpr bool operator==(const StartValues&, const StartValues&) = default;
+};
+
+// What a new run reads from the window at the moment it starts.
+struct NewRunSettings {
+  // "Startwerte vorgeben" ticked: these values; otherwise they are drawn.
+  std::optional<StartValues> GivenStart;
+  // "Reibungsrechteck" ticked: a random zone is drawn; otherwise the zone is
+  // the whole field.
+  bool ZoneSwitch = false;
   // The window's outer width, stored as the diagram's restart request.
   int WindowWidth = dimensions::kClientWidth;
 };
 
-// Wipes the field, sets its canvas up for the run, places and draws the ball,
-// fixes the friction zone and requests a restart of the diagram.
-void StartNewRun(RunWorld world, const NewRunSettings& settings, RandomSource& random);
+// What a new run starts from: the start values, and the friction zone that
+// is drawn on the field (none: the whole field, not drawn).
+struct RunSetup {
+  StartValues Start;
+  std::optional<FrictionZone> Zone;
+  friend constexpr bool operator==(const RunSetup&, const RunSetup&) = default;
+};
 
-// "NeuStart": back to plain copying, then a new run.
-void NeuStart(RunWorld world, const NewRunSettings& settings, RandomSource& random);
+// The new run's draws from the generator, in their order: the four start
+// values (X, Y, Vx, Vy) unless they are given, then the zone (the horizontal
+// pair, then the vertical one) when the switch asks for one. Only this
+// function knows the order, so whoever replaces a part of the result (the
+// companion's given zone) leaves the rest as the window would draw it.
+RunSetup DrawNewRun(const NewRunSettings& settings, RandomSource& random, int fieldWidth, int fieldHeight);

@@ -2,13 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-std::uint8_t Level(int level) { return static_cast<std::uint8_t>(std::clamp(level, 0, 255)); }
-
-}  // namespace
-
-RunRecording::RunRecording(std::uint64_t capacity) : capacity_(std::max<std::uint64_t>(capacity, 1)) {
+RunRecording::RunRecording(std::uint64_t capacity) : capacity_(capacity) {
   blocks_.resize(static_cast<std::size_t>((capacity_ + kBlockTicks - 1) >> kBlockShift));
 }
 
@@ -19,16 +13,10 @@ void RunRecording::Start(const RunStart& start) {
   nextSlot_ = 0;
 }
 
-void RunRecording::Add(const TBall& ball, const TickSettings& settings) {
-  TickSample& s = NextSlot();
+void RunRecording::Add(const TBall& ball, const StepSettings& settings) {
+  if (capacity_ == 0) return;
+  NextSlot() = {ball.X, ball.Y, ball.Vx, ball.Vy, settings};
   ++ticks_;
-  s.X = ball.X;
-  s.Y = ball.Y;
-  s.Vx = ball.Vx;
-  s.Vy = ball.Vy;
-  s.GravityLevel = Level(settings.GravityLevel);
-  s.FrictionLevel = Level(settings.FrictionLevel);
-  s.FrictionOnlyInZone = settings.FrictionOnlyInZone;
 }
 
 // No division in the tick: the slot wraps by comparison, blocks are a power

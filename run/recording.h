@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "common/dimensions.h"
-#include "run/tick.h"
+#include "common/tick_length.h"
 #include "simulation/ball.h"
 #include "simulation/friction_zone.h"
+#include "simulation/step_settings.h"
 
 // The state a run started with: enough to compute it again.
 struct RunStart {
@@ -25,26 +25,25 @@ struct TickSample {
   float Y = 0;
   float Vx = 0;
   float Vy = 0;
-  std::uint8_t GravityLevel = 0;
-  std::uint8_t FrictionLevel = 0;
-  bool FrictionOnlyInZone = false;
+  StepSettings Settings;
 };
-// A day of ticks must fit in 24 bytes each.
-static_assert(sizeof(TickSample) <= 24);
+// A day of ticks in 20 bytes each.
+static_assert(sizeof(TickSample) == 20);
 
 // Every tick of the current run since its start, up to a bound: beyond it
 // the oldest ticks are dropped, and FirstKeptTick says where the rest begins.
 // Storage grows in fixed blocks, so recording never copies what it holds.
+// A bound of 0 records no tick.
 class RunRecording {
  public:
-  static constexpr std::uint64_t kOneDayOfTicks = 24ull * 60 * 60 * 1000 / dimensions::kTickMilliseconds;
+  static constexpr std::uint64_t kOneDayOfTicks = 24ull * 60 * 60 * 1000 / kTickMilliseconds;
 
   explicit RunRecording(std::uint64_t capacity = kOneDayOfTicks);
 
   // A new run: forgets the old one.
   void Start(const RunStart& start);
   // After each tick.
-  void Add(const TBall& ball, const TickSettings& settings);
+  void Add(const TBall& ball, const StepSettings& settings);
 
   const RunStart& Begin() const { return start_; }
   // Ticks since the start, dropped ones included.

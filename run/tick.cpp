@@ -1,30 +1,21 @@
-#include "run/tick.h"
-
 #include "canvas/canvas.h"
 #include "canvas/color.h"
 #include "diagram/time_diagram.h"
+#include "run/run_state.h"
 #include "simulation/extended.h"
 
-void Tick(RunWorld world, const TickSettings& settings) {
-  TCanvas& field = world.Spielfeld.Canvas();
-  TBall& ball = world.Ball;
+void RunState::Tick(const StepSettings& settings, std::optional<Quantity> plotted) {
+  TCanvas& field = Spielfeld.Canvas();
 
   // Erase first, so that the trace dot lands on the restored field and
   // becomes part of what the next draw-and-erase pair leaves alone.
-  ball.Zeichnen(field);
-  field.SetPixel(Round(Wide(ball.X)), Round(Wide(ball.Y)), clBlack);
+  Ball.Zeichnen(field);
+  field.SetPixel(Round(Wide(Ball.X)), Round(Wide(Ball.Y)), clBlack);
 
-  StepInputs inputs;
-  inputs.GravityLevel = settings.GravityLevel;
-  inputs.FrictionLevel = settings.FrictionLevel;
-  inputs.FrictionOnlyInZone = settings.FrictionOnlyInZone;
-  inputs.Zone = world.Reibungsrechteck;
-  inputs.FieldWidth = world.Spielfeld.Width();
-  inputs.FieldHeight = world.Spielfeld.Height();
-  ball.Bewegen(inputs);
-  ball.Zeichnen(field);
+  Ball.Bewegen({settings, Reibungsrechteck, Spielfeld.Width(), Spielfeld.Height()});
+  Ball.Zeichnen(field);
 
   // Last, so that the diagram shows the state after the step.
-  DiagrammZeichnen(world.Diagramm, world.DiagrammX, settings.Plotted, ball, world.Spielfeld.Width(),
-                   world.Spielfeld.Height());
+  DiagrammZeichnen(Diagramm, DiagrammX, plotted, Ball, Spielfeld.Width(), Spielfeld.Height());
+  Recording.Add(Ball, settings);
 }

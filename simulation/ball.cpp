@@ -41,12 +41,12 @@ void TBall::Bewegen(const StepInputs& inputs) {
   const float x0 = X;
   const float y0 = Y;
 
-  const Extended g = inputs.GravityLevel;
+  const Extended g = inputs.Settings.GravityLevel;
   Vy = Store(Wide(Vy) + (g * kGravityPerLevel) / 10);
 
-  const bool friction = !inputs.FrictionOnlyInZone || InZone(inputs.Zone, x0, y0);
+  const bool friction = !inputs.Settings.ZoneSwitch || InZone(inputs.Zone, x0, y0);
   if (friction) {
-    const Extended f = inputs.FrictionLevel;
+    const Extended f = inputs.Settings.FrictionLevel;
     const Extended k = 1 - (f * kFrictionPerLevel) / 10;
     Vx = Store(Wide(Vx) * k);
     Vy = Store(Wide(Vy) * k);

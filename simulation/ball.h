@@ -4,12 +4,12 @@
 #include "canvas/color.h"
 #include "common/dimensions.h"
 #include "simulation/friction_zone.h"
+#include "simulation/step_settings.h"
 
-// What one motion step reads from the window, collected when the step begins.
+// What one motion step reads, collected when the step begins: the settings,
+// and from the run the friction zone and the field's size.
 struct StepInputs {
-  int GravityLevel = 5;   // slider level 0 .. 10
-  int FrictionLevel = 0;  // slider level 0 .. 10
-  bool FrictionOnlyInZone = false;
+  StepSettings Settings;
   FrictionZone Zone{};
   int FieldWidth = dimensions::kFieldWidth;
   int FieldHeight = dimensions::kFieldHeight;

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-void ClockSeededRandom::Randomize() {
+void RandomGenerator::Randomize() {
   // Two clocks, so that two starts within one tick of the wall clock still
   // differ.
   const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
@@ -12,10 +12,21 @@ void ClockSeededRandom::Randomize() {
   engine_.seed(seed);
 }
 
-std::int32_t ClockSeededRandom::Random(std::int32_t n) {
+std::int32_t RandomGenerator::Random(std::int32_t n) {
   if (n <= 0) return 0;
-  // The distribution rejects the engine's surplus values, so no remainder
-  // favours the small numbers.
-  std::uniform_int_distribution<std::int32_t> values(0, n - 1);
-  return values(engine_);
+  // Lemire's multiply-and-reject on the top 32 bits of each output: the
+  // product's high half is the number, and the few low halves below
+  // 2^32 mod n are drawn again, so that no value is favoured. The standard
+  // library's distributions may map the same output differently.
+  const auto range = static_cast<std::uint32_t>(n);
+  std::uint64_t product = (engine_() >> 32) * range;
+  auto low = static_cast<std::uint32_t>(product);
+  if (low < range) {
+    const std::uint32_t threshold = (0u - range) % range;
+    while (low < threshold) {
+      product = (engine_() >> 32) * range;
+      low = static_cast<std::uint32_t>(product);
+    }
+  }
+  return static_cast<std::int32_t>(product >> 32);
 }

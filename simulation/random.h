@@ -11,16 +11,17 @@ class RandomSource {
   virtual std::int32_t Random(std::int32_t n) = 0;
 };
 
-// The program's one generator, seeded once from a clock by Randomize.
-class ClockSeededRandom final : public RandomSource {
+// The program's one generator: the 64-bit Mersenne Twister, whose output the
+// C++ standard fixes, mapped onto 0 .. n-1 by a rule of its own, so that one
+// seed gives the same numbers with every compiler, library and CPU.
+class RandomGenerator final : public RandomSource {
  public:
-  ClockSeededRandom() = default;
-  // A fixed sequence, for tests and benchmarks.
-  explicit ClockSeededRandom(std::uint64_t seed) : engine_(seed) {}
+  explicit RandomGenerator(std::uint64_t seed = 0) : engine_(seed) {}
 
+  // Seeds from the clocks: every start of the program draws another sequence.
   void Randomize();
   std::int32_t Random(std::int32_t n) override;
 
  private:
-  std::mt19937_64 engine_{};
+  std::mt19937_64 engine_;
 };

@@ -18,21 +18,13 @@ Rect FromLogical(int left, int top, int right, int bottom, double scale) {
   return {Edge(left, scale), Edge(top, scale), Edge(right, scale), Edge(bottom, scale)};
 }
 
-namespace {
-
-std::uint32_t ScreenColour(TColor c) {  // $00BBGGRR to 0xFFRRGGBB
-  return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
-}
-
-}  // namespace
-
 void Render(const Bitmap& bitmap, int originX, int originY, double scale, const Rect& area, std::uint32_t* out) {
   if (area.Empty()) return;
   const std::size_t stride = static_cast<std::size_t>(bitmap.Width());
   if (scale == 1) {  // every tick on an unscaled screen: a plain conversion
     for (int y = area.Top; y < area.Bottom; ++y) {
       const TColor* from = bitmap.Data() + static_cast<std::size_t>(y - originY) * stride;
-      for (int x = area.Left; x < area.Right; ++x) *out++ = ScreenColour(from[x - originX]);
+      for (int x = area.Left; x < area.Right; ++x) *out++ = OpaqueArgb(from[x - originX]);
     }
     return;
   }
@@ -47,7 +39,7 @@ void Render(const Bitmap& bitmap, int originX, int originY, double scale, const 
   for (int y = area.Top; y < area.Bottom; ++y) {
     while (Edge(row + 1, scale) <= y) ++row;
     const TColor* from = bitmap.Data() + static_cast<std::size_t>(row - originY) * stride;
-    for (const std::int32_t column : columns) *out++ = ScreenColour(from[column]);
+    for (const std::int32_t column : columns) *out++ = OpaqueArgb(from[column]);
   }
 }
 

@@ -18,7 +18,7 @@ constexpr std::size_t kMaxRowBytes = 16 * 1024;
 
 }  // namespace
 
-PictureView::PictureView(QWidget* parent) : QWidget(parent), picture_(0, 0) {
+PictureView::PictureView(::Picture& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
   // paintEvent covers every pixel, so Qt need not erase first.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -13,7 +13,7 @@
 class QPainter;
 class QPlatformWindow;
 
-// Shows a core picture's bitmap unscaled from the top-left corner (on a
+// Shows a picture of the run, its bitmap unscaled from the top-left corner (on a
 // scaled screen: nearest neighbour at the exact factor, see device_pixels.h).
 // Until the picture's first drawing access, and wherever the bitmap does not
 // reach, the window's background shows.
@@ -26,7 +26,8 @@ class PictureView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PictureView(QWidget* parent = nullptr);
+  // The picture must outlive the view; it takes the view's size at each use.
+  PictureView(::Picture& picture, QWidget* parent);
   ~PictureView() override;
 
   // The picture, sized to this control at the moment of the call.
@@ -57,7 +58,7 @@ class PictureView : public QWidget {
   void PutToScreen(X11ScreenPut& put, const QRegion& region);
   void PaintBitmap(QPainter& painter, const QRect& rect);
 
-  ::Picture picture_;
+  ::Picture& picture_;
   std::unique_ptr<X11ScreenPut> screenPut_;
   // The native window screenPut_ was made for, or tried for.
   const QPlatformWindow* screenPutFor_ = nullptr;

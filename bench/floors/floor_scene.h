@@ -6,6 +6,7 @@
 // recognise this field too.
 
 #include "common/dimensions.h"
+#include "common/tick_length.h"
 
 namespace floor_scene {
 

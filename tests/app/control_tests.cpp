@@ -113,12 +113,20 @@ void ControlTests::spinEditBadInput_data() {
                                         << " 300 " << false << 300 << " 300 ";
   QTest::newRow("plus sign") << "VxSpinEdit"
                              << "+7" << false << 7 << "+7";
+  QTest::newRow("plus sign at the upper bound") << "VxSpinEdit"
+                                                << "+10" << false << 10 << "+10";
+  QTest::newRow("leading zero at the upper bound") << "VySpinEdit"
+                                                   << "010" << false << 10 << "010";
+  QTest::newRow("upper bound after a blank") << "XposSpinEdit"
+                                             << " 667" << false << 667 << " 667";
   QTest::newRow("largest int") << "YposSpinEdit"
                                << "2147483647" << false << 2147483647 << "359";
   QTest::newRow("just beyond int") << "YposSpinEdit"
                                    << "2147483648" << false << 21 << "359";
   QTest::newRow("smallest int") << "VxSpinEdit"
                                 << "-2147483648" << false << -2147483647 - 1 << "-10";
+  QTest::newRow("a digit more than the smallest int") << "VxSpinEdit"
+                                                      << "-21474836480" << false << -10 << "-10";
   QTest::newRow("1000 digits pasted") << "XposSpinEdit" << ThousandDigits() << true << 21 << "667";
   QTest::newRow("1000 digits pasted, negative") << "VySpinEdit" << ThousandDigits(u'-') << true << -10 << "-10";
 }
@@ -228,10 +236,10 @@ void ControlTests::clampingBeforeNeuStart() {
   QTest::mouseClick(form_->StartButton, Qt::LeftButton);
 
   QCOMPARE(spin->Text(), textAfter);
-  QCOMPARE(Ball->X, ball[0]);
-  QCOMPARE(Ball->Y, ball[1]);
-  QCOMPARE(Ball->Vx, ball[2]);
-  QCOMPARE(Ball->Vy, ball[3]);
+  QCOMPARE(Ball.X, ball[0]);
+  QCOMPARE(Ball.Y, ball[1]);
+  QCOMPARE(Ball.Vx, ball[2]);
+  QCOMPARE(Ball.Vy, ball[3]);
 }
 
 }  // namespace window_test

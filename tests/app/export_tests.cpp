@@ -48,13 +48,13 @@ class ExportTests : public QObject {
   // Closes a menu or dialog once the timer has ticked twice behind it, or
   // after 10 s; `later` gets the tick count at that moment.
   void CloseOnceTicked(QWidget* popup, std::uint64_t& later) {
-    const std::uint64_t until = form_->Recording.TickCount() + 2;
+    const std::uint64_t until = ProgramRun.Recording.TickCount() + 2;
     auto* poll = new QTimer(popup);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     connect(poll, &QTimer::timeout, popup, [this, popup, poll, clock, until, &later] {
-      if (form_->Recording.TickCount() < until && clock->elapsed() < 10000) return;
-      later = form_->Recording.TickCount();
+      if (ProgramRun.Recording.TickCount() < until && clock->elapsed() < 10000) return;
+      later = ProgramRun.Recording.TickCount();
       poll->stop();
       popup->close();
     });
@@ -64,18 +64,16 @@ class ExportTests : public QObject {
     for (int i = 0; i < n; ++i) form_->FlugTimerTimer(form_->FlugTimer);
   }
 
-  std::unique_ptr<ClockSeededRandom> random_;
+  std::unique_ptr<RandomGenerator> random_;
   std::unique_ptr<TSpielfeldForm> form_;
   std::unique_ptr<QTemporaryDir> folder_;
 };
 
 void ExportTests::init() {
-  Reibungsrechteck = {};
-  DiagrammX = 0;
-  Ball = new TBall();
+  ProgramRun = RunState();
   folder_ = std::make_unique<QTemporaryDir>();
   QVERIFY(folder_->isValid());
-  random_ = std::make_unique<ClockSeededRandom>(kSeed);
+  random_ = std::make_unique<RandomGenerator>(kSeed);
   form_ = std::make_unique<TSpielfeldForm>(*random_);
   form_->FlugTimer->stop();
   form_->show();
@@ -86,8 +84,6 @@ void ExportTests::cleanup() {
   form_.reset();
   random_.reset();
   folder_.reset();
-  delete Ball;
-  Ball = nullptr;
 }
 
 QStringList ExportTests::SaveThroughMenu(PictureMenu* menu, QAction* entry, const QString& path) {
@@ -202,7 +198,7 @@ void ExportTests::menuOpensAndTheTickGoesOn() {
   QStringList entries;
   connect(menu, &QMenu::aboutToShow, this, [&] {
     ++openings;
-    ticksAtOpening = form_->Recording.TickCount();
+    ticksAtOpening = ProgramRun.Recording.TickCount();
     for (const QAction* a : menu->actions()) entries << a->text();
     CloseOnceTicked(menu, ticksLater);
   });
@@ -237,7 +233,7 @@ void ExportTests::tickGoesOnWhileTheFileDialogIsOpen() {
   QTimer::singleShot(100, this, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     sawDialog = dialog != nullptr;
-    ticksAtOpening = form_->Recording.TickCount();
+    ticksAtOpening = ProgramRun.Recording.TickCount();
     if (dialog) CloseOnceTicked(dialog, ticksLater);
   });
   form_->FlugTimer->start();

@@ -78,9 +78,10 @@ class PictureViewTests : public QObject {
   // screen: at a fractional factor a repaint that misses the edge of its
   // area leaves slivers behind.
   void screenShowsTheBitmapAfterManyRepaints() {
+    Picture picture(0, 0);  // outlives the view
     QWidget window;
     window.setFixedSize(120, 90);
-    auto* view = new PictureView(&window);
+    auto* view = new PictureView(picture, &window);
     view->setGeometry(3, 7, 101, 77);  // odd offsets: edges fall between device pixels
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -33,8 +33,8 @@ void TickTests::startUp() {
   // Exactly one run was set up: four draws for random start values, no zone.
   QCOMPARE(random_->Draws(), 4);
   QVERIFY(form_->SpielfeldImage->Picture().HasBitmap());
-  QCOMPARE(Ball->Radius, 20.0f);
-  QCOMPARE(Ball->Farbe, clRed);
+  QCOMPARE(Ball.Radius, 20.0f);
+  QCOMPARE(Ball.Farbe, clRed);
   QCOMPARE(Reibungsrechteck, (FrictionZone{0, 0, 433, 380}));
   // Before the window is shown its frame is unknown; the client width is the
   // least its outer width can be.
@@ -43,7 +43,7 @@ void TickTests::startUp() {
 
   // That run is the core's, with the window's default settings.
   ReferenceRun reference(kSeed);
-  StartNewRun(reference.State(), ForThisWindow(NewRunSettings{}), reference.random);
+  reference.StartNewRun(ForThisWindow(NewRunSettings{}), reference.random);
   QCOMPARE(PictureDifference(form_->SpielfeldImage->Picture(), reference.field), QString());
 
   form_.reset();
@@ -58,11 +58,11 @@ void TickTests::timerDeliversTicks() {
 
 void TickTests::noTickAfterTheWindowIsGone() {
   form_->FlugTimer->start();
-  const TBall before = *Ball;
+  const TBall before = Ball;
   form_.reset();
   QTest::qWait(200);
-  QVERIFY(SameBits(Ball->X, before.X) && SameBits(Ball->Y, before.Y));
-  QVERIFY(SameBits(Ball->Vx, before.Vx) && SameBits(Ball->Vy, before.Vy));
+  QVERIFY(SameBits(Ball.X, before.X) && SameBits(Ball.Y, before.Y));
+  QVERIFY(SameBits(Ball.Vx, before.Vx) && SameBits(Ball.Vy, before.Vy));
 }
 
 void TickTests::ticksMatchCore_data() {
@@ -100,26 +100,22 @@ void TickTests::ticksMatchCore() {
 
   // The reference repeats the window's first run so its generator stays in step.
   ReferenceRun reference(kSeed);
-  StartNewRun(reference.State(), ForThisWindow(NewRunSettings{}), reference.random);
+  reference.StartNewRun(ForThisWindow(NewRunSettings{}), reference.random);
 
   NewRunSettings settings;
-  settings.GivenStartValues = vorgabe;
   form_->VorgabeCheckBox->setChecked(vorgabe);
   if (vorgabe) {
     form_->XposSpinEdit->SetValue(startValues[0]);
     form_->YposSpinEdit->SetValue(startValues[1]);
     form_->VxSpinEdit->SetValue(startValues[2]);
     form_->VySpinEdit->SetValue(startValues[3]);
-    settings.X = startValues[0];
-    settings.Y = startValues[1];
-    settings.Vx = startValues[2];
-    settings.Vy = startValues[3];
+    settings.GivenStart = StartValues{startValues[0], startValues[1], startValues[2], startValues[3]};
   }
-  settings.WithFrictionZone = zone;
+  settings.ZoneSwitch = zone;
   form_->ReibungsrechteckCheckBox->setChecked(zone);
   form_->DiagrammRadioGroup->SetItemIndex(itemIndex);
   form_->StartButtonClick(form_->StartButton);
-  NeuStart(reference.State(), ForThisWindow(settings), reference.random);
+  reference.NeuStart(ForThisWindow(settings), reference.random);
 
   for (int tick = 0; tick < ticks; ++tick) {
     const bool secondHalf = tick >= ticks / 2;
@@ -133,8 +129,8 @@ void TickTests::ticksMatchCore() {
     form_->FlugTimerTimer(form_->FlugTimer);
     reference.Tick(gravitation, reibung, zoneActive, itemIndex);
 
-    QVERIFY2(SameBits(Ball->X, reference.ball.X) && SameBits(Ball->Y, reference.ball.Y) &&
-                 SameBits(Ball->Vx, reference.ball.Vx) && SameBits(Ball->Vy, reference.ball.Vy),
+    QVERIFY2(SameBits(Ball.X, reference.ball.X) && SameBits(Ball.Y, reference.ball.Y) &&
+                 SameBits(Ball.Vx, reference.ball.Vx) && SameBits(Ball.Vy, reference.ball.Vy),
              qPrintable(QStringLiteral("ball differs after tick %1").arg(tick + 1)));
   }
   QCOMPARE(Reibungsrechteck, reference.zone);
@@ -208,7 +204,7 @@ void TickTests::diagramShowsBackgroundBeforeFirstTick() {
 
 void TickTests::neuStartByMouseClick() {
   ReferenceRun reference(kSeed);
-  StartNewRun(reference.State(), ForThisWindow(NewRunSettings{}), reference.random);
+  reference.StartNewRun(ForThisWindow(NewRunSettings{}), reference.random);
   for (int i = 0; i < 25; ++i) {
     form_->FlugTimerTimer(form_->FlugTimer);
     reference.Tick(5, 0, false, 1);
@@ -221,11 +217,11 @@ void TickTests::neuStartByMouseClick() {
   form_->VySpinEdit->SetValue(4);
   QTest::mouseClick(form_->StartButton, Qt::LeftButton);
 
-  NeuStart(reference.State(), ForThisWindow(NewRunSettings{true, 300, 50, -3, 4, false}), reference.random);
-  QCOMPARE(Ball->X, 300.0f);
-  QCOMPARE(Ball->Y, 50.0f);
-  QCOMPARE(Ball->Vx, -3.0f);
-  QCOMPARE(Ball->Vy, 4.0f);
+  reference.NeuStart(ForThisWindow(NewRunSettings{StartValues{300, 50, -3, 4}, false}), reference.random);
+  QCOMPARE(Ball.X, 300.0f);
+  QCOMPARE(Ball.Y, 50.0f);
+  QCOMPARE(Ball.Vx, -3.0f);
+  QCOMPARE(Ball.Vy, 4.0f);
   QCOMPARE(DiagrammX, static_cast<std::uint32_t>(form_->OuterWidth() + 1));
   QCOMPARE(PictureDifference(form_->SpielfeldImage->Picture(), reference.field), QString());
   QCOMPARE(random_->Draws(), 4);  // typed start values draw nothing

@@ -9,9 +9,7 @@
 namespace window_test {
 
 void WindowFixture::init() {
-  Reibungsrechteck = {};
-  DiagrammX = 0;
-  Ball = new TBall();
+  ProgramRun = RunState();
   CreateWindow();
 }
 
@@ -28,8 +26,6 @@ void WindowFixture::CreateWindow() {
 void WindowFixture::cleanup() {
   form_.reset();
   random_.reset();
-  delete Ball;
-  Ball = nullptr;
 }
 
 TSpinEdit* WindowFixture::SpinEdit(const QString& name) const { return form_->findChild<TSpinEdit*>(name); }

@@ -17,12 +17,12 @@
 #include "app/spielfeld_form.h"
 #include "app/widgets/spin_edit.h"
 #include "canvas/bitmap.h"
+#include "canvas/color.h"
 #include "canvas/picture.h"
 #include "common/dimensions.h"
 #include "diagram/quantity.h"
 #include "run/new_run.h"
-#include "run/run_world.h"
-#include "run/tick.h"
+#include "run/run_state.h"
 #include "simulation/ball.h"
 #include "simulation/random.h"
 
@@ -62,13 +62,12 @@ class SeededRandom final : public RandomSource {
 };
 
 // The same run computed with the core alone.
-struct ReferenceRun : StandaloneRun {
+struct ReferenceRun : RunState {
   explicit ReferenceRun(std::uint32_t seed) : random(seed) {}
 
-  RunWorld State() { return World(); }
-
   void Tick(int gravitation, int reibung, bool zoneActive, int itemIndex) {
-    ::Tick(World(), TickSettings{gravitation, reibung, zoneActive, QuantityAtItem(itemIndex)});
+    RunState::Tick(StepSettings{static_cast<std::uint8_t>(gravitation), static_cast<std::uint8_t>(reibung), zoneActive},
+                   QuantityAtItem(itemIndex));
   }
 
   SeededRandom random;
@@ -102,16 +101,13 @@ inline QString PictureDifference(const Picture& actual, const Picture& expected)
 
 inline bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// A TColor ($00BBGGRR) as the screen shows it.
-inline QRgb ScreenColour(TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 // Compares a part of a screen image with a bitmap placed at (left, top).
 inline QString ScreenDifference(const QImage& screen, const Bitmap& bitmap, int left, int top, int columns, int rows,
                                 int bitmapLeft = 0, int bitmapTop = 0) {
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x) {
       const QRgb shown = screen.pixel(left + x, top + y) | 0xFF000000u;
-      const QRgb expected = ScreenColour(bitmap.At(bitmapLeft + x, bitmapTop + y));
+      const QRgb expected = OpaqueArgb(bitmap.At(bitmapLeft + x, bitmapTop + y));
       if (shown != expected) {
         return QStringLiteral("screen (%1, %2): %3 instead of %4")
             .arg(left + x)
@@ -130,8 +126,9 @@ inline QString ThousandDigits(QChar sign = QChar()) {
   return digits;
 }
 
-// Creates the window before each test, with a seeded generator and its timer
-// stopped, so that every test runs exactly the ticks it asks for.
+// Starts the program's run afresh and creates the window before each test,
+// with a seeded generator and its timer stopped, so that every test runs
+// exactly the ticks it asks for.
 class WindowFixture : public QObject {
   Q_OBJECT
 

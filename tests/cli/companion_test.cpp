@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "canvas/bitmap.h"
+#include "diagram/quantity.h"
 #include "output/csv.h"
-#include "run/recorded_run.h"
-#include "run/run_world.h"
+#include "run/run_state.h"
 #include "simulation/random.h"
 
 namespace {
@@ -106,11 +106,14 @@ TEST_F(Companion, EveryBadArgumentGetsOneLineAndStatus2AndNoFile) {
       {{"--seed", "-3"}, false},
       {{"--diagramm", "w"}, false},
       {{"--zone", "10,10,5,20"}, false},
+      {{"--zone", "10,200,50,100"}, false},
       {{"--zone", "0,0,433,100"}, false},
       {{"--zone", "1,2,3"}, false},
       {{"--zone", "1,2,3,4", "--reibungsrechteck"}, false},
       {{"--start", "100,100,0,0"}, false},
       {{"--zufall=ja"}, false},
+      {{"--reibungsrechteck=ja"}, false},
+      {{"--diagramm", ""}, false},
       {{"-o", ""}, false},
       {{"--start", "19,100,0,0", "--ticks", "5"}, true},
       {{"--start", "100,360,0,0", "--ticks", "5"}, true},
@@ -179,7 +182,7 @@ TEST_F(Companion, StandardOutputAndFileHoldTheSameCsv) {
   EXPECT_EQ(quiet.status, 0);
   EXPECT_EQ(quiet.out, "");
   EXPECT_EQ(Read(File("run.csv")), toStdout.out);
-  EXPECT_EQ(toStdout.out.rfind(std::string(kCsvHeader) + "\n0,0,100,50,3,-4,5,,,,0,0,433,380\n", 0), 0u);
+  EXPECT_EQ(toStdout.out.rfind(CsvHeader() + "\n0,0,100,50,3,-4,5,,,,0,0,433,380\n", 0), 0u);
   EXPECT_EQ(std::count(toStdout.out.begin(), toStdout.out.end(), '\n'), 402);
 }
 
@@ -222,15 +225,61 @@ TEST_F(Companion, PicturesAreTheCoresBitmapsAfterTheLastTick) {
                         "--ticks", "300", "--spielfeld-png", File("field.png"), "--diagramm-png", File("diagram.png")});
   ASSERT_EQ(r.status, 0) << r.err;
 
-  StandaloneRun run;
-  RunRecording recording;
-  ClockSeededRandom random(11);
+  RunState run;
+  RandomGenerator random(11);
   NewRunSettings start;
-  start.WithFrictionZone = true;
-  StartNewRun(run.World(), start, random, recording);
-  for (int t = 0; t < 300; ++t) Tick(run.World(), TickSettings{5, 4, true, Quantity::Vx}, recording);
+  start.ZoneSwitch = true;
+  run.StartNewRun(start, random);
+  for (int t = 0; t < 300; ++t) run.Tick(StepSettings{5, 4, true}, Quantity::Vx);
   ExpectSamePicture(File("field.png"), *run.Spielfeld.Bitmap());
   ExpectSamePicture(File("diagram.png"), *run.Diagramm.Bitmap());
+}
+
+// The start row of a run's CSV: tick 0, the start values, the zone.
+std::vector<std::string> StartRow(const std::string& csv) {
+  const std::size_t begin = csv.find('\n') + 1;
+  std::vector<std::string> cells;
+  std::stringstream row(csv.substr(begin, csv.find('\n', begin) - begin));
+  for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+  return cells;
+}
+
+// A given zone replaces the drawn one and nothing else: the start values are
+// those of the same seed without a zone, and the zone is the one given, even
+// where its top lies beyond its right.
+TEST_F(Companion, AGivenZoneLeavesTheSeedsStartValues) {
+  for (const char* seed : {"7", "42"}) {
+    const Result alone = Run({"--zufall", "--seed", seed, "--ticks", "0"});
+    const Result drawnZone = Run({"--zufall", "--seed", seed, "--reibungsrechteck", "--ticks", "0"});
+    const Result givenZone = Run({"--zufall", "--seed", seed, "--zone", "0,100,50,200", "--ticks", "0"});
+    ASSERT_EQ(givenZone.status, 0) << givenZone.err;
+    const std::vector<std::string> a = StartRow(alone.out), d = StartRow(drawnZone.out), g = StartRow(givenZone.out);
+    ASSERT_EQ(g.size(), 14u);
+    for (std::size_t column = 2; column <= 5; ++column) {
+      EXPECT_EQ(g[column], a[column]) << "seed " << seed << ", column " << column;
+      EXPECT_EQ(d[column], a[column]) << "seed " << seed << ", column " << column;
+    }
+    EXPECT_EQ(g[10] + "," + g[11] + "," + g[12] + "," + g[13], "0,100,50,200");
+    EXPECT_NE(d[10] + "," + d[11] + "," + d[12] + "," + d[13], "0,0,433,380");
+  }
+}
+
+// Each quantity by its command-line name: the diagram is the one the run
+// plots for that quantity.
+TEST_F(Companion, EveryQuantityIsPlottedByItsName) {
+  for (const QuantityNames& q : kQuantities) {
+    const std::string option(q.Option);
+    const Result r =
+        Run({"--start", "100,120,4,-6", "--diagramm", option, "--ticks", "40", "--diagramm-png", File("diagram.png")});
+    ASSERT_EQ(r.status, 0) << option << ": " << r.err;
+    RunState run;
+    RandomGenerator unused;
+    NewRunSettings start;
+    start.GivenStart = StartValues{100, 120, 4, -6};
+    run.StartNewRun(start, unused);
+    for (int t = 0; t < 40; ++t) run.Tick(StepSettings{}, q.Id);
+    ExpectSamePicture(File("diagram.png"), *run.Diagramm.Bitmap());
+  }
 }
 
 TEST_F(Companion, BeforeTheFirstTickTheDiagramIsWhite) {

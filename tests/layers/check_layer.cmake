@@ -1,7 +1,11 @@
 # Compiles one line, `#include "<HEADER>"`, with the include path a core
 # layer's own sources get, and checks the outcome: EXPECT allowed means it
 # must compile, forbidden means the header must not be found.
-#   cmake -DCOMPILER=... -DLAYER_VIEW=... -DHEADER=... -DEXPECT=allowed|forbidden -DWORK=... -P check_layer.cmake
+#   cmake -DCOMPILER=... -DLAYER_VIEW=... -DHEADER=... -DSOURCE=... -DEXPECT=allowed|forbidden -DWORK=... -P check_layer.cmake
+# A header that is not in the source tree proves nothing, so it fails.
+if(NOT EXISTS ${SOURCE}/${HEADER})
+  message(FATAL_ERROR "${HEADER} is not in the source tree: the case checks nothing")
+endif()
 file(MAKE_DIRECTORY ${WORK})
 string(MAKE_C_IDENTIFIER "${HEADER}" stem)
 set(source ${WORK}/${stem}.cpp)

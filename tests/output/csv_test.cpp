@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "run/recorded_run.h"
+#include <memory>
+
 #include "run/recording.h"
-#include "run/run_world.h"
+#include "run/run_state.h"
 #include "simulation/random.h"
 
 namespace {
@@ -80,39 +81,43 @@ TEST(CsvSeconds, AreTheTickTimesTheTickLengthExactly) {
 // A run with a random zone and changing settings, recorded as the window
 // records it, beside the same run driven without a recording.
 struct RecordedFlight : testing::Test {
-  static TickSettings SettingsAt(int tick) {
-    TickSettings s;
-    s.GravityLevel = tick / 100 % 11;
-    s.FrictionLevel = 10 - tick / 70 % 11;
-    s.FrictionOnlyInZone = tick % 300 < 200;
+  static StepSettings SettingsAt(int tick) {
+    StepSettings s;
+    s.GravityLevel = static_cast<std::uint8_t>(tick / 100 % 11);
+    s.FrictionLevel = static_cast<std::uint8_t>(10 - tick / 70 % 11);
+    s.ZoneSwitch = tick % 300 < 200;
     return s;
   }
 
-  void Fly(int ticks, RunRecording& recording) {
+  const RunRecording& Fly(int ticks, std::uint64_t capacity = RunRecording::kOneDayOfTicks) {
+    recorded = std::make_unique<RunState>(capacity);
+    RunState plain(0);
     NewRunSettings start;
-    start.WithFrictionZone = true;
-    ClockSeededRandom random(7), sameRandom(7);
-    StartNewRun(recorded.World(), start, random, recording);
-    StartNewRun(plain.World(), start, sameRandom);
+    start.ZoneSwitch = true;
+    RandomGenerator random(7), sameRandom(7);
+    recorded->StartNewRun(start, random);
+    plain.StartNewRun(start, sameRandom);
     for (int t = 1; t <= ticks; ++t) {
-      Tick(recorded.World(), SettingsAt(t), recording);
-      Tick(plain.World(), SettingsAt(t));
+      recorded->Tick(SettingsAt(t), Quantity::Y);
+      plain.Tick(SettingsAt(t), Quantity::Y);
       states.push_back(plain.Ball);
     }
+    return recorded->Recording;
   }
 
-  StandaloneRun recorded, plain;
+  std::unique_ptr<RunState> recorded;
   std::vector<TBall> states;
 };
 
 TEST_F(RecordedFlight, CsvHoldsEveryTickBitForBit) {
-  RunRecording recording;
   constexpr int kTicks = 3000;
-  Fly(kTicks, recording);
+  const RunRecording& recording = Fly(kTicks);
 
   const std::vector<std::string> lines = Split(CsvText(recording), '\n');
   ASSERT_EQ(lines.size(), kTicks + 3u);  // header, start row, ticks, and the empty rest after the last newline
-  EXPECT_EQ(lines[0], kCsvHeader);
+  EXPECT_EQ(lines[0],
+            "tick,t_s,x_px,y_px,vx_px_per_tick,vy_px_per_tick,v_px_per_tick,gravitation,reibung,reibungsrechteck,"
+            "zone_left,zone_top,zone_right,zone_bottom");
   EXPECT_EQ(lines.back(), "");
   const std::size_t columns = Split(lines[0], ',').size();
 
@@ -130,7 +135,7 @@ TEST_F(RecordedFlight, CsvHoldsEveryTickBitForBit) {
     const std::vector<std::string> row = Split(lines[static_cast<std::size_t>(t) + 1], ',');
     ASSERT_EQ(row.size(), columns) << "tick " << t;
     const TBall& b = states[static_cast<std::size_t>(t) - 1];
-    const TickSettings s = SettingsAt(t);
+    const StepSettings s = SettingsAt(t);
     EXPECT_EQ(row[0], std::to_string(t));
     EXPECT_EQ(Bits(ReadFloat(row[2])), Bits(b.X)) << "tick " << t;
     EXPECT_EQ(Bits(ReadFloat(row[3])), Bits(b.Y)) << "tick " << t;
@@ -138,20 +143,18 @@ TEST_F(RecordedFlight, CsvHoldsEveryTickBitForBit) {
     EXPECT_EQ(Bits(ReadFloat(row[5])), Bits(b.Vy)) << "tick " << t;
     EXPECT_EQ(ReadFloat(row[6]), static_cast<float>(std::sqrt(static_cast<long double>(b.Vx) * b.Vx +
                                                               static_cast<long double>(b.Vy) * b.Vy)));
-    EXPECT_EQ(row[7] + "," + row[8] + "," + row[9], std::to_string(s.GravityLevel) + "," +
-                                                        std::to_string(s.FrictionLevel) + "," +
-                                                        (s.FrictionOnlyInZone ? "1" : "0"));
+    EXPECT_EQ(
+        row[7] + "," + row[8] + "," + row[9],
+        std::to_string(s.GravityLevel) + "," + std::to_string(s.FrictionLevel) + "," + (s.ZoneSwitch ? "1" : "0"));
     EXPECT_EQ(row[10] + row[11] + row[12] + row[13], "");
   }
 }
 
 TEST(CsvStartRow, GivenStartWithoutZone) {
-  StandaloneRun run;
-  ClockSeededRandom random(1);
-  RunRecording recording;
-  const NewRunSettings start{.GivenStartValues = true, .X = 100, .Y = 50, .Vx = 3, .Vy = -4};
-  StartNewRun(run.World(), start, random, recording);
-  EXPECT_EQ(CsvText(recording), std::string(kCsvHeader) + "\n0,0,100,50,3,-4,5,,,,0,0,433,380\n");
+  RunState run;
+  RandomGenerator random(1);
+  run.StartNewRun({.GivenStart = StartValues{100, 50, 3, -4}}, random);
+  EXPECT_EQ(CsvText(run.Recording), CsvHeader() + "\n0,0,100,50,3,-4,5,,,,0,0,433,380\n");
 }
 
 // The bound keeps the newest ticks and the start; the file says what is missing.
@@ -169,9 +172,8 @@ TEST_F(RecordedFlight, BeyondTheBoundTheOldestTicksGoAndTheFileSaysSo) {
       {5000, 12345, "# ticks 1 to 7345 dropped; the rows go on at tick 7346"},
   };
   for (const auto& c : cases) {
-    RunRecording recording(static_cast<std::uint64_t>(c.capacity));
     states.clear();
-    Fly(c.ticks, recording);
+    const RunRecording& recording = Fly(c.ticks, static_cast<std::uint64_t>(c.capacity));
     const std::vector<std::string> lines = Split(CsvText(recording), '\n');
     const int kept = std::min(c.ticks, c.capacity);
     const std::size_t first = c.marker ? 3 : 2;
@@ -191,11 +193,10 @@ TEST_F(RecordedFlight, BeyondTheBoundTheOldestTicksGoAndTheFileSaysSo) {
 }
 
 TEST_F(RecordedFlight, ANewRunForgetsTheOldOne) {
-  RunRecording recording(5);
-  Fly(12, recording);
-  ClockSeededRandom random(3);
-  NeuStart(recorded.World(), NewRunSettings{}, random, recording);
-  Tick(recorded.World(), TickSettings{}, recording);
+  const RunRecording& recording = Fly(12, 5);
+  RandomGenerator random(3);
+  recorded->NeuStart(NewRunSettings{}, random);
+  recorded->Tick(StepSettings{}, Quantity::Y);
   EXPECT_EQ(recording.TickCount(), 1u);
   EXPECT_FALSE(recording.Dropped());
   EXPECT_EQ(recording.Begin().Zone, (FrictionZone{0, 0, 433, 380}));
@@ -203,13 +204,12 @@ TEST_F(RecordedFlight, ANewRunForgetsTheOldOne) {
 }
 
 TEST(CsvWrite, StopsAtTheFirstFailedWrite) {
-  RunRecording recording;
-  StandaloneRun run;
-  ClockSeededRandom random(2);
-  StartNewRun(run.World(), NewRunSettings{}, random, recording);
-  for (int t = 0; t < 5000; ++t) Tick(run.World(), TickSettings{}, recording);
+  RunState run;
+  RandomGenerator random(2);
+  run.StartNewRun(NewRunSettings{}, random);
+  for (int t = 0; t < 5000; ++t) run.Tick(StepSettings{}, Quantity::Y);
   int calls = 0;
-  EXPECT_FALSE(WriteCsv(recording, [&calls](std::string_view) { return ++calls > 1 ? false : true; }));
+  EXPECT_FALSE(WriteCsv(run.Recording, [&calls](std::string_view) { return ++calls > 1 ? false : true; }));
   EXPECT_EQ(calls, 2);
 }
 

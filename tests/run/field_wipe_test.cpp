@@ -10,7 +10,6 @@
 #include "canvas/picture.h"
 #include "diagram/time_diagram.h"
 #include "run/new_run.h"
-#include "run/tick.h"
 #include "simulation/extended.h"
 #include "tests/run/run_fixture.h"
 
@@ -21,7 +20,7 @@ using FieldWipe = NewRun;
 
 TEST_F(FieldWipe, FirstRunLeavesWhiteInsideABlackEdge) {
   ScriptedRandom random;
-  StartNewRun(State(), BallOutside(), random);  // the window's creation: no pmCopy first
+  StartNewRun(BallOutside(), random);  // the window's creation: no pmCopy first
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) ASSERT_EQ(At(x, y), OnEdge(x, y) ? clBlack : clWhite) << x << "," << y;
 }
@@ -47,7 +46,7 @@ void PrintTo(const History& h, std::ostream* os) { *os << h.Name; }
 class FieldWipeAfter : public FieldWipe, public testing::WithParamInterface<History> {
  public:
   // One tick under gravity 5.
-  void Tick() { ::Tick(State(), TickSettings{}); }
+  void Tick() { RunState::Tick(StepSettings{}, Quantity::Y); }
 };
 
 // Compared with the same run on a new picture, bit for bit: one ball, and
@@ -58,15 +57,11 @@ TEST_P(FieldWipeAfter, NothingOfThePreviousRunIsLeft) {
 
   RunParts fresh;
   ScriptedRandom none;
-  StartNewRun(fresh.State(), BallAt(150, 200), none);
+  fresh.StartNewRun(BallAt(150, 200), none);
   EXPECT_TRUE(Pixels() == fresh.Pixels());
 }
 
-NewRunSettings WithZone() {
-  NewRunSettings s;
-  s.WithFrictionZone = true;
-  return s;
-}
+NewRunSettings WithZone() { return Drawn(true); }
 
 INSTANTIATE_TEST_SUITE_P(Histories, FieldWipeAfter,
                          testing::Values(History{"RandomBall",
@@ -103,9 +98,9 @@ TEST_P(FieldWipeMode, OnlyCopyingWipes) {
   StartRun(BallAt(100, 100));
   ScriptedRandom none;
   if (c.NeuStartFirst) {
-    NeuStart(State(), BallOutside(), none);
+    NeuStart(BallOutside(), none);
   } else {
-    StartNewRun(State(), BallOutside(), none);
+    StartNewRun(BallOutside(), none);
   }
   EXPECT_EQ(At(100, 100), c.OldCentre);
   EXPECT_EQ(At(0, 0), c.Edge);
@@ -153,7 +148,7 @@ TEST_F(FieldWipe, RequestsADiagramRestart) {
     ScriptedRandom none;
     NewRunSettings settings = BallAt(100, 100);
     settings.WindowWidth = width;
-    NeuStart(State(), settings, none);
+    NeuStart(settings, none);
     EXPECT_EQ(diagrammX, static_cast<std::uint32_t>(width + 1));
   }
 }

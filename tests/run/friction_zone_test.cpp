@@ -77,7 +77,7 @@ TEST_F(NewRun, ZoneOverTheBallIsRestoredByTheFirstErase) {
 
   RunParts zoneAlone;
   ScriptedRandom random(draws);
-  StartNewRun(zoneAlone.State(), BallOutside(true), random);
+  zoneAlone.StartNewRun(BallOutside(true), random);
   EXPECT_TRUE(Pixels() == zoneAlone.Pixels());
 }
 

@@ -10,6 +10,7 @@
 #include "canvas/picture.h"
 #include "common/dimensions.h"
 #include "run/new_run.h"
+#include "run/run_state.h"
 #include "simulation/ball.h"
 #include "simulation/friction_zone.h"
 #include "simulation/random.h"
@@ -46,33 +47,28 @@ constexpr int kWidth = dimensions::kFieldWidth;
 constexpr int kHeight = dimensions::kFieldHeight;
 constexpr int kWindowWidth = NewRunSettings{}.WindowWidth;
 
+inline NewRunSettings BallAt(int x, int y, bool zone = false, int vx = 0, int vy = 0) {
+  NewRunSettings s;
+  s.GivenStart = StartValues{x, y, vx, vy};
+  s.ZoneSwitch = zone;
+  return s;
+}
+
 // Start values that put the ball wholly outside the picture, so that the
 // field shows only what the run itself drew besides it.
-inline NewRunSettings BallOutside(bool zone = false) {
+inline NewRunSettings BallOutside(bool zone = false) { return BallAt(667, 100, zone); }
+
+inline NewRunSettings Drawn(bool zone = false) {
   NewRunSettings s;
-  s.GivenStartValues = true;
-  s.X = 667;
-  s.Y = 100;
-  s.WithFrictionZone = zone;
+  s.ZoneSwitch = zone;
   return s;
 }
 
-inline NewRunSettings BallAt(int x, int y, bool zone = false) {
-  NewRunSettings s;
-  s.GivenStartValues = true;
-  s.X = x;
-  s.Y = y;
-  s.WithFrictionZone = zone;
-  return s;
-}
-
-// A field with everything a new run writes.
-struct RunParts {
-  RunWorld State() { return {field, diagram, ball, zone, diagrammX}; }
-
+// A run, with short names for the parts a new run writes.
+struct RunParts : RunState {
   void StartRun(const NewRunSettings& s, std::vector<std::int32_t> draws = {}) {
     ScriptedRandom random(std::move(draws));
-    NeuStart(State(), s, random);
+    NeuStart(s, random);
   }
 
   TColor At(int x, int y) const { return field.Bitmap()->At(x, y); }
@@ -85,11 +81,11 @@ struct RunParts {
   // The 5-pixel wipe outline lies inside the picture's edge.
   static bool OnEdge(int x, int y) { return x < 5 || y < 5 || x >= kWidth - 5 || y >= kHeight - 5; }
 
-  Picture field{kWidth, kHeight};
-  Picture diagram{dimensions::kDiagramWidth, dimensions::kDiagramHeight};
-  TBall ball;
-  FrictionZone zone{};
-  std::uint32_t diagrammX = 0;
+  Picture& field = Spielfeld;
+  Picture& diagram = Diagramm;
+  TBall& ball = Ball;
+  FrictionZone& zone = Reibungsrechteck;
+  std::uint32_t& diagrammX = DiagrammX;
 };
 
 class NewRun : public testing::Test, public RunParts {};

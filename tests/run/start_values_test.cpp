@@ -14,18 +14,9 @@
 namespace run_test {
 namespace {
 
-NewRunSettings Random(bool zone = false) {
-  NewRunSettings s;
-  s.WithFrictionZone = zone;
-  return s;
-}
+NewRunSettings Random(bool zone = false) { return Drawn(zone); }
 
-NewRunSettings Given(int x, int y, int vx, int vy, bool zone = false) {
-  NewRunSettings s = BallAt(x, y, zone);
-  s.Vx = vx;
-  s.Vy = vy;
-  return s;
-}
+NewRunSettings Given(int x, int y, int vx, int vy, bool zone = false) { return BallAt(x, y, zone, vx, vy); }
 
 struct StartCase {
   std::string Name;
@@ -68,13 +59,13 @@ const std::vector<StartCase> kStarts = {
      {10, 30, 20, 40}},
 };
 
-class StartValues : public NewRun, public testing::WithParamInterface<StartCase> {};
+class StartValuesOfARun : public NewRun, public testing::WithParamInterface<StartCase> {};
 
-TEST_P(StartValues, TakeTheSettingsOrTheDraws) {
+TEST_P(StartValuesOfARun, TakeTheSettingsOrTheDraws) {
   const StartCase& c = GetParam();
   zone = {1, 2, 3, 4};  // a zone from an earlier run is always replaced
   ScriptedRandom random(c.Draws);
-  NeuStart(State(), c.Settings, random);
+  NeuStart(c.Settings, random);
 
   EXPECT_EQ(random.Asked(), c.Asked);
   EXPECT_EQ(ball.X, c.X);
@@ -86,18 +77,18 @@ TEST_P(StartValues, TakeTheSettingsOrTheDraws) {
   EXPECT_EQ(zone, c.Zone);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, StartValues, testing::ValuesIn(kStarts),
+INSTANTIATE_TEST_SUITE_P(Settings, StartValuesOfARun, testing::ValuesIn(kStarts),
                          [](const testing::TestParamInfo<StartCase>& info) { return info.param.Name; });
 
 // The n of each draw comes from the picture's size at the moment.
 TEST_F(NewRun, DrawsFollowTheFieldSize) {
-  Picture small{200, 100};
+  field.SetSize(200, 100);
   ScriptedRandom random({0, 0, 0, 0, 0, 0, 0, 0});
-  NeuStart({small, diagram, ball, zone, diagrammX}, Random(true), random);
+  NeuStart(Random(true), random);
   EXPECT_EQ(random.Asked(), (std::vector<std::int32_t>{160, 60, 21, 21, 200, 200, 100, 100}));
 
   ScriptedRandom none;
-  NeuStart({small, diagram, ball, zone, diagrammX}, Given(5, 5, 0, 0), none);
+  NeuStart(Given(5, 5, 0, 0), none);
   EXPECT_EQ(zone, (FrictionZone{0, 0, 200, 100}));
 }
 
@@ -108,11 +99,7 @@ TEST_F(NewRun, StartOutsideIsMirroredByTheFirstStep) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) ASSERT_EQ(At(x, y), OnEdge(x, y) ? clBlack : clWhite) << x << "," << y;
 
-  StepInputs still;
-  still.GravityLevel = 0;
-  ball.Zeichnen(field.Canvas());
-  ball.Bewegen(still);
-  ball.Zeichnen(field.Canvas());
+  Tick(StepSettings{0, 0, false}, Quantity::Y);
   EXPECT_EQ(ball.X, 157.0f);
   EXPECT_EQ(ball.Y, 100.0f);
   EXPECT_EQ(At(157, 100), clRed);

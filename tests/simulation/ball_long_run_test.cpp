@@ -29,8 +29,8 @@ std::vector<State> Flight(int friction) {
   TBall ball;
   ball.Init(100, 21, 0, 0, 20, clRed);
   StepInputs in;
-  in.GravityLevel = 5;
-  in.FrictionLevel = friction;
+  in.Settings.GravityLevel = 5;
+  in.Settings.FrictionLevel = static_cast<std::uint8_t>(friction);
   std::vector<State> states{{ball.X, ball.Y, ball.Vx, ball.Vy}};
   for (int n = 1; n <= kTicks; ++n) {
     ball.Bewegen(in);

@@ -30,14 +30,14 @@ struct StepCase {
 // row says otherwise.
 StepInputs Levels(int gravity, int friction) {
   StepInputs in;
-  in.GravityLevel = gravity;
-  in.FrictionLevel = friction;
+  in.Settings.GravityLevel = static_cast<std::uint8_t>(gravity);
+  in.Settings.FrictionLevel = static_cast<std::uint8_t>(friction);
   return in;
 }
 
 StepInputs InZone(FrictionZone zone, int gravity = 0, int friction = 10) {
   StepInputs in = Levels(gravity, friction);
-  in.FrictionOnlyInZone = true;
+  in.Settings.ZoneSwitch = true;
   in.Zone = zone;
   return in;
 }

@@ -16,7 +16,7 @@ class RandomRange : public testing::TestWithParam<std::int32_t> {};
 
 TEST_P(RandomRange, StaysWithinZeroToNMinusOne) {
   const std::int32_t n = GetParam();
-  ClockSeededRandom random(7);
+  RandomGenerator random(7);
   std::int32_t lowest = kMax;
   std::int32_t highest = -1;
   for (int i = 0; i < 20000; ++i) {
@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RandomRange, testing::Values(1, 2, 3, 21, 340, 3
 
 // Asking for nothing takes nothing from the sequence.
 TEST(RandomEmptyRange, GivesZeroWithoutDrawing) {
-  ClockSeededRandom random(11);
-  ClockSeededRandom twin(11);
+  RandomGenerator random(11);
+  RandomGenerator twin(11);
   for (std::int32_t n : {0, -1, -433, std::numeric_limits<std::int32_t>::min()}) EXPECT_EQ(random.Random(n), 0);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(random.Random(1000), twin.Random(1000));
 }
@@ -56,7 +56,7 @@ class RandomUniform : public testing::TestWithParam<UniformCase> {};
 // fixed, so the test is deterministic.
 TEST_P(RandomUniform, PassesChiSquare) {
   const UniformCase c = GetParam();
-  ClockSeededRandom random(20240601);
+  RandomGenerator random(20240601);
   const int perBin = 500;
   const long draws = static_cast<long>(c.Bins) * perBin;
   std::vector<long> counts(static_cast<std::size_t>(c.Bins), 0);
@@ -77,9 +77,28 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RandomUniform,
                          testing::Values(UniformCase{2, 2}, UniformCase{3, 3}, UniformCase{21, 21},
                                          UniformCase{433, 433}, UniformCase{kMax, 64}, UniformCase{3 << 29, 48}));
 
+// The mapping is the project's own, so one seed gives these numbers with
+// every standard library: a range where a quarter of the outputs are drawn
+// again, and the largest range.
+TEST(RandomSequence, IsTheSameWithEveryLibrary) {
+  const struct {
+    std::int32_t N;
+    std::vector<std::int32_t> Values;
+  } cases[] = {
+      {3 << 29, {1084046906, 61999910, 1088664986, 155170342, 209098797, 1107745875, 353621644, 83698520}},
+      {kMax, {1445395874, 82666546, 483803491, 1451553314, 194061417, 206893790, 278798396, 1476994500}},
+  };
+  for (const auto& c : cases) {
+    RandomGenerator random(5);
+    std::vector<std::int32_t> values;
+    for (std::size_t i = 0; i < c.Values.size(); ++i) values.push_back(random.Random(c.N));
+    EXPECT_EQ(values, c.Values) << "n = " << c.N;
+  }
+}
+
 TEST(RandomSeeding, RandomizeLeavesTheFixedSequence) {
-  ClockSeededRandom seeded;
-  ClockSeededRandom unseeded;
+  RandomGenerator seeded;
+  RandomGenerator unseeded;
   seeded.Randomize();
   bool differs = false;
   for (int i = 0; i < 4; ++i) differs |= seeded.Random(1 << 30) != unseeded.Random(1 << 30);

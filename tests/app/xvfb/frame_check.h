@@ -10,6 +10,7 @@
 
 #include "canvas/geometry.h"
 #include "common/dimensions.h"
+#include "run/new_run.h"
 
 namespace xvfb {
 
