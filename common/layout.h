@@ -89,10 +89,15 @@ struct NumberRange {
   int Initial = 0;
 };
 
+// A given start centre lies within the walls: up to the field's size less
+// the ball's radius and one, as a drawn start does.
 inline constexpr NumberRange kNumbers[] = {
-    {"XposSpinEdit", 21, 667, 21},     {"YposSpinEdit", 21, dimensions::kFieldHeight - 21, 21},
-    {"VxSpinEdit", -10, 10, 0},        {"VySpinEdit", -10, 10, 0},
-    {"GravitationTrackBar", 0, 10, 5}, {"ReibungTrackBar", 0, 10, 0},
+    {"XposSpinEdit", 21, dimensions::kFieldWidth - 21, 21},
+    {"YposSpinEdit", 21, dimensions::kFieldHeight - 21, 21},
+    {"VxSpinEdit", -10, 10, 0},
+    {"VySpinEdit", -10, 10, 0},
+    {"GravitationTrackBar", 0, 10, 5},
+    {"ReibungTrackBar", 0, 10, 0},
 };
 
 constexpr const NumberRange& Numbers(std::string_view name) {

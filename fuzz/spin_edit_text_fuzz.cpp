@@ -60,7 +60,8 @@ int ModelValue(const std::u16string& text, int minValue) {
 
 std::u16string ModelAfterFocusLoss(const std::u16string& text, int minValue, int maxValue) {
   const Reading r = Read(text);
-  if (!r.number || (r.value >= minValue && r.value <= maxValue)) return text;
+  if (!r.number) return Decimal(minValue);
+  if (r.value >= minValue && r.value <= maxValue) return text;
   return Decimal(Clamp(r.value, minValue, maxValue));
 }
 
@@ -108,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int minValue = 0, maxValue = 0;
   switch (in.ConsumeIntegralInRange(0, 2)) {
     case 0: {  // the window's ranges
-      const int ranges[][2] = {{21, 667}, {21, 359}, {-10, 10}};
+      const int ranges[][2] = {{21, 412}, {21, 359}, {-10, 10}};
       const auto& r = ranges[in.ConsumeIntegralInRange(0, 2)];
       minValue = r[0];
       maxValue = r[1];
@@ -134,8 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (Units(left) != ModelAfterFocusLoss(units, minValue, maxValue)) {
     Finding("text after focus loss", text, minValue, maxValue, steps);
   }
-  if (left != text && !InRange(left, minValue, maxValue))
-    Finding("focus loss left the range", text, minValue, maxValue, steps);
+  if (!InRange(left, minValue, maxValue)) Finding("focus loss left the range", text, minValue, maxValue, steps);
   // Leaving twice changes nothing more.
   if (SpinEditTextAfterFocusLoss(left, minValue, maxValue) != left) {
     Finding("focus loss is not settled", text, minValue, maxValue, steps);

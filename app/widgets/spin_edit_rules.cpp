@@ -42,7 +42,8 @@ QString SpinEditTextAfterFocusLoss(const QString& text, int minValue, int maxVal
   const WholeNumberText read = ReadWholeNumber(text);
   switch (read.kind) {
     case WholeNumberText::Kind::NotANumber:
-      return text;
+      // What the edit shows is what a new run reads.
+      return QString::number(minValue);
     case WholeNumberText::Kind::TooLarge:
       return QString::number(maxValue);
     case WholeNumberText::Kind::TooSmall:
@@ -52,7 +53,7 @@ QString SpinEditTextAfterFocusLoss(const QString& text, int minValue, int maxVal
       if (read.value >= minValue && read.value <= maxValue) return text;
       return QString::number(Clamp(read.value, minValue, maxValue));
   }
-  return text;
+  return QString::number(minValue);
 }
 
 QString SpinEditTextAfterStep(const QString& text, int steps, int minValue, int maxValue) {

@@ -11,8 +11,8 @@
 int SpinEditValue(const QString& text, int minValue);
 
 // The text once the focus has left: a whole number beyond the range becomes
-// the nearer bound; a number in range keeps its spelling and any other text
-// stays as it is.
+// the nearer bound, any other text the minimum, which is what a new run
+// reads from it; a number in range keeps its spelling.
 QString SpinEditTextAfterFocusLoss(const QString& text, int minValue, int maxValue);
 
 // The text after stepping by `steps` from the number typed, pulled into the

@@ -78,7 +78,7 @@ void LayoutTests::controlDefaults() {
     QString text;
   };
   for (const Spin& spin :
-       {Spin{form_->XposSpinEdit, 21, 667, QStringLiteral("21")},
+       {Spin{form_->XposSpinEdit, 21, 412, QStringLiteral("21")},
         Spin{form_->YposSpinEdit, 21, 359, QStringLiteral("21")}, Spin{form_->VxSpinEdit, -10, 10, QStringLiteral("0")},
         Spin{form_->VySpinEdit, -10, 10, QStringLiteral("0")}}) {
     QCOMPARE(spin.edit->MinValue(), spin.min);
