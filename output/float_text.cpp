@@ -23,20 +23,20 @@ constexpr int Pow5Bits(int e) { return static_cast<int>(((static_cast<std::uint3
 constexpr int Log10Pow2(int e) { return static_cast<int>((static_cast<std::uint32_t>(e) * 78913) >> 18); }
 constexpr int Log10Pow5(int e) { return static_cast<int>((static_cast<std::uint32_t>(e) * 732923) >> 20); }
 
-constexpr u128 Pow5(int e) {
-  u128 p = 1;
+constexpr UInt128 Pow5(int e) {
+  UInt128 p = 1;
   for (int i = 0; i < e; ++i) p *= 5;
   return p;
 }
 
 // floor(2^(Pow5Bits(q) - 1 + 59) / 5^q) + 1, for q = 0 .. 30. The largest
-// dividend is 2^128, one past u128; as 5^q does not divide it, 2^128 - 1
+// dividend is 2^128, one past UInt128; as 5^q does not divide it, 2^128 - 1
 // gives the same quotient.
 constexpr std::array<std::uint64_t, 31> kPow5InvSplit = [] {
   std::array<std::uint64_t, 31> table{};
   for (int q = 0; q < 31; ++q) {
     const int k = Pow5Bits(q) - 1 + kPow5InvBits;
-    const u128 dividend = k == 128 ? ~u128{0} : (q == 0 ? u128{1} << k : (u128{1} << k) - 1);
+    const UInt128 dividend = k == 128 ? ~UInt128{0} : (q == 0 ? UInt128{1} << k : (UInt128{1} << k) - 1);
     table[static_cast<std::size_t>(q)] = static_cast<std::uint64_t>(dividend / Pow5(q)) + 1;
   }
   return table;
@@ -47,7 +47,7 @@ constexpr std::array<std::uint64_t, 48> kPow5Split = [] {
   std::array<std::uint64_t, 48> table{};
   for (int i = 0; i < 48; ++i) {
     const int shift = Pow5Bits(i) - kPow5Bits;
-    const u128 p = Pow5(i);
+    const UInt128 p = Pow5(i);
     table[static_cast<std::size_t>(i)] = static_cast<std::uint64_t>(shift >= 0 ? p >> shift : p << -shift);
   }
   return table;

@@ -124,9 +124,11 @@ SaveError PendingFile::Open(const std::string& path, FifoReader fifo, Creation c
 
   if (target_.Kind == TargetKind::File) {
     // The owner where the process may set it (root), else at least the
-    // group where it is one of the process's groups.
-    if (::fchown(file_, target_.Owner, target_.Group) != 0)
-      (void)::fchown(file_, static_cast<uid_t>(-1), target_.Group);
+    // group where it is one of the process's groups; failing both, the file
+    // keeps the process's own, which is no error.
+    if (::fchown(file_, target_.Owner, target_.Group) != 0 &&
+        ::fchown(file_, static_cast<uid_t>(-1), target_.Group) != 0) {
+    }
     if (::fchmod(file_, target_.Mode) != 0) {
       const int error = errno;
       Discard();

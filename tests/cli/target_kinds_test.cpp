@@ -32,6 +32,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -119,13 +120,16 @@ bool PrivateDev(std::string& why, bool& blockDevice) {
   }
   // An unbound loop device: even a fault that wrote to it would only fail.
   blockDevice = ::mknod("/dev/spielfeld-block", S_IFBLK | 0660, makedev(7, 254)) == 0;
-  for (const char* fd : {"0", "1", "2"}) {
-    ::symlink((std::string("/proc/self/fd/") + fd).c_str(), (std::string("/dev/") + (fd[0] == '0'   ? "stdin"
-                                                                                     : fd[0] == '1' ? "stdout"
-                                                                                                    : "stderr"))
-                                                                .c_str());
+  const std::pair<const char*, const char*> links[] = {{"/proc/self/fd/0", "/dev/stdin"},
+                                                       {"/proc/self/fd/1", "/dev/stdout"},
+                                                       {"/proc/self/fd/2", "/dev/stderr"},
+                                                       {"/proc/self/fd", "/dev/fd"}};
+  for (const auto& [to, link] : links) {
+    if (::symlink(to, link) != 0) {
+      why = std::string("cannot link ") + link + " (" + std::strerror(errno) + ")";
+      return false;
+    }
   }
-  ::symlink("/proc/self/fd", "/dev/fd");
   return true;
 }
 
@@ -146,7 +150,8 @@ struct Case {
 
   // Hands a path made by the test to the companion's user.
   void Own(const fs::path& p) const {
-    if (testIsRoot) ::lchown(p.c_str(), uid, gid);
+    if (testIsRoot && ::lchown(p.c_str(), uid, gid) != 0)
+      ADD_FAILURE() << "lchown " << p << ": " << std::strerror(errno);
   }
   fs::path Make(const std::string& name, const std::string& text, mode_t mode) const {
     const fs::path p = folder / name;
@@ -221,7 +226,7 @@ const TargetCase kCases[] = {
      [](const Case& c) {
        if (!c.testIsRoot) return Skip("needs root to give a file another owner");
        const fs::path p = c.Make("run.csv", "old", 0666);
-       ::chown(p.c_str(), kSomeoneElse, kSomeoneElse);
+       if (::chown(p.c_str(), kSomeoneElse, kSomeoneElse) != 0) ADD_FAILURE() << "chown: " << std::strerror(errno);
        ::chmod(p.c_str(), 0666);
        return Target(p);
      },

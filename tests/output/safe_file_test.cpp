@@ -236,7 +236,7 @@ TEST_P(SignalInWrite, LeavesOnlyTheOldFile) {
     (void)file.Write([&](std::FILE* f) {
       std::fputs("half", f);
       std::fflush(f);
-      (void)::write(ready[1], "x", 1);
+      if (::write(ready[1], "x", 1) != 1) ::_exit(2);
       for (;;) ::pause();
       return true;
     });
