@@ -1,6 +1,7 @@
 #include "output/readout.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "common/wide_int.h"
 #include "diagram/time_diagram.h"
@@ -23,7 +24,7 @@ std::string Thousandths(int value) {
 }
 
 // The decimal digits of `n`, with leading zeros to `atLeast` digits.
-std::string Digits(u128 n, std::size_t atLeast) {
+std::string Digits(UInt128 n, std::size_t atLeast) {
   std::string digits;
   do {
     digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
@@ -81,10 +82,14 @@ std::string GermanDecimal(float value) {
   const float magnitude = std::fabs(value);
   std::string text;
   if (magnitude < 0x1p23f) {
-    text = Digits(static_cast<u128>(std::round(static_cast<double>(magnitude) * 100.0)), 3);
+    text = Digits(static_cast<std::uint64_t>(std::round(static_cast<double>(magnitude) * 100.0)), 3);
     text.insert(text.size() - 2, 1, ',');
   } else {
-    text = Digits(static_cast<u128>(magnitude), 1) + ",00";
+    // Its 24 significant bits, shifted to their place: no float converts
+    // to the portable 128-bit type directly.
+    int exponent = 0;
+    const float significand = std::frexp(magnitude, &exponent);
+    text = Digits(UInt128{static_cast<std::uint32_t>(std::ldexp(significand, 24))} << (exponent - 24), 1) + ",00";
   }
   // No "-0,00" for a value that rounds to zero.
   if (value < 0 && text != "0,00") text.insert(0, 1, '-');
