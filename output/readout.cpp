@@ -1,8 +1,9 @@
 #include "output/readout.h"
 
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 
+#include "common/wide_int.h"
 #include "diagram/time_diagram.h"
 #include "output/csv.h"
 #include "simulation/ball.h"
@@ -20,6 +21,16 @@ std::string Thousandths(int value) {
     fraction %= digit;
   }
   return text;
+}
+
+// The decimal digits of `n`, with leading zeros to `atLeast` digits.
+std::string Digits(UInt128 n, std::size_t atLeast) {
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
+    n /= 10;
+  } while (n != 0 || digits.size() < atLeast);
+  return digits;
 }
 
 }  // namespace
@@ -63,17 +74,24 @@ std::string FrictionLevelText(int level) {
 }
 
 std::string GermanDecimal(float value) {
-  const double hundredths = std::round(static_cast<double>(value) * 100.0);
-  if (!std::isfinite(hundredths)) return std::isnan(hundredths) ? "–" : (hundredths > 0 ? "∞" : "−∞");
+  if (std::isnan(value)) return "–";
+  if (std::isinf(value)) return value > 0 ? "∞" : "−∞";
+  // Hundredths, rounded half away from zero: exact in a double below 2^23,
+  // where a float can have a fraction; from there on a float is a whole
+  // number. No printf: the page carries none of its code.
+  const float magnitude = std::fabs(value);
+  std::string text;
+  if (magnitude < 0x1p23f) {
+    text = Digits(static_cast<std::uint64_t>(std::round(static_cast<double>(magnitude) * 100.0)), 3);
+    text.insert(text.size() - 2, 1, ',');
+  } else {
+    // Its 24 significant bits, shifted to their place: no float converts
+    // to the portable 128-bit type directly.
+    int exponent = 0;
+    const float significand = std::frexp(magnitude, &exponent);
+    text = Digits(UInt128{static_cast<std::uint32_t>(std::ldexp(significand, 24))} << (exponent - 24), 1) + ",00";
+  }
   // No "-0,00" for a value that rounds to zero.
-  const double rounded = hundredths == 0 ? 0.0 : hundredths / 100.0;
-  // printf's %.2f, which std::to_chars with a precision stands for (not every
-  // standard library has it); the decimal point of the locale in force,
-  // whatever it is, is the text between the whole digits and the last two.
-  char text[400];
-  const int length = std::snprintf(text, sizeof text, "%.2f", rounded);
-  const std::string printed(text, static_cast<std::size_t>(length));
-  std::size_t whole = printed[0] == '-' ? 1 : 0;
-  while (whole < printed.size() && printed[whole] >= '0' && printed[whole] <= '9') ++whole;
-  return printed.substr(0, whole) + ',' + printed.substr(printed.size() - 2);
+  if (value < 0 && text != "0,00") text.insert(0, 1, '-');
+  return text;
 }

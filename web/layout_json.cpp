@@ -6,6 +6,7 @@
 #include "common/layout.h"
 #include "common/tick_length.h"
 #include "diagram/quantity.h"
+#include "run/run_pace.h"
 
 namespace {
 
@@ -101,7 +102,11 @@ std::string LayoutJson() {
   j.Member("saveMeasurements", layout::kSaveMeasurements).Member("measurementsFile", layout::kMeasurementsFile);
   j.Key("pictureFiles").Open('{');
   for (const layout::PictureFile& f : layout::kPictureFiles) j.Member(f.Name, f.FileName);
-  j.Close('}').Close('}');
+  j.Close('}');
+  j.Member("singleStep", RunPace::kStepEntry).Member("slowMotion", RunPace::kSlowMotionEntry).Close('}');
+  j.Key("paceCommands").Open('{').Member("pauseOrResume", static_cast<int>(PaceCommand::PauseOrResume));
+  j.Member("singleStep", static_cast<int>(PaceCommand::SingleStep));
+  j.Member("slowMotion", static_cast<int>(PaceCommand::SlowMotion)).Close('}');
   j.Key("tabOrder").Open('[');
   for (const std::string_view name : layout::kTabOrder) j.Item(name);
   j.Close(']');

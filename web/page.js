@@ -51,6 +51,64 @@
     },
   };
 
+  // A hidden element of its own above the window: the menu, the tooltip.
+  function popup(className, role) {
+    const element = document.createElement('div');
+    element.className = className;
+    element.setAttribute('role', role);
+    element.hidden = true;
+    document.body.append(element);
+    return element;
+  }
+
+  // ---- tooltips: the numbers behind the pictures and the sliders ----
+
+  // As the desktop's: shown once the pointer rests on a target for a
+  // moment, then following it; gone when it leaves, on a click, a key or
+  // the wheel. The texts are the core's.
+  const tips = (() => {
+    const WAKE_UP_MS = 700;
+    const element = popup('tooltip', 'tooltip');
+    let timer = null;
+    let at = null; // the pointer's last place over a target, and the target's text there
+
+    function show() {
+      timer = null;
+      const text = at && at.textAt(at.x, at.y);
+      element.hidden = !text;
+      if (!text) return;
+      element.textContent = text;
+      element.style.left = Math.max(0, Math.min(at.x + 2, window.innerWidth - element.offsetWidth)) + 'px';
+      const below = at.y + 16;
+      element.style.top = (below + element.offsetHeight <= window.innerHeight ? below : Math.max(0, at.y - element.offsetHeight - 4)) + 'px';
+    }
+    function hide() {
+      clearTimeout(timer);
+      timer = null;
+      at = null;
+      element.hidden = true;
+    }
+    function hover(target, textAt) {
+      target.addEventListener('pointermove', (event) => {
+        if (event.buttons !== 0) return;
+        at = { textAt, x: event.clientX, y: event.clientY };
+        if (!element.hidden) {
+          show();
+        } else {
+          clearTimeout(timer);
+          timer = setTimeout(show, WAKE_UP_MS);
+        }
+      });
+      target.addEventListener('pointerleave', hide);
+      target.addEventListener('pointerdown', hide);
+    }
+    document.addEventListener('keydown', (event) => {
+      if (!['Alt', 'Control', 'Shift', 'Meta', 'CapsLock'].includes(event.key)) hide();
+    }, true);
+    document.addEventListener('wheel', hide, { capture: true, passive: true });
+    return { hover };
+  })();
+
   // ---- building the window ----
 
   form.style.width = L.width + 'px';
@@ -69,18 +127,22 @@
     return element;
   }
 
+  // The text a screen reader reads after the element's name and value.
+  function describeBy(element, name, text) {
+    const description = document.createElement('span');
+    description.className = 'hidden-text';
+    description.id = name + 'Description';
+    description.textContent = text;
+    form.append(description);
+    element.setAttribute('aria-describedby', description.id);
+    return description;
+  }
+
   function describe(element, name) {
     const text = accessible[name];
     if (!text) return;
     element.setAttribute('aria-label', text.accessibleName);
-    if (text.description) {
-      const description = document.createElement('span');
-      description.className = 'hidden-text';
-      description.id = name + 'Description';
-      description.textContent = text.description;
-      form.append(description);
-      element.setAttribute('aria-describedby', description.id);
-    }
+    if (text.description) describeBy(element, name, text.description);
   }
 
   const views = [];
@@ -92,6 +154,14 @@
     const picture = control.name === 'SpielfeldImage' ? FIELD : DIAGRAM;
     views[picture] = { canvas, context: canvas.getContext('2d', { alpha: false }), scale: 0 };
     canvas.addEventListener('mousedown', () => canvas.focus());
+    // On a focused picture Space pauses or resumes and Right steps.
+    canvas.addEventListener('keydown', (event) => {
+      const command = { ' ': L.paceCommands.pauseOrResume, ArrowRight: L.paceCommands.singleStep }[event.key];
+      if (command === undefined || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+      event.preventDefault();
+      Apply(command, event.repeat);
+    });
+    tips.hover(canvas, (x, y) => pictureTextAt(picture, x, y));
     canvas.addEventListener('contextmenu', (event) => {
       event.preventDefault();
       const box = canvas.getBoundingClientRect();
@@ -290,6 +360,29 @@
   const DiagrammRadioGroup = controls.DiagrammRadioGroup;
   const spinEdits = ['XposSpinEdit', 'YposSpinEdit', 'VxSpinEdit', 'VySpinEdit'].map((n) => controls[n]);
 
+  // Each slider's level and what it does in a tick, as its tooltip and its
+  // description.
+  for (const [slider, levelText] of [[GravitationTrackBar, core._sf_gravity_level_text],
+    [ReibungTrackBar, core._sf_friction_level_text]]) {
+    const text = () => core.UTF8ToString(levelText(Number(slider.value)));
+    const description = describeBy(slider, slider.id, text());
+    slider.addEventListener('input', () => { description.textContent = text(); });
+    tips.hover(slider, text);
+  }
+
+  // Over the field the point's x and y, over the diagram the column's tick,
+  // time and value: the picture's pixel whose device pixels hold the
+  // pointer's.
+  function pictureTextAt(picture, x, y) {
+    const box = form.getBoundingClientRect();
+    const scale = window.devicePixelRatio || 1;
+    const column = core._sf_picture_column(picture, scale, x - box.left);
+    if (picture === FIELD) {
+      return core.UTF8ToString(core._sf_field_point_text(column, core._sf_picture_row(picture, scale, y - box.top)));
+    }
+    return core.UTF8ToString(core._sf_diagram_column_text(column, DiagrammRadioGroup.ItemIndex()));
+  }
+
   // ---- the pictures: device pixels by the desktop's rule, nearest neighbour ----
 
   // Whole picture again when the scale changed (zoom, another screen).
@@ -356,20 +449,64 @@
   StartButton.addEventListener('click', StartButtonClick);
   for (const radio of DiagrammRadioGroup.radios) radio.addEventListener('change', DiagrammRadioGroupClick);
 
-  // The one place that starts and stops the ticks.
+  // The one place that starts and stops the ticks. Another interval starts
+  // it anew: the next tick comes one whole new interval later.
   const FlugTimer = {
     id: null,
+    interval: L.tickMilliseconds,
     get running() {
       return this.id !== null;
     },
-    start() {
-      if (this.id === null) this.id = setInterval(FlugTimerTimer, L.tickMilliseconds);
+    start(interval = this.interval) {
+      if (this.id !== null && interval === this.interval) return;
+      this.stop();
+      this.interval = interval;
+      this.id = setInterval(FlugTimerTimer, interval);
     },
     stop() {
       if (this.id !== null) clearInterval(this.id);
       this.id = null;
     },
   };
+
+  // ---- the pace: pause, single step, slow motion, as the core rules them ----
+
+  // Screen readers announce the new state; the window's title says it.
+  const paceNews = document.createElement('span');
+  paceNews.className = 'hidden-text';
+  paceNews.setAttribute('aria-live', 'polite');
+  form.append(paceNews);
+  const fieldDescription = document.getElementById('SpielfeldImageDescription');
+
+  function Apply(command, repeated = false) {
+    if (core._sf_pace_apply(command, repeated ? 1 : 0)) FlugTimerTimer();
+    ShowPace();
+  }
+
+  // The timer, the title, the field's description and the menu's entries
+  // in line with the pace.
+  function ShowPace() {
+    if (core._sf_pace_timer_runs()) FlugTimer.start(core._sf_pace_tick_milliseconds());
+    else FlugTimer.stop();
+    const title = core.UTF8ToString(core._sf_pace_title());
+    if (title !== document.title) {
+      document.title = title;
+      paceNews.textContent = title;
+    }
+    fieldDescription.textContent = core.UTF8ToString(core._sf_pace_field_description());
+    menu.showPace(core.UTF8ToString(core._sf_pace_pause_entry()), core._sf_pace_slow_motion() !== 0);
+  }
+
+  // J, K and L side by side: slower, pause, step; wherever the focus is. By
+  // the key's place, so that Option on a Mac, which changes the character,
+  // does too.
+  const paceKeys = { KeyJ: L.paceCommands.slowMotion, KeyK: L.paceCommands.pauseOrResume, KeyL: L.paceCommands.singleStep };
+  document.addEventListener('keydown', (event) => {
+    const command = paceKeys[event.code];
+    if (command === undefined || !event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    event.preventDefault();
+    Apply(command, event.repeat);
+  });
 
   // ---- the pictures' context menu ----
 
@@ -402,19 +539,15 @@
   }
 
   const menu = (() => {
-    const element = document.createElement('div');
-    element.className = 'menu';
-    element.setAttribute('role', 'menu');
-    element.hidden = true;
-    document.body.append(element);
+    const element = popup('menu', 'menu');
     let picture = FIELD;
     let snapshot = null; // the picture's pixels when the menu opened
     let returnFocus = null;
 
-    function item(text, action) {
+    function item(text, action, role = 'menuitem') {
       const button = document.createElement('button');
       button.type = 'button';
-      button.setAttribute('role', 'menuitem');
+      button.setAttribute('role', role);
       button.tabIndex = -1;
       button.textContent = text;
       button.addEventListener('click', () => {
@@ -434,7 +567,15 @@
       for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
       return new Blob([bytes], { type: 'image/png' });
     }
+    const pauseItem = item('', () => Apply(L.paceCommands.pauseOrResume));
+    const stepItem = item(L.menu.singleStep, () => Apply(L.paceCommands.singleStep));
+    const slowItem = item(L.menu.slowMotion, () => Apply(L.paceCommands.slowMotion), 'menuitemcheckbox');
+    const separator = document.createElement('div');
+    separator.className = 'separator';
+    separator.setAttribute('role', 'separator');
+    element.append(separator);
     const items = [
+      pauseItem, stepItem, slowItem,
       item(L.menu.copyPicture, (shot) => {
         tell('');
         if (!navigator.clipboard || typeof ClipboardItem === 'undefined') {
@@ -487,7 +628,11 @@
       if (!element.contains(event.target)) close();
     }, true);
     window.addEventListener('blur', close);
-    return { open };
+    function showPace(pauseText, slow) {
+      pauseItem.textContent = pauseText;
+      slowItem.setAttribute('aria-checked', String(slow));
+    }
+    return { open, showPace };
   })();
 
   // ---- start: the seed, the first run, the first frame, the ticks ----
@@ -503,7 +648,7 @@
 
   FormCreate();
   performance.mark('spielfeld-first-frame');
-  FlugTimer.start();
+  ShowPace();
 
   // For scripts that drive the page (the tests, the benchmarks).
   window.spielfeld = { FlugTimer, tickCount: () => core._sf_tick_count() };

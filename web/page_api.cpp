@@ -1,14 +1,16 @@
-// The browser page's way into the core: one run, its generator, the
-// pictures as device pixels for a <canvas>, the CSV and the spin edits' text
-// rules, as plain C functions over numbers and buffers. Everything the page
-// shows or computes comes through here; its script only moves values
-// between the controls and these calls.
+// The browser page's way into the core: one run, its generator and its
+// pace, the pictures as device pixels for a <canvas>, the CSV, the
+// tooltips' texts and the spin edits' text rules, as plain C functions over
+// numbers and buffers. Everything the page shows or computes comes through
+// here; its script only moves values between the controls and these calls.
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/screen/device_pixels.h"
@@ -16,6 +18,8 @@
 #include "common/layout.h"
 #include "diagram/quantity.h"
 #include "output/csv.h"
+#include "output/readout.h"
+#include "run/run_pace.h"
 #include "run/run_state.h"
 #include "simulation/random.h"
 #include "web/layout_json.h"
@@ -25,6 +29,11 @@ namespace {
 RunState& Run() {
   static RunState run;
   return run;
+}
+
+RunPace& Pace() {
+  static RunPace pace;
+  return pace;
 }
 
 RandomGenerator& Generator() {
@@ -56,6 +65,13 @@ std::u16string& Text() {
   return text;
 }
 
+// A text for the page to read with UTF8ToString before its next call here.
+const char* Hand(std::string text) {
+  static std::string handed;
+  handed = std::move(text);
+  return handed.c_str();
+}
+
 NewRunSettings Settings(int given, int x, int y, int vx, int vy, int zoneSwitch, int windowWidth) {
   NewRunSettings settings;
   if (given != 0) settings.GivenStart = StartValues{x, y, vx, vy};
@@ -81,6 +97,14 @@ void RenderDevice(const Bitmap& bitmap, layout::ClientPoint origin, double scale
                                             static_cast<std::size_t>(bitmap.Width());
     for (const std::int32_t column : columns) *out++ = ImageDataPixel(row[column]);
   }
+}
+
+// The window pixel under a pointer `offset` CSS pixels from the window's
+// edge; far outside the window (or no number) for an offset far beyond it.
+int WindowPixelAt(double offset, double scale) {
+  const double device = std::floor(offset * scale);
+  if (!(scale > 0) || !(std::fabs(device) < 1e6)) return -1000000;
+  return device_pixels::LogicalAt(static_cast<int>(device), scale);
 }
 
 EM_JS(void, TakeCsvPiece, (const char* data, int length), { Module.takeCsvPiece(HEAPU8.slice(data, data + length)); });
@@ -133,6 +157,42 @@ EMSCRIPTEN_KEEPALIVE void sf_tick(int gravity, int friction, int zoneSwitch, int
 EMSCRIPTEN_KEEPALIVE void sf_diagram_restart(int windowWidth) { Run().RequestDiagramRestart(windowWidth); }
 
 EMSCRIPTEN_KEEPALIVE double sf_tick_count() { return static_cast<double>(Run().Recording.TickCount()); }
+
+// The pace: `command` is a PaceCommand by its number (the layout's
+// "paceCommands"), `repeated` says a held key sent it. Returns whether the
+// page must now run its tick, FlugTimerTimer; the timer, the title, the
+// field's description and the menu entries follow the calls after it.
+EMSCRIPTEN_KEEPALIVE int sf_pace_apply(int command, int repeated) {
+  if (command < 0 || command > static_cast<int>(PaceCommand::SlowMotion)) return 0;
+  return Pace().Apply(static_cast<PaceCommand>(command), repeated != 0) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int sf_pace_timer_runs() { return Pace().TimerRuns() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int sf_pace_tick_milliseconds() { return Pace().TickMilliseconds(); }
+EMSCRIPTEN_KEEPALIVE int sf_pace_slow_motion() { return Pace().SlowMotion() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE const char* sf_pace_title() { return Hand(Pace().Title()); }
+EMSCRIPTEN_KEEPALIVE const char* sf_pace_field_description() { return Hand(Pace().FieldDescription()); }
+EMSCRIPTEN_KEEPALIVE const char* sf_pace_pause_entry() { return Hand(std::string(Pace().PauseEntry())); }
+
+// The picture's pixel under a pointer `offset` CSS pixels from the window's
+// left (or top) edge: the pixel whose device pixels hold the one there, as
+// the picture's pixels are put there.
+EMSCRIPTEN_KEEPALIVE int sf_picture_column(int picture, double scale, double offset) {
+  return WindowPixelAt(offset, scale) - Origin(picture).X;
+}
+EMSCRIPTEN_KEEPALIVE int sf_picture_row(int picture, double scale, double offset) {
+  return WindowPixelAt(offset, scale) - Origin(picture).Y;
+}
+
+// The tooltips' texts: a point of the field; the column of the diagram as
+// the selector's item `item` plots it, or "" where it shows no reading; a
+// slider's level.
+EMSCRIPTEN_KEEPALIVE const char* sf_field_point_text(int x, int y) { return Hand(FieldPointText(x, y)); }
+EMSCRIPTEN_KEEPALIVE const char* sf_diagram_column_text(int column, int item) {
+  const auto reading = ReadDiagramColumn(Run(), column, QuantityAtItem(item));
+  return Hand(reading ? DiagramReadingText(*reading) : std::string());
+}
+EMSCRIPTEN_KEEPALIVE const char* sf_gravity_level_text(int level) { return Hand(GravityLevelText(level)); }
+EMSCRIPTEN_KEEPALIVE const char* sf_friction_level_text(int level) { return Hand(FrictionLevelText(level)); }
 
 // The device pixels of picture 0 (field) or 1 (diagram) at `scale` that
 // changed since the last call, or all of them when `whole` is set; then

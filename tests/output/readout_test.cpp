@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <memory>
 
 #include "diagram/time_diagram.h"
@@ -31,11 +33,25 @@ TEST(Readout, LevelsSayWhatTheyDoInATick) {
 }
 
 TEST(Readout, GermanDecimalsHaveTwoPlacesAndNoNegativeZero) {
+  // Below 2^23 a float can have a fraction; from there on it is a whole
+  // number, shown with every digit.
   const struct {
     float value;
     const char* text;
-  } cases[] = {{0, "0,00"},          {2.944f, "2,94"}, {-2.94f, "-2,94"}, {-0.001f, "0,00"},
-               {123.456f, "123,46"}, {412, "412,00"},  {0.006f, "0,01"}};
+  } cases[] = {{0, "0,00"},
+               {2.944f, "2,94"},
+               {-2.94f, "-2,94"},
+               {-0.001f, "0,00"},
+               {123.456f, "123,46"},
+               {412, "412,00"},
+               {0.006f, "0,01"},
+               {8388607.5f, "8388607,50"},
+               {-16777216.0f, "-16777216,00"},
+               {1e20f, "100000002004087734272,00"},
+               {-FLT_MAX, "-340282346638528859811704183484516925440,00"},
+               {INFINITY, "∞"},
+               {-INFINITY, "−∞"},
+               {NAN, "–"}};
   for (const auto& c : cases) EXPECT_EQ(GermanDecimal(c.value), c.text) << c.value;
 }
 

@@ -8,6 +8,9 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import assert from 'node:assert/strict';
+import { after, before } from 'node:test';
+import { launchBrowser } from './browser.mjs';
+import { openPage } from './page.mjs';
 import { readPng } from './png.mjs';
 
 function required(name) {
@@ -18,6 +21,24 @@ function required(name) {
 export const pagePath = required('SPIELFELD_PAGE');
 export const corePath = required('SPIELFELD_CORE');
 export const companionPath = process.env.SPIELFELD_COMPANION ? resolve(process.env.SPIELFELD_COMPANION) : '';
+
+// One browser for a test file, started with `args`; returns withPage(work),
+// which runs `work` on a fresh tab of the page opened with `options`.
+export function browserForTests(args, options) {
+  let browser;
+  before(async () => {
+    browser = await launchBrowser(args);
+  });
+  after(() => browser.close());
+  return async (work) => {
+    const page = await openPage(browser, pagePath, options);
+    try {
+      await work(page);
+    } finally {
+      await page.close();
+    }
+  };
+}
 
 // The page's core under node, its WebAssembly handed over as the page
 // hands it (emscripten 3.1.6 would fetch its file, which node 20 refuses).
@@ -83,6 +104,40 @@ export function assertShows(screen, picture, origin, scale, what, covers = []) {
     }
   }
   assert.equal(wrong, 0, `${what}: ${wrong} device pixels differ; first: ${first}`);
+}
+
+// Where a control lies in the window, in window pixels.
+export function placeInWindow(layout, name) {
+  const at = { x: 0, y: 0 };
+  for (let n = name; n !== layout.caption && n !== 'SpielfeldForm';) {
+    const control = layout.controls.find((c) => c.name === n);
+    at.x += control.left;
+    at.y += control.top;
+    n = control.parent;
+  }
+  return at;
+}
+
+// The controls that lie above a picture: those after it in the table that
+// share its parent, the window.
+export function coveringControls(layout, name) {
+  const index = layout.controls.findIndex((c) => c.name === name);
+  return layout.controls.slice(index + 1).filter((c) => c.parent === layout.controls[index].parent)
+    .map((c) => ({ x: c.left, y: c.top, width: c.width, height: c.height }));
+}
+
+// The screen shows spielfeld-daten's pictures of the run of these
+// arguments after as many ticks as the page has run; returns the
+// companion's run. clockRuns: as page.screenshot takes it.
+export async function assertScreenShowsCompanionRun(page, layout, scale, args, what, { clockRuns = false } = {}) {
+  const ticks = await page.tickCount();
+  const reference = companion([...args, '--ticks', String(ticks)]);
+  const screen = await page.screenshot({ clockRuns });
+  for (const [name, picture] of [['SpielfeldImage', reference.field], ['DiagrammImage', reference.diagram]]) {
+    assertShows(screen, picture, placeInWindow(layout, name), scale, `${what}, ${name} after ${ticks} ticks`,
+      coveringControls(layout, name));
+  }
+  return reference;
 }
 
 // The CSV's start row as numbers by column name.

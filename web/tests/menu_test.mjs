@@ -33,8 +33,9 @@ const menuTexts = (page) => page.evaluate('[...document.querySelectorAll(".menu 
 test('the right button opens the menu; Escape closes it and the picture keeps the focus', () => withPage(async (page) => {
   await openMenu(page, 'SpielfeldImage');
   assert.ok(await menuShown(page));
-  assert.deepEqual(await menuTexts(page), [layout.menu.copyPicture, layout.menu.savePicture, layout.menu.saveMeasurements]);
-  assert.equal(await page.evaluate('document.activeElement.textContent'), layout.menu.copyPicture);
+  assert.deepEqual(await menuTexts(page), ['Anhalten', layout.menu.singleStep, layout.menu.slowMotion,
+    layout.menu.copyPicture, layout.menu.savePicture, layout.menu.saveMeasurements]);
+  assert.equal(await page.evaluate('document.activeElement.textContent'), 'Anhalten');
   await page.press('Escape');
   assert.ok(!(await menuShown(page)));
   assert.equal(await page.activeElement(), 'SpielfeldImage');
@@ -45,7 +46,7 @@ test('Shift+F10 on a clicked picture opens its menu; the arrows move through it'
   await page.press('F10', { shift: true });
   assert.ok(await menuShown(page));
   await page.press('ArrowDown');
-  assert.equal(await page.evaluate('document.activeElement.textContent'), layout.menu.savePicture);
+  assert.equal(await page.evaluate('document.activeElement.textContent'), layout.menu.singleStep);
   await page.press('ArrowUp');
   await page.press('ArrowUp');
   assert.equal(await page.evaluate('document.activeElement.textContent'), layout.menu.saveMeasurements);

@@ -73,7 +73,10 @@ export async function openPage(browser, pagePath, { url, query = '', scale = 0, 
       await send('Input.dispatchMouseEvent', { type: 'mouseWheel', x, y, deltaX: 0, deltaY });
     },
     // A key by its DOM name: "Tab", "Enter", " ", "ArrowUp", "a", ...
-    async press(key, { shift = false, ctrl = false } = {}) {
+    // repeat: sent again by a key held down. mac: a letter with Option, as
+    // a Mac sends it, its key the character Option makes of it
+    // (Option+K: "˚"), its code the letter's.
+    async press(key, { shift = false, ctrl = false, alt = false, repeat = false, mac = '' } = {}) {
       const named = {
         Tab: [9, 'Tab'], Enter: [13, 'Enter'], ' ': [32, 'Space'], Escape: [27, 'Escape'],
         ArrowUp: [38, 'ArrowUp'], ArrowDown: [40, 'ArrowDown'], ArrowLeft: [37, 'ArrowLeft'],
@@ -81,10 +84,10 @@ export async function openPage(browser, pagePath, { url, query = '', scale = 0, 
         Home: [36, 'Home'], End: [35, 'End'], ContextMenu: [93, 'ContextMenu'], F10: [121, 'F10'],
       }[key];
       const [code, name] = named ?? [key.toUpperCase().charCodeAt(0), 'Key' + key.toUpperCase()];
-      const modifiers = (shift ? 8 : 0) | (ctrl ? 2 : 0);
-      const text = key === 'Enter' ? '\r' : key === ' ' ? ' ' : named || ctrl ? '' : key;
-      const common = { key, code: name, windowsVirtualKeyCode: code, modifiers };
-      await send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', text, ...common });
+      const modifiers = (alt ? 1 : 0) | (ctrl ? 2 : 0) | (shift ? 8 : 0);
+      const text = mac || (key === 'Enter' ? '\r' : key === ' ' ? ' ' : named || ctrl || alt ? '' : key);
+      const common = { key: mac || key, code: name, windowsVirtualKeyCode: code, modifiers };
+      await send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', text, autoRepeat: repeat, ...common });
       await send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
     },
     async type(text) {
@@ -105,8 +108,13 @@ export async function openPage(browser, pagePath, { url, query = '', scale = 0, 
     activeElement: () => page.evaluate('document.activeElement.id || document.activeElement.closest("[id]")?.id || ""'),
     // What the screen shows, device pixel for device pixel: the whole
     // viewport, since a clip at a fractional device position resamples.
-    async screenshot() {
+    // clockRuns: the clock runs for the capture, which waits for a frame
+    // that may not come while it stands still after input; for a page whose
+    // timer is stopped.
+    async screenshot({ clockRuns = false } = {}) {
+      if (clockRuns) await send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
       const { data } = await send('Page.captureScreenshot', { format: 'png', fromSurface: true });
+      if (clockRuns) await send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
       return readPng(Buffer.from(data, 'base64'));
     },
     // The next download the page starts, as bytes.

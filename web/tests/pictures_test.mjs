@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser } from './browser.mjs';
 import { openPage } from './page.mjs';
-import { assertShows, companion, loadLayout, pagePath, startRow } from './harness.mjs';
+import { assertScreenShowsCompanionRun, assertShows, companion, coveringControls, loadLayout, pagePath, placeInWindow, startRow } from './harness.mjs';
 import { saveCsv, startRun } from './user.mjs';
 
 let layout;
@@ -30,35 +30,7 @@ async function withPage(scale, query, work) {
   }
 }
 
-const place = (name) => {
-  const at = { x: 0, y: 0 };
-  for (let n = name; n !== layout.caption && n !== 'SpielfeldForm';) {
-    const control = layout.controls.find((c) => c.name === n);
-    at.x += control.left;
-    at.y += control.top;
-    n = control.parent;
-  }
-  return at;
-};
-// The controls that lie above a picture: those after it in the table that
-// share its parent, the window.
-const covers = (name) => {
-  const index = layout.controls.findIndex((c) => c.name === name);
-  return layout.controls.slice(index + 1).filter((c) => c.parent === layout.controls[index].parent)
-    .map((c) => ({ x: c.left, y: c.top, width: c.width, height: c.height }));
-};
 const option = (caption) => caption.replace('(t)', '');
-
-async function assertScreenShowsCompanionRun(page, scale, args, what) {
-  const ticks = await page.tickCount();
-  const reference = companion([...args, '--ticks', String(ticks)]);
-  const screen = await page.screenshot();
-  assertShows(screen, reference.field, place('SpielfeldImage'), scale, `${what}, field after ${ticks} ticks`,
-    covers('SpielfeldImage'));
-  assertShows(screen, reference.diagram, place('DiagrammImage'), scale, `${what}, diagram after ${ticks} ticks`,
-    covers('DiagrammImage'));
-  return reference;
-}
 
 const cases = [
   { name: 'y(t) under gravity 5', scale: 1, start: [100, 50, 4, -3], gravity: 5, friction: 0, quantity: 'y(t)', ticks: 300 },
@@ -79,7 +51,7 @@ for (const c of cases) {
       const row = startRow(csv);
       args.push('--zone', [row.zone_left, row.zone_top, row.zone_right, row.zone_bottom].join(','));
     }
-    const reference = await assertScreenShowsCompanionRun(page, c.scale, args, c.name);
+    const reference = await assertScreenShowsCompanionRun(page, layout, c.scale, args, c.name);
     assert.ok(csv.equals(reference.csv), 'the CSV differs from spielfeld-daten\'s');
   }));
 }
@@ -94,8 +66,8 @@ test('a seeded page starts the run of spielfeld-daten --zufall --seed N', () => 
     const ticks = await page.tickCount();
     const reference = companion(['--zufall', '--seed', seed, '--ticks', String(ticks)]);
     assert.ok(csv.equals(reference.csv), `seed ${seed}: the CSV differs from spielfeld-daten's`);
-    assertShows(await page.screenshot(), reference.field, place('SpielfeldImage'), 1, `seed ${seed}, field`,
-      covers('SpielfeldImage'));
+    assertShows(await page.screenshot(), reference.field, placeInWindow(layout, 'SpielfeldImage'), 1, `seed ${seed}, field`,
+      coveringControls(layout, 'SpielfeldImage'));
   }
 }));
 
@@ -105,6 +77,6 @@ test('a zoom repaints the pictures at the new ratio', () => withPage(1, '?seed=5
   for (const scale of [2, 3, 1]) {
     await page.send('Emulation.setDeviceMetricsOverride', { width: 720, height: 520, deviceScaleFactor: scale, mobile: false });
     await page.passTicks(1);
-    await assertScreenShowsCompanionRun(page, scale, ['--zufall', '--seed', '5'], `zoomed to ${scale}`);
+    await assertScreenShowsCompanionRun(page, layout, scale, ['--zufall', '--seed', '5'], `zoomed to ${scale}`);
   }
 }));

@@ -47,8 +47,10 @@ for (const [where, url, before] of cases) {
     });
     const page = await openPage(browser, pagePath, { url: url(), query: '?seed=11', log: true, before });
     try {
+      // Counted from the clock's pause: before it the page ran in real time.
+      const ticks = await page.tickCount();
       await page.passTicks(20);
-      assert.equal(await page.tickCount(), 20);
+      assert.equal(await page.tickCount(), ticks + 20);
       const own = url() ?? page.url;
       assert.deepEqual(page.requests.filter((r) => !r.startsWith('data:')), [own + '?seed=11']);
       assert.deepEqual(problems, []);

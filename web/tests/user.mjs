@@ -45,8 +45,8 @@ export async function openMenu(page, picture) {
 }
 
 export async function menuItem(page, text) {
-  await page.click(`.menu button:nth-child(${await page.evaluate(
-    `[...document.querySelectorAll('.menu button')].findIndex((b) => b.textContent === ${JSON.stringify(text)}) + 1`)})`);
+  await page.click(`.menu > :nth-child(${await page.evaluate(
+    `[...document.querySelector('.menu').children].findIndex((b) => b.textContent === ${JSON.stringify(text)}) + 1`)})`);
 }
 
 export async function saveCsv(page, layout, picture = 'SpielfeldImage') {
