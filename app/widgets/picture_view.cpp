@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QWindow>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -78,24 +79,21 @@ void PictureView::RepaintMarked() {
 }
 
 template <typename Use>
-void PictureView::RenderStrips(const QRect& rect, std::size_t maxBytes, Use use) {
-  const device_pixels::Rect area = DeviceRect(rect);
-  if (area.Empty()) return;
+void PictureView::RenderStrips(const QRect& rect, std::size_t targetBytes, std::size_t maxBytes, Use use) {
   const QPoint origin = mapTo(window(), QPoint(0, 0));
-  const int rowsAtOnce = std::max(1, static_cast<int>(maxBytes / (static_cast<std::size_t>(area.Width()) * 4)));
-  for (int top = area.Top; top < area.Bottom; top += rowsAtOnce) {
-    const device_pixels::Rect strip{area.Left, top, area.Right, std::min(area.Bottom, top + rowsAtOnce)};
-    rows_.resize(static_cast<std::size_t>(strip.Width()) * static_cast<std::size_t>(strip.Height()));
-    device_pixels::Render(*picture_.Bitmap(), origin.x(), origin.y(), devicePixelRatioF(), strip, rows_.data());
-    use(strip, rows_.data());
-  }
+  device_pixels::ForEachStrip(
+      DeviceRect(rect), devicePixelRatioF(), targetBytes, maxBytes, [&](const device_pixels::Rect& strip) {
+        rows_.resize(static_cast<std::size_t>(strip.Width()) * static_cast<std::size_t>(strip.Height()));
+        device_pixels::Render(*picture_.Bitmap(), origin.x(), origin.y(), devicePixelRatioF(), strip, rows_.data());
+        use(strip, rows_.data());
+      });
 }
 
 void PictureView::PutToScreen(X11ScreenPut& put, const QRegion& region) {
   const ::Bitmap& bitmap = *picture_.Bitmap();
   const QRegion shown = region & QRect(0, 0, bitmap.Width(), bitmap.Height());
   for (const QRect& rect : shown)
-    RenderStrips(rect, std::min(kMaxRowBytes, put.MaxBytes()),
+    RenderStrips(rect, std::min(kMaxRowBytes, put.MaxBytes()), put.MaxBytes(),
                  [&put](const device_pixels::Rect& strip, const std::uint32_t* pixels) {
                    put.Put(strip.Left, strip.Top, strip.Width(), strip.Height(), pixels);
                  });
@@ -114,12 +112,13 @@ void PictureView::PaintBitmap(QPainter& painter, const QRect& rect) {
   // RepaintMarked puts to the screen.
   const double scale = devicePixelRatioF();
   const QPoint origin = mapTo(window(), QPoint(0, 0));
-  RenderStrips(rect, kMaxRowBytes, [&](const device_pixels::Rect& strip, const std::uint32_t* pixels) {
-    QImage image(reinterpret_cast<const uchar*>(pixels), strip.Width(), strip.Height(), strip.Width() * 4,
-                 QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    painter.drawImage(QPointF(strip.Left / scale - origin.x(), strip.Top / scale - origin.y()), image);
-  });
+  RenderStrips(rect, kMaxRowBytes, std::numeric_limits<std::size_t>::max(),
+               [&](const device_pixels::Rect& strip, const std::uint32_t* pixels) {
+                 QImage image(reinterpret_cast<const uchar*>(pixels), strip.Width(), strip.Height(), strip.Width() * 4,
+                              QImage::Format_RGB32);
+                 image.setDevicePixelRatio(scale);
+                 painter.drawImage(QPointF(strip.Left / scale - origin.x(), strip.Top / scale - origin.y()), image);
+               });
 }
 
 void PictureView::paintEvent(QPaintEvent* event) {

@@ -49,11 +49,11 @@ class PictureView : public QWidget {
   void FlushScreen();
   // The device pixels of a rectangle of this view's pixels.
   device_pixels::Rect DeviceRect(const QRect& rect) const;
-  // Converts the device pixels of `rect` (this view's pixels) a few rows at
-  // a time, so that no picture-sized buffer is ever needed, and hands each
-  // strip to `use`.
+  // Converts the device pixels of `rect` (this view's pixels) a few window
+  // rows at a time (device_pixels::ForEachStrip), so that no picture-sized
+  // buffer is ever needed, and hands each strip to `use`.
   template <typename Use>
-  void RenderStrips(const QRect& rect, std::size_t maxBytes, Use use);
+  void RenderStrips(const QRect& rect, std::size_t targetBytes, std::size_t maxBytes, Use use);
   // Puts what this view shows in `region` (its own pixels) to the X server.
   void PutToScreen(X11ScreenPut& put, const QRegion& region);
   void PaintBitmap(QPainter& painter, const QRect& rect);
