@@ -17,7 +17,7 @@ class ScreenOutput {
   virtual void Show(const QRect& rect) = 0;
 };
 
-// The output for `view` in its window as it is now: PutImage on X11, Qt's
-// painting wherever that cannot serve. The view and the picture must
-// outlive it.
+// The output for `view` in its window as it is now: PutImage on X11, the
+// view's own subsurfaces on Wayland, Qt's painting wherever neither can
+// serve. The view and the picture must outlive it.
 std::unique_ptr<ScreenOutput> MakeScreenOutput(QWidget& view, const Picture& picture);
