@@ -1,12 +1,27 @@
 #include "app/display_check.h"
 
 #include <xcb/xcb.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QSet>
+#include <QString>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <thread>
+#include <vector>
+
+#include "common/printable_text.h"
 
 namespace {
 
@@ -14,6 +29,8 @@ std::string Variable(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
 }
+
+bool IsSet(const char* name) { return std::getenv(name) != nullptr; }
 
 // The value of the toolkit's own option NAME (given as -NAME or --NAME), or
 // empty.
@@ -24,6 +41,48 @@ std::string Option(int argc, char** argv, std::string_view name) {
     if (arg.starts_with('-') && arg.substr(1) == name) return argv[i + 1];
   }
   return "";
+}
+
+std::string Quoted(const std::string& value) { return '"' + Printable(value) + '"'; }
+
+// The toolkit's choice without QT_QPA_PLATFORM: Wayland first in a Wayland
+// session, X11 in any case.
+std::string DefaultPlatforms() {
+  const bool wayland = IsSet("WAYLAND_DISPLAY") || Variable("XDG_SESSION_TYPE") == "wayland";
+  return wayland ? "wayland;xcb" : "xcb";
+}
+
+// The keys of the installed platform plugins, in lower case, from the
+// folders the toolkit searches. Their metadata is read without loading them.
+QSet<QString> InstalledPlatforms(int argc, char** argv) {
+  QStringList folders;
+  std::string own = Option(argc, argv, "platformpluginpath");
+  if (own.empty()) own = Variable("QT_QPA_PLATFORM_PLUGIN_PATH");
+  if (!own.empty()) folders << QString::fromLocal8Bit(own);
+  for (const QString& path : QString::fromLocal8Bit(Variable("QT_PLUGIN_PATH")).split(':', Qt::SkipEmptyParts)) {
+    folders << path + QStringLiteral("/platforms");
+  }
+  folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+  char self[4096];
+  const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length > 0) {
+    folders << QFileInfo(QString::fromLocal8Bit(self, static_cast<int>(length))).absolutePath() +
+                   QStringLiteral("/platforms");
+  }
+
+  QSet<QString> keys;
+  for (const QString& folder : folders) {
+    const QDir dir(folder);
+    for (const QString& file : dir.entryList(QDir::Files)) {
+      const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData();
+      if (!meta.value(QStringLiteral("IID")).toString().contains(QStringLiteral("QPlatformIntegrationFactory")))
+        continue;
+      for (const auto key : meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray()) {
+        keys << key.toString().toLower();
+      }
+    }
+  }
+  return keys;
 }
 
 // Whether the X server of a local DISPLAY (":N", ":N.S", "unix:N") has its
@@ -54,16 +113,39 @@ xcb_connection_t* ConnectToX(const std::string& display) {
   }
 }
 
-bool WaylandSocketExists() {
-  std::string name = Variable("WAYLAND_DISPLAY");
-  if (name.empty()) name = "wayland-0";
-  if (name.front() != '/') {
+// Why no Wayland compositor can be reached, or empty when one answers. A
+// socket file is not enough: one left behind by a compositor that has ended
+// refuses the connection.
+std::string WaylandUnreachable() {
+  if (IsSet("WAYLAND_SOCKET")) return {};  // a connection handed over by the compositor
+  std::string path = Variable("WAYLAND_DISPLAY");
+  if (path.empty()) path = "wayland-0";
+  if (path.front() != '/') {
     const std::string runtime = Variable("XDG_RUNTIME_DIR");
-    if (runtime.empty()) return false;
-    name = runtime + '/' + name;
+    if (runtime.empty()) return "no Wayland compositor: XDG_RUNTIME_DIR is not set";
+    path = runtime + '/' + path;
   }
-  struct stat info {};
-  return stat(name.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) return "the Wayland socket name " + Quoted(path) + " is too long";
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (socket < 0) return "no Wayland compositor at " + Quoted(path);
+  const bool answers = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  const int error = errno;
+  ::close(socket);
+  if (answers) return {};
+  if (error == ECONNREFUSED) return "no Wayland compositor answers at " + Quoted(path) + " (a stale socket)";
+  return "no Wayland compositor at " + Quoted(path);
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string joined;
+  for (const std::string& part : parts) {
+    if (!joined.empty()) joined += "; ";
+    joined += part;
+  }
+  return joined;
 }
 
 }  // namespace
@@ -71,43 +153,64 @@ bool WaylandSocketExists() {
 DisplayCheck::DisplayCheck(int argc, char** argv) {
   std::string platforms = Option(argc, argv, "platform");
   if (platforms.empty()) platforms = Variable("QT_QPA_PLATFORM");
-  // The toolkit's default here: X11, or Wayland where its plugin is installed.
-  if (platforms.empty()) platforms = "wayland;xcb";
+  if (platforms.empty()) platforms = DefaultPlatforms();
 
   std::string display = Option(argc, argv, "display");
   if (display.empty()) display = Variable("DISPLAY");
 
-  // The toolkit tries each platform of the list in turn; one that works is enough.
-  bool wantsX = false;
+  const QSet<QString> installed = InstalledPlatforms(argc, argv);
+  // The toolkit tries each platform of the list in turn; one that works is
+  // enough. Each that would not says why.
+  std::vector<std::string> reasons;
+  bool displayTried = false;
   for (std::size_t start = 0; start <= platforms.size();) {
     std::size_t end = platforms.find(';', start);
     if (end == std::string::npos) end = platforms.size();
-    std::string_view entry = std::string_view(platforms).substr(start, end - start);
-    entry = entry.substr(0, entry.find(':'));  // "xcb:option=value"
+    const std::string entry = platforms.substr(start, end - start);
     start = end + 1;
-    if (entry.empty()) continue;
-    if (entry == "xcb") {
-      wantsX = true;
-      if (!display.empty() && (connection_ = ConnectToX(display)) != nullptr) return;
-    } else if (entry.starts_with("wayland")) {
-      if (WaylandSocketExists()) return;
-    } else {
+    const std::string name = entry.substr(0, entry.find(':'));  // "xcb:option=value"
+    if (name.empty()) continue;
+    // The toolkit takes a platform's name in any case.
+    const QString key = QString::fromLocal8Bit(name).toLower();
+    const bool isInstalled = installed.contains(key);
+    if (key == QStringLiteral("xcb")) {
+      displayTried = true;
+      if (!isInstalled) {
+        reasons.push_back("Qt's X11 plugin is not installed (Debian package libqt6gui6)");
+      } else if (display.empty()) {
+        reasons.push_back("DISPLAY is not set");
+      } else if ((connection_ = ConnectToX(display)) != nullptr) {
+        return;
+      } else {
+        reasons.push_back("cannot connect to X display " + Quoted(display));
+      }
+    } else if (key.startsWith(QStringLiteral("wayland"))) {
+      displayTried = true;
+      if (const std::string why = WaylandUnreachable(); !why.empty()) {
+        reasons.push_back(why);
+      } else if (!isInstalled) {
+        reasons.push_back("Qt's Wayland plugin is not installed (Debian package qt6-wayland)");
+      } else {
+        return;
+      }
+    } else if (isInstalled) {
       return;  // A platform without a display server: the toolkit knows best.
+    } else {
+      reasons.push_back("Qt has no platform plugin " + Quoted(name));
     }
   }
 
+  if (!displayTried) {
+    QStringList names = installed.values();
+    names.sort();
+    message_ = "spielfeld: " + Joined(reasons) + " (installed: " + names.join(QStringLiteral(", ")).toStdString() +
+               "); leave QT_QPA_PLATFORM unset, or set it to one of them";
+    return;
+  }
   // Appended piece by piece: GCC 12 at -O3 falsely reports -Wrestrict for
   // "literal" + a temporary string.
   message_ = "spielfeld: no display found (";
-  if (!wantsX) {
-    message_ += "no Wayland compositor";
-  } else if (display.empty()) {
-    message_ += "DISPLAY is not set";
-  } else {
-    message_ += "cannot connect to X display \"";
-    message_ += display;
-    message_ += '"';
-  }
+  message_ += Joined(reasons);
   message_ += "); start it in a graphical session, or without a screen under Xvfb: xvfb-run spielfeld";
 }
 

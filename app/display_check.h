@@ -4,11 +4,15 @@
 
 struct xcb_connection_t;
 
-// Whether the window system that the toolkit will use can be reached. Without
-// one the toolkit aborts, leaving a core dump and advice to reinstall.
+// Whether the toolkit will find a platform plugin that works: one that is
+// installed and, for X11 and Wayland, a display server that answers.
+// Without one the toolkit aborts, leaving a core dump and advice to
+// reinstall.
 //
-// Reads QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY, XDG_RUNTIME_DIR and the
-// toolkit's own -platform and -display arguments, as the toolkit does.
+// Reads QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY, XDG_SESSION_TYPE,
+// XDG_RUNTIME_DIR, the plugin folders (QT_PLUGIN_PATH,
+// QT_QPA_PLATFORM_PLUGIN_PATH, Qt's own) and the toolkit's own -platform,
+// -platformpluginpath and -display arguments, as the toolkit does.
 class DisplayCheck {
  public:
   DisplayCheck(int argc, char** argv);
@@ -16,8 +20,8 @@ class DisplayCheck {
   DisplayCheck(const DisplayCheck&) = delete;
   DisplayCheck& operator=(const DisplayCheck&) = delete;
 
-  // The one line to print when no display can be reached; empty when one
-  // can, or when the chosen platform needs none (offscreen, vnc, ...).
+  // The one line to print when no platform would work, every value in it
+  // escaped; empty when one would.
   const std::string& MissingMessage() const { return message_; }
 
   // The X connection the check made stays open until the toolkit has its

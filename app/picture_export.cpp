@@ -12,32 +12,53 @@
 
 namespace {
 
-QString Reason(int error) {
-  switch (error) {
+QString Reason(const SaveError& error) {
+  if (!error.Folder.empty()) {
+    switch (error.Code) {
+      case EACCES:
+      case EPERM:
+        return QStringLiteral("Keine Berechtigung, in diesen Ordner zu schreiben.");
+      case ENOENT:
+      case ENOTDIR:
+        return QStringLiteral("Den Ordner gibt es nicht.");
+      default:
+        break;
+    }
+  }
+  switch (error.Code) {
     case EACCES:
     case EPERM:
-      return QStringLiteral("Keine Berechtigung, in diesen Ordner zu schreiben.");
+      return QStringLiteral("Die Datei ist schreibgeschützt.");
     case EROFS:
       return QStringLiteral("Der Datenträger ist schreibgeschützt.");
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
       return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
+    case EFBIG:
+      return QStringLiteral("Die Datei wäre größer, als das Programm schreiben darf (ulimit -f).");
     case EISDIR:
       return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner.");
-    case ENOENT:
-    case ENOTDIR:
-      return QStringLiteral("Den Ordner gibt es nicht.");
+    case EMLINK:
+      return QStringLiteral(
+          "Die Datei hat weitere harte Links, die beim Ersetzen verloren gingen. "
+          "Bitte unter einem anderen Namen speichern.");
+    case ENXIO:
+      return QStringLiteral("Kein Programm liest aus dieser Pipe.");
+    case ENOTSUP:
+      return QStringLiteral("Das ist ein Blockgerät, keine Datei.");
     case ENAMETOOLONG:
       return QStringLiteral("Der Name ist zu lang.");
     default:
-      return QString::fromLocal8Bit(std::strerror(error));
+      return QString::fromLocal8Bit(std::strerror(error.Code));
   }
 }
 
 QString Save(const QString& path, const std::function<bool(std::FILE*)>& fill) {
-  const int error = WriteFileSafely(QFile::encodeName(path).toStdString(), fill);
-  return error == 0 ? QString() : SaveErrorText(path, error);
+  // A FIFO that nobody reads gets a message; waiting for a reader would
+  // stop the window.
+  const SaveError error =
+      WriteFileSafely(QFile::encodeName(path).toStdString(), fill, PendingFile::FifoReader::DoNotWait);
+  return error ? SaveErrorText(path, error) : QString();
 }
 
 }  // namespace
@@ -55,17 +76,17 @@ QString SavePng(const Bitmap& bitmap, const QString& path) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!ImageOf(bitmap).save(&buffer, "PNG")) return SaveErrorText(path, EIO);
+  if (!ImageOf(bitmap).save(&buffer, "PNG")) return SaveErrorText(path, {EIO, {}});
   return Save(path, [&png](std::FILE* f) {
     return std::fwrite(png.constData(), 1, static_cast<std::size_t>(png.size()), f) ==
            static_cast<std::size_t>(png.size());
   });
 }
 
-QString SaveCsv(const RunRecording& recording, const QString& path) {
-  return Save(path, [&recording](std::FILE* f) { return WriteCsv(recording, f); });
+QString SaveCsv(const RunRecording& recording, const QString& path, CsvForm form) {
+  return Save(path, [&recording, form](std::FILE* f) { return WriteCsv(recording, f, form); });
 }
 
-QString SaveErrorText(const QString& path, int error) {
+QString SaveErrorText(const QString& path, const SaveError& error) {
   return QStringLiteral("»%1« konnte nicht gespeichert werden.\n%2").arg(path, Reason(error));
 }

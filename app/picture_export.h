@@ -4,6 +4,8 @@
 #include <QString>
 
 #include "canvas/bitmap.h"
+#include "output/csv.h"
+#include "output/save_target.h"
 #include "run/recording.h"
 
 // What the context menus hand out: a picture's exact pixels, and files that
@@ -14,7 +16,7 @@
 QImage ImageOf(const Bitmap& bitmap);
 
 QString SavePng(const Bitmap& bitmap, const QString& path);
-QString SaveCsv(const RunRecording& recording, const QString& path);
+QString SaveCsv(const RunRecording& recording, const QString& path, CsvForm form = CsvForm::Plain);
 
-// The window's message for a failed save of `path`, from the errno.
-QString SaveErrorText(const QString& path, int error);
+// The window's message for a failed save of `path`.
+QString SaveErrorText(const QString& path, const SaveError& error);

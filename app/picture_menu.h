@@ -5,16 +5,21 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "app/widgets/picture_view.h"
+#include "canvas/bitmap.h"
+#include "output/csv.h"
 #include "run/recording.h"
 
-// The context menu of a picture: "Bild kopieren", "Bild speichern…" and
-// "Messwerte speichern…". It opens on a right click, on the Menu key and on
-// Shift+F10 while the picture has the focus (a click gives it the focus).
-// The menu and the dialogs run their own event loops, so the tick goes on
-// while they are open.
+// The context menu of a picture: "Bild kopieren", "Bild speichern…",
+// "Messwerte speichern…" and "Hilfe". It opens on a right click, on the Menu
+// key and on Shift+F10 while the picture has the focus (a click gives it the
+// focus). The menu and the dialogs run their own event loops, so the tick
+// goes on while they are open; the picture copied or saved is the one of the
+// moment the menu opened.
 class PictureMenu : public QObject {
   Q_OBJECT
 
@@ -25,16 +30,28 @@ class PictureMenu : public QObject {
   QAction* CopyAction = nullptr;
   QAction* SavePictureAction = nullptr;
   QAction* SaveCsvAction = nullptr;
+  QAction* HelpAction = nullptr;
 
-  // Asks for the file to save to; empty when the user cancels. Tests put
-  // their own in place of the file dialog.
-  std::function<QString(const QString& title, const QString& suggested, const QString& filter, const QString& suffix)>
+  // The file to save to and the file type chosen (an index into `filters`);
+  // an empty path when the user cancels.
+  struct Choice {
+    QString Path;
+    int Filter = 0;
+  };
+  // Asks for the file to save to, `filters[selected]` chosen at first. Tests
+  // put their own in place of the file dialog.
+  std::function<Choice(const QString& title, const QString& suggested, const QStringList& filters, int selected,
+                       const QString& suffix)>
       ChoosePath;
   // Shows why a save failed; tests put their own in place of the message box.
   std::function<void(const QString& message)> ShowError;
 
   // Opens the menu at a point of the picture and returns once it is closed.
   void Open(const QPoint& at);
+
+  // The form "Messwerte speichern…" offers first: the one that a spreadsheet
+  // reads as numbers with the system's decimal mark.
+  static CsvForm DefaultCsvForm();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,9 +61,14 @@ class PictureMenu : public QObject {
   void SavePicture();
   void SaveMeasurements();
   void Report(const QString& error);
+  // The picture when the menu opened; when an entry is triggered otherwise,
+  // the picture now.
+  const Bitmap* Shown() const;
 
   PictureView* view_;
   const RunRecording& recording_;
   QString pictureFileName_;
   QMenu* menu_;
+  // The picture when the menu opened.
+  std::optional<Bitmap> shown_;
 };

@@ -1,9 +1,11 @@
 #include "app/spielfeld_form.h"
 
+#include <QDirIterator>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMoveEvent>
-#include <QPalette>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStringList>
 #include <algorithm>
@@ -11,6 +13,8 @@
 #include <string_view>
 
 #include "app/caption_fit.h"
+#include "app/help_window.h"
+#include "app/readout_tips.h"
 #include "app/widgets/accessible_roles.h"
 #include "app/window_font.h"
 #include "app/window_placement.h"
@@ -65,6 +69,14 @@ TTrackBar* MakeTrackBar(QWidget* parent, std::string_view name) {
   return Placed(new TTrackBar(range.Min, range.Max, range.Initial, parent), name);
 }
 
+// Every size of the icon that the program's resources hold.
+QIcon ProgramIcon() {
+  QIcon icon;
+  QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+  while (sizes.hasNext()) icon.addFile(sizes.next());
+  return icon;
+}
+
 QCheckBox* MakeCheckBox(QWidget* parent, std::string_view name) {
   return Placed(new QCheckBox(Text(layout::Control(name).Caption), parent), name);
 }
@@ -87,10 +99,10 @@ TSpielfeldForm::~TSpielfeldForm() {
 void TSpielfeldForm::BuildLayout() {
   setObjectName(Text(layout::kWindow));
   setWindowTitle(Text(layout::kCaption));
+  setWindowIcon(ProgramIcon());
   setFont(WindowFont());
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-  setPalette(colours);
+  // The theme's window colour, against which its check boxes and labels
+  // keep their contrast, light or dark.
   setAutoFillBackground(true);
   setFixedSize(kClientWidth, kClientHeight);
 
@@ -105,8 +117,9 @@ void TSpielfeldForm::BuildLayout() {
   // the selector above both.
   DiagrammImage = Placed(new PictureView(ProgramRun.Diagramm, this), "DiagrammImage");
   SpielfeldImage = Placed(new PictureView(ProgramRun.Spielfeld, this), "SpielfeldImage");
-  SpielfeldMenu = new PictureMenu(SpielfeldImage, ProgramRun.Recording, QStringLiteral("spielfeld.png"));
-  DiagrammMenu = new PictureMenu(DiagrammImage, ProgramRun.Recording, QStringLiteral("diagramm.png"));
+  SpielfeldMenu =
+      new PictureMenu(SpielfeldImage, ProgramRun.Recording, Text(layout::PictureFileName("SpielfeldImage")));
+  DiagrammMenu = new PictureMenu(DiagrammImage, ProgramRun.Recording, Text(layout::PictureFileName("DiagrammImage")));
 
   BuildPanel();
 
@@ -115,13 +128,22 @@ void TSpielfeldForm::BuildLayout() {
   DiagrammRadioGroup =
       Placed(new TRadioGroup(Text(layout::Control("DiagrammRadioGroup").Caption), items, this), "DiagrammRadioGroup");
   DiagrammRadioGroup->setAutoFillBackground(true);
-  DiagrammRadioGroup->SetItemIndex(static_cast<int>(Quantity::Y));
+  DiagrammRadioGroup->SetItemIndex(static_cast<int>(kFirstPlotted));
   connect(DiagrammRadioGroup, &TRadioGroup::Click, this, [this] { DiagrammRadioGroupClick(DiagrammRadioGroup); });
+
+  new QShortcut(QKeySequence::HelpContents, this, [this] { ShowHelp(this); });
+  new PictureToolTips(SpielfeldImage, DiagrammImage, ProgramRun, [this] { return Plotted(); });
+  DescribeLevels(GravitationTrackBar, ReibungTrackBar);
 
   SetTabOrder();
   DescribeForScreenReaders();
   PlaceOnScreen();
   FlugTimer->start();
+
+  // A single step is the timer's own tick.
+  Pace = new PaceControls(*this, *FlugTimer, *SpielfeldImage, [this] { FlugTimerTimer(FlugTimer); });
+  Pace->AddTo(*SpielfeldMenu->Menu(), *SpielfeldImage);
+  Pace->AddTo(*DiagrammMenu->Menu(), *DiagrammImage);
 }
 
 void TSpielfeldForm::BuildPanel() {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/globals.h"
+#include "app/pace_controls.h"
 #include "app/picture_menu.h"
 #include "app/widgets/panel.h"
 #include "app/widgets/picture_view.h"
@@ -58,6 +59,8 @@ class TSpielfeldForm : public QWidget {
   // The context menus of the two pictures.
   PictureMenu* SpielfeldMenu = nullptr;
   PictureMenu* DiagrammMenu = nullptr;
+  // Pause, single step and slow motion; it starts and stops FlugTimer.
+  PaceControls* Pace = nullptr;
 
   // The handlers. Each takes the object that raised its event and ignores it.
   void FormCreate(QObject* Sender);

@@ -1,10 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "common/dimensions.h"
 #include "output/csv.h"
+#include "output/safe_file.h"
 #include "run/recording.h"
 #include "run/run_state.h"
 
@@ -78,5 +85,34 @@ void BM_CsvOfADay(benchmark::State& state) {
   state.counters["csv_bytes_per_row"] = static_cast<double>(bytes) / static_cast<double>(RunRecording::kOneDayOfTicks);
 }
 BENCHMARK(BM_CsvOfADay)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A day's CSV saved to disk, in SPIELFELD_BENCH_DIR or the temporary folder:
+// 0, a plain write straight into the target with no sync; 1, the same with
+// the file synced; 2, as the programs save it (a file without a name,
+// synced, linked into place, its folder synced). 2 against 0 is the price of
+// a save that survives a power cut; the sync alone is most of it.
+void BM_DayCsvToDisk(benchmark::State& state) {
+  const RunRecording& day = DayOfTicks();
+  const char* folder = std::getenv("SPIELFELD_BENCH_DIR");
+  const std::string path =
+      (folder != nullptr ? std::filesystem::path(folder) : std::filesystem::temp_directory_path()) /
+      ("spielfeld_bench." + std::to_string(::getpid()) + ".csv");
+  const auto way = state.range(0);
+  for (auto _ : state) {
+    if (way == 2) {
+      if (WriteFileSafely(path, [&day](std::FILE* f) { return WriteCsv(day, f); })) state.SkipWithError("save failed");
+      continue;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr || !WriteCsv(day, f) || std::fflush(f) != 0 || (way == 1 && ::fsync(::fileno(f)) != 0)) {
+      state.SkipWithError("write failed");
+    }
+    if (f != nullptr) std::fclose(f);
+  }
+  state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+  std::filesystem::remove(path);
+  state.SetLabel(way == 0 ? "plain, no sync" : way == 1 ? "plain, file synced" : "safe save");
+}
+BENCHMARK(BM_DayCsvToDisk)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace

@@ -48,7 +48,7 @@ app_pid=$!
 "$xprobe" frame Spielfeld --timeout 60000 >/dev/null || { echo "the window did not come up" >&2; exit 1; }
 
 total=$((minutes * 60))
-"$root/scripts/monkey" --attach "$app_pid" --actions neustart --seconds "$total" --out "$out/monkey" \
+"$root/scripts/monkey" --attach "$app_pid" --program "$program" --actions neustart --seconds "$total" --out "$out/monkey" \
   >"$out/monkey.log" 2>&1 &
 monkey_pid=$!
 

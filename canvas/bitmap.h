@@ -5,9 +5,9 @@
 
 #include "canvas/color.h"
 
-// A raster of TColor pixels, row after row, no padding. Its memory layout
-// (bytes R, G, B, 0 per pixel on a little-endian machine) lets a display
-// show it without conversion.
+// A raster of TColor pixels ($00BBGGRR), row after row, no padding. Every
+// way out (the screen, PNG, the clipboard, the browser's canvas) converts
+// the pixels it takes, through OpaqueArgb.
 class Bitmap {
  public:
   Bitmap(std::int32_t width, std::int32_t height, TColor fill);

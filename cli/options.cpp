@@ -5,29 +5,67 @@
 #include <vector>
 
 #include "common/dimensions.h"
+#include "common/printable_text.h"
+#include "output/csv.h"
+#include "run/recording.h"
 
-const char* const kCompanionUsage =
-    "Usage: spielfeld-daten (--start X,Y,VX,VY | --zufall) [OPTION]... --ticks N\n"
-    "Computes a run of Spielfeld without its window and writes its CSV.\n"
-    "\n"
-    "  --start X,Y,VX,VY    given start values: X 20..667, Y 20..359, VX and VY -10..10\n"
-    "  --zufall             start values drawn at random, as the window draws them\n"
-    "  --seed N             seeds the random generator (0..18446744073709551615);\n"
-    "                       without it the generator is seeded from the clock\n"
-    "  --zone L,T,R,B       friction acts only inside this zone, borders included:\n"
-    "                       0 <= L <= R <= 432, 0 <= T <= B <= 379\n"
-    "  --reibungsrechteck   a friction zone drawn at random, as the window draws it\n"
-    "  --gravitation G      gravity level 0..10 (default 5)\n"
-    "  --reibung R          friction level 0..10 (default 0)\n"
-    "  --ticks N            number of ticks, 0..1000000000 (20 ticks are one second)\n"
-    "  --diagramm Q         what the diagram plots: x, y, vx, vy or v (default y)\n"
-    "  -o FILE              writes the CSV to FILE instead of standard output\n"
-    "  --spielfeld-png FILE writes the field after the last tick as a PNG\n"
-    "  --diagramm-png FILE  writes the diagram after the last tick as a PNG\n"
-    "  --help               shows this text\n"
-    "  --version            shows the version\n"
-    "\n"
-    "Exit status: 0 on success, 2 for a bad argument or a file that cannot be written.\n";
+namespace {
+
+// The command-line names of a table's rows, joined by `separator`.
+template <typename Rows>
+std::string OptionNames(const Rows& rows, const char* separator) {
+  std::string names;
+  for (const auto& row : rows) names += (names.empty() ? "" : separator) + std::string(row.Option);
+  return names;
+}
+
+}  // namespace
+
+std::string CompanionUsage() {
+  using namespace dimensions;
+  const auto n = [](auto value) { return std::to_string(value); };
+  const std::string forms = OptionNames(kCsvForms, " or ");
+  return "Usage: spielfeld-daten (--start X,Y,VX,VY | --zufall) [OPTION]... --ticks N\n"
+         "Computes a run of Spielfeld without its window and writes its CSV.\n"
+         "\n"
+         "  --start X,Y,VX,VY    given start values: X " +
+         n(kDrawnStartMin) + ".." + n(DrawnStartMax(kFieldWidth)) + ", Y " + n(kDrawnStartMin) + ".." +
+         n(DrawnStartMax(kFieldHeight)) +
+         ", VX and VY -10..10\n"
+         "  --zufall             start values drawn at random, as the window draws them\n"
+         "  --seed N             seeds the random generator (0..18446744073709551615);\n"
+         "                       without it the generator is seeded from the clock\n"
+         "  --zone L,T,R,B       friction acts only inside this zone, borders included:\n"
+         "                       0 <= L <= R <= " +
+         n(kFieldWidth - 1) + ", 0 <= T <= B <= " + n(kFieldHeight - 1) +
+         "\n"
+         "  --reibungsrechteck   a friction zone drawn at random, as the window draws it\n"
+         "  --gravitation G      gravity level 0..10 (default 5)\n"
+         "  --reibung R          friction level 0..10 (default 0)\n"
+         "  --ticks N            number of ticks, 0.." +
+         n(kMaxTicks) +
+         " (20 ticks are one second); the CSV holds\n"
+         "                       the start row and the last " +
+         n(RunRecording::kOneDayOfTicks) +
+         " ticks (one day)\n"
+         "  --diagramm Q         what the diagram plots: x, y, vx, vy or v (default y)\n"
+         "  --csv-form F         " +
+         forms +
+         " (default plain): plain is comma-separated\n"
+         "                       with a decimal point; spreadsheet is semicolon-separated\n"
+         "                       with a decimal comma, for a spreadsheet set to German\n"
+         "  -o FILE              writes the CSV to FILE instead of standard output\n"
+         "  --spielfeld-png FILE writes the field after the last tick as a PNG\n"
+         "  --diagramm-png FILE  writes the diagram after the last tick as a PNG\n"
+         "  --help               shows this text\n"
+         "  --version            shows the version\n"
+         "\n"
+         "On a terminal, a run of " +
+         n(kProgressFromTicks) +
+         " ticks or more shows its progress on standard error.\n"
+         "Exit status: 0 on success; 1 when the CSV cannot be written to standard output;\n"
+         "2 for a bad argument or a file that cannot be written.\n";
+}
 
 namespace {
 
@@ -85,7 +123,7 @@ class Parser {
   template <typename Int>
   void Whole(std::string_view name, std::string_view text, Int min, Int max, Int& into) {
     if (!ParseWhole(text, min, max, into)) {
-      Fail(std::string(name) + ": '" + std::string(text) + "' is not " + Range(min, max));
+      Fail(std::string(name) + ": '" + Printable(text) + "' is not " + Range(min, max));
     }
   }
 
@@ -94,12 +132,12 @@ class Parser {
             const char* what) {
     const auto parts = SplitCommas(text);
     if (parts.size() != 4) {
-      Fail(std::string(name) + ": '" + std::string(text) + "' is not four numbers " + what);
+      Fail(std::string(name) + ": '" + Printable(text) + "' is not four numbers " + what);
       return false;
     }
     for (int i = 0; i < 4; ++i) {
       if (!ParseWhole(parts[static_cast<std::size_t>(i)], min[i], max[i], into[i])) {
-        Fail(std::string(name) + ": '" + std::string(parts[static_cast<std::size_t>(i)]) + "' is not " +
+        Fail(std::string(name) + ": '" + Printable(parts[static_cast<std::size_t>(i)]) + "' is not " +
              Range(min[i], max[i]));
         return false;
       }
@@ -127,12 +165,12 @@ class Parser {
     } else if (name == "--reibungsrechteck") {
       o_.RandomZone = true;
     } else if (name == "--start" || name == "--zone" || name == "--seed" || name == "--gravitation" ||
-               name == "--reibung" || name == "--ticks" || name == "--diagramm" || name == "-o" ||
-               name == "--spielfeld-png" || name == "--diagramm-png") {
+               name == "--reibung" || name == "--ticks" || name == "--diagramm" || name == "--csv-form" ||
+               name == "-o" || name == "--spielfeld-png" || name == "--diagramm-png") {
       std::string_view value;
       if (Value(name, inlineValue, hasInline, value)) Valued(name, value);
     } else {
-      Fail("unknown option '" + std::string(arg) + "' (see --help)");
+      Fail("unknown option '" + Printable(arg) + "' (see --help)");
     }
   }
 
@@ -140,14 +178,17 @@ class Parser {
     using namespace dimensions;
     if (name == "--start") {
       int v[4];
-      if (Four(name, value, {20, 20, -10, -10}, {667, kFieldHeight - 21, 10, 10}, v, "X,Y,VX,VY")) {
+      // The range of a drawn start, so that every run of the window can be
+      // given, and no ball starts outside the field.
+      if (Four(name, value, {kDrawnStartMin, kDrawnStartMin, -10, -10},
+               {DrawnStartMax(kFieldWidth), DrawnStartMax(kFieldHeight), 10, 10}, v, "X,Y,VX,VY")) {
         o_.GivenStart = StartValues{v[0], v[1], v[2], v[3]};
       }
     } else if (name == "--zone") {
       int v[4];
       if (Four(name, value, {0, 0, 0, 0}, {kFieldWidth - 1, kFieldHeight - 1, kFieldWidth - 1, kFieldHeight - 1}, v,
                "L,T,R,B")) {
-        if (v[0] > v[2] || v[1] > v[3]) return Fail("--zone: '" + std::string(value) + "' needs L <= R and T <= B");
+        if (v[0] > v[2] || v[1] > v[3]) return Fail("--zone: '" + Printable(value) + "' needs L <= R and T <= B");
         o_.GivenZone = FrictionZone{static_cast<std::uint32_t>(v[0]), static_cast<std::uint32_t>(v[1]),
                                     static_cast<std::uint32_t>(v[2]), static_cast<std::uint32_t>(v[3])};
       }
@@ -167,9 +208,13 @@ class Parser {
         o_.Plotted = *q;
         return;
       }
-      std::string names;
-      for (const QuantityNames& q : kQuantities) names += (names.empty() ? "" : ", ") + std::string(q.Option);
-      Fail("--diagramm: '" + std::string(value) + "' is none of " + names);
+      Fail("--diagramm: '" + Printable(value) + "' is none of " + OptionNames(kQuantities, ", "));
+    } else if (name == "--csv-form") {
+      if (const auto form = CsvFormNamed(value)) {
+        o_.Form = *form;
+        return;
+      }
+      Fail("--csv-form: '" + Printable(value) + "' is none of " + OptionNames(kCsvForms, ", "));
     } else {
       if (value.empty()) return Fail(std::string(name) + ": the file name is empty");
       std::string& path = name == "-o" ? o_.CsvPath : name == "--spielfeld-png" ? o_.FieldPngPath : o_.DiagramPngPath;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "diagram/quantity.h"
+#include "output/csv.h"
 #include "run/new_run.h"
 #include "simulation/friction_zone.h"
 #include "simulation/step_settings.h"
@@ -26,6 +27,7 @@ struct CompanionOptions {
   StepSettings Step;
   std::uint64_t Ticks = 0;
   Quantity Plotted = Quantity::Y;
+  CsvForm Form = CsvForm::Plain;
 
   std::string CsvPath;  // empty: stdout
   std::string FieldPngPath;
@@ -33,6 +35,9 @@ struct CompanionOptions {
 };
 
 inline constexpr std::uint64_t kMaxTicks = 1'000'000'000;
+// A run this long takes a moment or more; on a terminal it shows how far it
+// has come.
+inline constexpr std::uint64_t kProgressFromTicks = 100'000;
 
 // The options, or the one line that says what is wrong with them.
 struct ParsedOptions {
@@ -42,4 +47,5 @@ struct ParsedOptions {
 
 ParsedOptions ParseOptions(int argc, const char* const* argv);
 
-extern const char* const kCompanionUsage;
+// The text of --help.
+std::string CompanionUsage();

@@ -8,9 +8,14 @@
 
 namespace {
 
+// libpng's own handlers print to stderr; the caller says what went wrong,
+// in its one line.
+void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void IgnoreWarning(png_structp, png_const_charp) {}
+
 // Only plain data lives here, since libpng reports errors by longjmp.
 bool WriteRows(std::FILE* file, std::uint32_t width, std::uint32_t height, png_bytep* rows) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, IgnoreWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {

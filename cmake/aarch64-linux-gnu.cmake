@@ -1,15 +1,6 @@
-# 64-bit ARM (a Raspberry Pi, an ARM laptop) with Debian's cross compiler,
-# package g++-aarch64-linux-gnu. Test programs run under qemu-aarch64 (package
-# qemu-user), both when CMake lists the tests and when ctest runs them.
-set(CMAKE_SYSTEM_NAME Linux)
+# 64-bit ARM (a Raspberry Pi, an ARM laptop): long double is IEEE quad, so the
+# model takes the software extended type.
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
-
-set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+set(SPIELFELD_CROSS_TRIPLE aarch64-linux-gnu)
+set(SPIELFELD_QEMU qemu-aarch64)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)

@@ -89,10 +89,15 @@ struct NumberRange {
   int Initial = 0;
 };
 
+// A given start centre lies within the walls: up to the field's size less
+// the ball's radius and one, as a drawn start does.
 inline constexpr NumberRange kNumbers[] = {
-    {"XposSpinEdit", 21, 667, 21},     {"YposSpinEdit", 21, dimensions::kFieldHeight - 21, 21},
-    {"VxSpinEdit", -10, 10, 0},        {"VySpinEdit", -10, 10, 0},
-    {"GravitationTrackBar", 0, 10, 5}, {"ReibungTrackBar", 0, 10, 0},
+    {"XposSpinEdit", 21, dimensions::kFieldWidth - 21, 21},
+    {"YposSpinEdit", 21, dimensions::kFieldHeight - 21, 21},
+    {"VxSpinEdit", -10, 10, 0},
+    {"VySpinEdit", -10, 10, 0},
+    {"GravitationTrackBar", 0, 10, 5},
+    {"ReibungTrackBar", 0, 10, 0},
 };
 
 constexpr const NumberRange& Numbers(std::string_view name) {
@@ -130,6 +135,41 @@ constexpr const AccessibleText& Accessible(std::string_view name) {
     if (text.Name == name) return text;
   }
   throw "no accessible text for that control";
+}
+
+// The control each label names: a screen reader reads a slider's label as
+// its name.
+struct LabelFor {
+  std::string_view Label;
+  std::string_view Control;
+};
+
+inline constexpr LabelFor kLabels[] = {
+    {"Label1", "GravitationTrackBar"}, {"Label2", "ReibungTrackBar"}, {"Label3", "XposSpinEdit"},
+    {"Label4", "YposSpinEdit"},        {"Label7", "VxSpinEdit"},      {"Label8", "VySpinEdit"},
+};
+
+// The pictures' context menu, and the file names its saves propose.
+inline constexpr std::string_view kCopyPicture = "Bild kopieren";
+inline constexpr std::string_view kSavePicture = "Bild speichern…";
+inline constexpr std::string_view kSaveMeasurements = "Messwerte speichern…";
+inline constexpr std::string_view kMeasurementsFile = "messwerte.csv";
+
+struct PictureFile {
+  std::string_view Name;
+  std::string_view FileName;
+};
+
+inline constexpr PictureFile kPictureFiles[] = {
+    {"SpielfeldImage", "spielfeld.png"},
+    {"DiagrammImage", "diagramm.png"},
+};
+
+constexpr std::string_view PictureFileName(std::string_view name) {
+  for (const PictureFile& file : kPictureFiles) {
+    if (file.Name == name) return file.FileName;
+  }
+  throw "no picture of that name";
 }
 
 // The tab order within the window, the selector's items following.

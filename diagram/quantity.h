@@ -42,6 +42,9 @@ constexpr bool EveryQuantityHasItsRow() {
 }
 static_assert(EveryQuantityHasItsRow(), "every Quantity needs its row in kQuantities, in the enum's order");
 
+// The selector's item when the program starts.
+inline constexpr Quantity kFirstPlotted = Quantity::Y;
+
 constexpr const QuantityNames& NamesOf(Quantity q) { return kQuantities[static_cast<std::size_t>(q)]; }
 
 // The quantity of a selector item; an index outside the items (-1: nothing

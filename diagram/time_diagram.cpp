@@ -45,24 +45,6 @@ std::int32_t DiagramRow(Quantity quantity, const TBall& ball, int fieldWidth, in
   return 0;
 }
 
-float QuantityValue(Quantity quantity, const TBall& ball) {
-  switch (quantity) {
-    case Quantity::X:
-      return ball.X;
-    case Quantity::Y:
-      return ball.Y;
-    case Quantity::Vx:
-      return ball.Vx;
-    case Quantity::Vy:
-      return ball.Vy;
-    case Quantity::V:
-      return Store(Sqrt(Wide(ball.Vx) * Wide(ball.Vx) + Wide(ball.Vy) * Wide(ball.Vy)));
-    case Quantity::Count:
-      break;
-  }
-  return 0;
-}
-
 void DiagrammZeichnen(Picture& diagram, std::uint32_t& diagrammX, std::optional<Quantity> quantity, const TBall& ball,
                       int fieldWidth, int fieldHeight) {
   TCanvas& canvas = diagram.Canvas();

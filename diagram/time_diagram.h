@@ -6,11 +6,28 @@
 #include "canvas/picture.h"
 #include "diagram/quantity.h"
 #include "simulation/ball.h"
+#include "simulation/extended.h"
 
 // The value of a quantity of the ball in its unit (pixels, pixels per
 // tick), stored to 32 bits: the speed is the root of the extended sum of
-// squares.
-float QuantityValue(Quantity quantity, const TBall& ball);
+// squares. Inline, for the CSV writer's loop over a day of rows.
+inline float QuantityValue(Quantity quantity, const TBall& ball) {
+  switch (quantity) {
+    case Quantity::X:
+      return ball.X;
+    case Quantity::Y:
+      return ball.Y;
+    case Quantity::Vx:
+      return ball.Vx;
+    case Quantity::Vy:
+      return ball.Vy;
+    case Quantity::V:
+      return Store(Sqrt(Wide(ball.Vx) * Wide(ball.Vx) + Wide(ball.Vy) * Wide(ball.Vy)));
+    case Quantity::Count:
+      break;
+  }
+  return 0;
+}
 
 // The pixel row at which the diagram plots a quantity of the ball.
 std::int32_t DiagramRow(Quantity quantity, const TBall& ball, int fieldWidth, int fieldHeight, int diagramHeight);

@@ -60,7 +60,8 @@ int ModelValue(const std::u16string& text, int minValue) {
 
 std::u16string ModelAfterFocusLoss(const std::u16string& text, int minValue, int maxValue) {
   const Reading r = Read(text);
-  if (!r.number || (r.value >= minValue && r.value <= maxValue)) return text;
+  if (!r.number) return Decimal(minValue);
+  if (r.value >= minValue && r.value <= maxValue) return text;
   return Decimal(Clamp(r.value, minValue, maxValue));
 }
 
@@ -96,8 +97,8 @@ std::u16string Units(const QString& s) {
   std::abort();
 }
 
-bool InRange(const QString& text, int minValue, int maxValue) {
-  const Reading r = Read(Units(text));
+bool InRange(const std::u16string& text, int minValue, int maxValue) {
+  const Reading r = Read(text);
   return r.number && r.value >= minValue && r.value <= maxValue;
 }
 
@@ -108,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int minValue = 0, maxValue = 0;
   switch (in.ConsumeIntegralInRange(0, 2)) {
     case 0: {  // the window's ranges
-      const int ranges[][2] = {{21, 667}, {21, 359}, {-10, 10}};
+      const int ranges[][2] = {{21, 412}, {21, 359}, {-10, 10}};
       const auto& r = ranges[in.ConsumeIntegralInRange(0, 2)];
       minValue = r[0];
       maxValue = r[1];
@@ -127,26 +128,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              : QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
   const std::u16string units = Units(text);
 
-  if (SpinEditValue(text, minValue) != ModelValue(units, minValue)) {
+  if (SpinEditValue(units, minValue) != ModelValue(units, minValue)) {
     Finding("value", text, minValue, maxValue, steps);
   }
-  const QString left = SpinEditTextAfterFocusLoss(text, minValue, maxValue);
-  if (Units(left) != ModelAfterFocusLoss(units, minValue, maxValue)) {
+  const std::u16string left = SpinEditTextAfterFocusLoss(units, minValue, maxValue);
+  if (left != ModelAfterFocusLoss(units, minValue, maxValue)) {
     Finding("text after focus loss", text, minValue, maxValue, steps);
   }
-  if (left != text && !InRange(left, minValue, maxValue))
-    Finding("focus loss left the range", text, minValue, maxValue, steps);
+  if (!InRange(left, minValue, maxValue)) Finding("focus loss left the range", text, minValue, maxValue, steps);
   // Leaving twice changes nothing more.
   if (SpinEditTextAfterFocusLoss(left, minValue, maxValue) != left) {
     Finding("focus loss is not settled", text, minValue, maxValue, steps);
   }
 
-  const QString stepped = SpinEditTextAfterStep(text, steps, minValue, maxValue);
-  if (Units(stepped) != ModelAfterStep(units, steps, minValue, maxValue)) {
+  const std::u16string stepped = SpinEditTextAfterStep(units, steps, minValue, maxValue);
+  if (stepped != ModelAfterStep(units, steps, minValue, maxValue)) {
     Finding("text after stepping", text, minValue, maxValue, steps);
   }
   if (!InRange(stepped, minValue, maxValue)) Finding("stepping left the range", text, minValue, maxValue, steps);
-  if (SpinEditCanStep(text, steps, minValue, maxValue) != ModelCanStep(units, steps, minValue, maxValue)) {
+  if (SpinEditCanStep(units, steps, minValue, maxValue) != ModelCanStep(units, steps, minValue, maxValue)) {
     Finding("whether a step is possible", text, minValue, maxValue, steps);
   }
   return 0;

@@ -1,74 +1,312 @@
 #include "output/safe_file.h"
 
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <ctime>
 
 namespace {
 
-// What a plainly created file would get.
-mode_t CreationMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+int ErrnoOr(int fallback) { return errno != 0 ? errno : fallback; }
+
+// A fresh name beside the target, of fixed length whatever the target's
+// name is, so that a target's name of the longest length still works.
+std::string TemporaryName() {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char random[10];
+  if (::getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
+    // Only unique names are needed, not secret ones.
+    static unsigned counter = 0;
+    const auto seed = static_cast<unsigned>(std::time(nullptr)) ^ static_cast<unsigned>(::getpid()) << 16 ^ ++counter;
+    for (std::size_t i = 0; i < sizeof random; ++i) random[i] = static_cast<unsigned char>(seed >> (i % 4 * 8)) ^ i;
+  }
+  std::string name = ".spielfeld-";
+  for (const unsigned char r : random) name += kLetters[r % (sizeof kLetters - 1)];
+  return name;
 }
 
-int ErrnoOr(int fallback) { return errno != 0 ? errno : fallback; }
+// Where a folder's file system has no unnamed files: EOPNOTSUPP; kernels
+// that do not know O_TMPFILE see O_DIRECTORY in it and answer EISDIR.
+bool NoUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+int ConnectToSocket(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (socket < 0) return -1;
+  if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    const int error = errno;
+    ::close(socket);
+    errno = error;
+    return -1;
+  }
+  return socket;
+}
 
 }  // namespace
 
 PendingFile::~PendingFile() {
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  Finish();
+  Discard();
 }
 
-int PendingFile::Write(const std::string& path, const std::function<bool(std::FILE*)>& fill) {
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+void PendingFile::Discard() {
+  if (!temporary_.empty()) ::unlinkat(folder_, temporary_.c_str(), 0);
   temporary_.clear();
-  if (path.empty()) return ENOENT;
-  if (path.back() == '/') return EISDIR;
-  struct stat target {};
-  if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) return EISDIR;
+  temporaryOnSignal_.Forget();
+  if (file_ >= 0) ::close(file_);
+  if (folder_ >= 0) ::close(folder_);
+  file_ = folder_ = -1;
+  unnamed_ = written_ = false;
+}
 
-  const std::string::size_type slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string temporary = folder + "." + name + ".XXXXXX";
+SaveError PendingFile::Open(const std::string& path, FifoReader fifo, Creation creation) {
+  Finish();
+  Discard();
+  if (SaveError error = ResolveSaveTarget(path, target_)) return error;
 
+  if (target_.Kind == TargetKind::Stream) {
+    if (target_.Descriptor >= 0) {
+      file_ = ::fcntl(target_.Descriptor, F_DUPFD_CLOEXEC, 0);
+    } else if (S_ISSOCK(target_.Mode)) {
+      file_ = ConnectToSocket(target_.Path);
+    } else {
+      const bool nonBlocking = fifo == FifoReader::DoNotWait && S_ISFIFO(target_.Mode);
+      // A file reached through another process's descriptor is overwritten,
+      // as the shell's redirect would.
+      const int flags =
+          O_WRONLY | O_NOCTTY | O_CLOEXEC | (nonBlocking ? O_NONBLOCK : 0) | (S_ISREG(target_.Mode) ? O_TRUNC : 0);
+      file_ = ::open(target_.Path.c_str(), flags);
+      // Only the open must not wait; the writes may, as a reader reads.
+      if (file_ >= 0 && nonBlocking) ::fcntl(file_, F_SETFL, ::fcntl(file_, F_GETFL) & ~O_NONBLOCK);
+    }
+    return file_ >= 0 ? SaveError{} : SaveError{errno, {}};
+  }
+
+  folder_ = ::open(target_.Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  folderSyncable_ = folder_ >= 0;
+  // A folder one may write to but not list still takes the file; it just
+  // cannot be synced.
+  if (folder_ < 0 && errno == EACCES) folder_ = ::open(target_.Folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) return {errno, target_.Folder};
+
+  // A replacement is private until it has the old file's mode; a new file
+  // gets the mode a plain creation gives (umask, default ACL).
+  const mode_t mode = target_.Kind == TargetKind::File ? 0600 : 0666;
+  if (creation == Creation::Unnamed) {
+    file_ = ::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    unnamed_ = file_ >= 0;
+    if (file_ < 0 && !NoUnnamedFiles(errno)) return {errno, target_.Folder};
+  }
+  while (file_ < 0) {
+    const std::string name = TemporaryName();
+    // No signal between the file's creation and its registration.
+    SavingSignalsHeld held;
+    file_ = ::openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+    if (file_ >= 0) {
+      temporary_ = name;
+      temporaryOnSignal_.Register(folder_, name);
+    } else if (errno != EEXIST) {
+      return {errno, target_.Folder};
+    }
+  }
+
+  if (target_.Kind == TargetKind::File) {
+    // The owner where the process may set it (root), else at least the
+    // group where it is one of the process's groups; failing both, the file
+    // keeps the process's own, which is no error.
+    if (::fchown(file_, target_.Owner, target_.Group) != 0 &&
+        ::fchown(file_, static_cast<uid_t>(-1), target_.Group) != 0) {
+    }
+    if (::fchmod(file_, target_.Mode) != 0) {
+      const int error = errno;
+      Discard();
+      return {error, {}};
+    }
+  }
+  return {};
+}
+
+SaveError PendingFile::Write(const std::function<bool(std::FILE*)>& fill) {
+  if (file_ < 0 || written_) return {EBADF, {}};
   errno = 0;
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return ErrnoOr(EIO);
-  std::FILE* file = ::fdopen(fd, "wb");
-  if (file == nullptr) {
+  const int copy = ::fcntl(file_, F_DUPFD_CLOEXEC, 0);
+  std::FILE* out = copy >= 0 ? ::fdopen(copy, "wb") : nullptr;
+  if (out == nullptr) {
     const int error = ErrnoOr(EIO);
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return error;
+    if (copy >= 0) ::close(copy);
+    return {error, {}};
   }
-
   errno = 0;
-  const bool written = ::fchmod(fd, CreationMode()) == 0 && fill(file) && std::fflush(file) == 0 && ::fsync(fd) == 0;
-  int error = written ? 0 : ErrnoOr(EIO);
-  if (std::fclose(file) != 0 && error == 0) error = ErrnoOr(EIO);
+  const bool filled = fill(out) && std::fflush(out) == 0 && std::ferror(out) == 0;
+  int error = filled ? 0 : ErrnoOr(EIO);
+  if (std::fclose(out) != 0 && error == 0) error = ErrnoOr(EIO);
+  const bool stream = target_.Kind == TargetKind::Stream;
+  // Some special file systems cannot sync (EINVAL); nothing is lost there.
+  if (error == 0 && !stream && ::fsync(file_) != 0 && errno != EINVAL) error = errno;
+  if (stream) {
+    // The reader sees the end now, not when the program ends.
+    ::close(file_);
+    file_ = -1;
+  }
   if (error != 0) {
-    ::unlink(temporary.c_str());
+    Discard();
+    return {error, {}};
+  }
+  written_ = true;
+  return {};
+}
+
+SaveError PendingFile::LinkUnnamed(const std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(file_);
+  if (::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return {};
+  const int error = errno;
+  // Without /proc; this way needs CAP_DAC_READ_SEARCH.
+  if (error == ENOENT && ::linkat(file_, "", folder_, name.c_str(), AT_EMPTY_PATH) == 0) return {};
+  return {error, target_.Folder};
+}
+
+SaveError PendingFile::KeepOld() {
+  for (;;) {
+    const std::string name = TemporaryName();
+    keptAside_ = false;
+    if (::linkat(folder_, target_.Name.c_str(), folder_, name.c_str(), 0) != 0) {
+      // A file system without hard links (FAT): the old file moves aside,
+      // and for a moment the target's name is free.
+      if (errno != EPERM && errno != EOPNOTSUPP) {
+        if (errno == EEXIST) continue;
+        return {errno, target_.Folder};
+      }
+      if (::renameat(folder_, target_.Name.c_str(), folder_, name.c_str()) != 0) {
+        if (errno == EEXIST) continue;
+        return {errno, target_.Folder};
+      }
+      keptAside_ = true;
+    }
+    kept_ = name;
+    keptOnSignal_.Register(folder_, name);
+    return {};
+  }
+}
+
+SaveError PendingFile::LinkNew() {
+  const char* name = target_.Name.c_str();
+  // EEXIST: something took the name meanwhile, and it is left alone.
+  if (unnamed_) {
+    const SaveError error = LinkUnnamed(target_.Name);
+    return {error.Code, error.Code == EEXIST ? "" : error.Folder};
+  }
+#ifdef RENAME_NOREPLACE  // not in every C library (emscripten's): the plain rename then
+  if (::renameat2(folder_, temporary_.c_str(), folder_, name, RENAME_NOREPLACE) == 0) return {};
+  if (errno != EINVAL) return {errno, {}};
+#endif
+  return ::renameat(folder_, temporary_.c_str(), folder_, name) == 0 ? SaveError{} : SaveError{errno, {}};
+}
+
+SaveError PendingFile::Replace(bool keepOld) {
+  while (unnamed_ && temporary_.empty()) {
+    const std::string temporary = TemporaryName();
+    if (SaveError error = LinkUnnamed(temporary)) {
+      if (error.Code == EEXIST) continue;
+      return error;
+    }
+    temporary_ = temporary;
+    temporaryOnSignal_.Register(folder_, temporary_);
+  }
+  if (keepOld) {
+    if (SaveError error = KeepOld()) return error;
+  }
+  const char* name = target_.Name.c_str();
+  if (::renameat(folder_, temporary_.c_str(), folder_, name) == 0) return {};
+  const int error = errno;
+  // The old file is still in place, or is put back there.
+  if (keptAside_) {
+    ::renameat(folder_, kept_.c_str(), folder_, name);
+  } else if (!kept_.empty()) {
+    ::unlinkat(folder_, kept_.c_str(), 0);
+  }
+  kept_.clear();
+  keptOnSignal_.Forget();
+  return {error, {}};
+}
+
+SaveError PendingFile::Commit(bool keepOld) {
+  if (!written_) return {EBADF, {}};
+  if (target_.Kind == TargetKind::Stream) return {};
+  // Between the link and the rename the new file has a temporary name.
+  SavingSignalsHeld held;
+  if (SaveError error = target_.Kind == TargetKind::NewFile ? LinkNew() : Replace(keepOld)) {
+    // A file that cannot take its place is not kept either.
+    Discard();
     return error;
   }
-  target_ = path;
-  temporary_ = temporary;
-  return 0;
+  createdNew_ = target_.Kind == TargetKind::NewFile;
+  temporary_.clear();
+  temporaryOnSignal_.Forget();
+  ::close(file_);
+  file_ = -1;
+  written_ = false;
+  SyncFolder();
+  return {};
 }
 
-int PendingFile::Commit() {
-  if (temporary_.empty()) return ENOENT;
-  errno = 0;
-  const int error = ::rename(temporary_.c_str(), target_.c_str()) == 0 ? 0 : ErrnoOr(EIO);
-  if (error == 0) temporary_.clear();
-  return error;
+void PendingFile::Restore() {
+  if (createdNew_) {
+    ::unlinkat(folder_, target_.Name.c_str(), 0);
+  } else if (!kept_.empty()) {
+    ::renameat(folder_, kept_.c_str(), folder_, target_.Name.c_str());
+  }
+  createdNew_ = false;
+  kept_.clear();
+  keptOnSignal_.Forget();
+  SyncFolder();
 }
 
-int WriteFileSafely(const std::string& path, const std::function<bool(std::FILE*)>& fill) {
+void PendingFile::Finish() {
+  if (!kept_.empty()) ::unlinkat(folder_, kept_.c_str(), 0);
+  createdNew_ = false;
+  kept_.clear();
+  keptOnSignal_.Forget();
+}
+
+void PendingFile::SyncFolder() const {
+  // Best effort: the rename has happened, and a folder that cannot be
+  // synced (not readable, or a file system without it) cannot be helped.
+  if (folderSyncable_) ::fsync(folder_);
+}
+
+CommitFailure CommitTogether(std::span<PendingFile* const> files) {
+  SavingSignalsHeld held;
+  // Nothing after the last file can fail, so it need not keep its old one.
+  std::size_t last = files.size();
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (files[i]->Target().Kind != TargetKind::Stream) last = i;
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (SaveError error = files[i]->Commit(i != last)) {
+      for (std::size_t j = i; j-- > 0;) files[j]->Restore();
+      return {error, i};
+    }
+  }
+  for (PendingFile* file : files) file->Finish();
+  return {};
+}
+
+SaveError WriteFileSafely(const std::string& path, const std::function<bool(std::FILE*)>& fill,
+                          PendingFile::FifoReader fifo) {
   PendingFile file;
-  const int error = file.Write(path, fill);
-  return error != 0 ? error : file.Commit();
+  if (SaveError error = file.Open(path, fifo)) return error;
+  if (SaveError error = file.Write(fill)) return error;
+  return file.Commit();
 }

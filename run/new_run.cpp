@@ -11,8 +11,8 @@ namespace {
 
 StartValues DrawStartValues(RandomSource& random, int fieldWidth, int fieldHeight) {
   StartValues v;
-  v.X = random.Random(fieldWidth - 40) + 20;
-  v.Y = random.Random(fieldHeight - 40) + 20;
+  v.X = random.Random(DrawnStartMax(fieldWidth) - kDrawnStartMin + 1) + kDrawnStartMin;
+  v.Y = random.Random(DrawnStartMax(fieldHeight) - kDrawnStartMin + 1) + kDrawnStartMin;
   v.Vx = random.Random(21) - 10;
   v.Vy = random.Random(21) - 10;
   return v;

@@ -11,6 +11,11 @@
 inline constexpr float kBallRadius = 20.0f;
 inline constexpr TColor kBallColour = clRed;
 
+// A drawn start centre lies 20 … size − 21 along each side of the field:
+// within the walls, or one pixel nearer the low wall than its limit of 21.
+inline constexpr int kDrawnStartMin = 20;
+constexpr int DrawnStartMax(int fieldSize) { return fieldSize - 21; }
+
 // Start values as the spin edits give them: whole numbers, the centre in
 // pixels of the field and the velocity in pixels per tick.
 struct StartValues {

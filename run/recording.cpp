@@ -15,8 +15,14 @@ void RunRecording::Start(const RunStart& start) {
 
 void RunRecording::Add(const TBall& ball, const StepSettings& settings) {
   if (capacity_ == 0) return;
-  NextSlot() = {ball.X, ball.Y, ball.Vx, ball.Vy, settings};
+  // Field by field: a whole-struct copy goes through a temporary.
+  TickSample& s = NextSlot();
   ++ticks_;
+  s.X = ball.X;
+  s.Y = ball.Y;
+  s.Vx = ball.Vx;
+  s.Vy = ball.Vy;
+  s.Settings = settings;
 }
 
 // No division in the tick: the slot wraps by comparison, blocks are a power

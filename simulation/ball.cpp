@@ -1,5 +1,7 @@
 #include "simulation/ball.h"
 
+#include <cstdint>
+
 #include "simulation/extended.h"
 
 namespace {
@@ -15,6 +17,11 @@ bool InZone(const FrictionZone& zone, float x, float y) {
   return Extended(zone.Left) <= Wide(x) && Wide(x) <= Extended(zone.Right) && Extended(zone.Top) <= Wide(y) &&
          Wide(y) <= Extended(zone.Bottom);
 }
+
+// A slider level, exactly. Widened to 64 bits first: from a byte the
+// compiler loads it with a 16-bit x87 load, which on some CPUs waits for the
+// store before it long enough to cost a third of the step.
+Extended Level(std::uint8_t level) { return static_cast<std::int64_t>(level); }
 
 // Mirrors a coordinate at a wall limit; the limit stays extended.
 float Mirror(Extended limit, float position) { return Store(limit * 2 - Wide(position)); }
@@ -41,12 +48,12 @@ void TBall::Bewegen(const StepInputs& inputs) {
   const float x0 = X;
   const float y0 = Y;
 
-  const Extended g = inputs.Settings.GravityLevel;
+  const Extended g = Level(inputs.Settings.GravityLevel);
   Vy = Store(Wide(Vy) + (g * kGravityPerLevel) / 10);
 
   const bool friction = !inputs.Settings.ZoneSwitch || InZone(inputs.Zone, x0, y0);
   if (friction) {
-    const Extended f = inputs.Settings.FrictionLevel;
+    const Extended f = Level(inputs.Settings.FrictionLevel);
     const Extended k = 1 - (f * kFrictionPerLevel) / 10;
     Vx = Store(Wide(Vx) * k);
     Vy = Store(Wide(Vy) * k);

@@ -43,7 +43,18 @@ static_assert(std::numeric_limits<Extended>::digits == 64 && std::numeric_limits
 constexpr Extended Wide(float f) { return f; }
 
 // Rounds once from extended to a stored 32-bit field (to nearest, ties to even).
-inline float Store(Extended e) { return static_cast<float>(e); }
+// Where float arithmetic runs in the x87's registers (FLT_EVAL_METHOD 2,
+// 32-bit x86), GCC's C++ front end keeps the unrounded value in a register
+// past the conversion, and a wall test after the store would compare that;
+// a trip through memory makes the result the float it is.
+inline float Store(Extended e) {
+#if FLT_EVAL_METHOD == 0
+  return static_cast<float>(e);
+#else
+  volatile float stored = static_cast<float>(e);
+  return stored;
+#endif
+}
 
 inline Extended Sqrt(Extended e) { return std::sqrt(e); }
 

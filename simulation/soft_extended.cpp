@@ -9,7 +9,7 @@ using namespace soft_extended_detail;
 
 // floor(sqrt(n)) for 2^126 <= n < 2^128. The remainder n − root² is left
 // in remainder.
-std::uint64_t IntegerSqrt(U128 n, U128& remainder) {
+std::uint64_t IntegerSqrt(TwoWords n, TwoWords& remainder) {
   // The double root of the upper word is within 2^12 of sqrt(n) (two
   // roundings to 53 bits of a 64-bit root, and the lower word moves the root
   // by less than 1). Adding 2^16, exact in that binade, puts x above the root
@@ -50,9 +50,9 @@ SoftExtended Sqrt(SoftExtended x) {
   // significand · 2^63 carries 64 bits; with e odd that of significand · 2^64.
   const int e = p.Exponent - kBias;
   const bool even = (e & 1) == 0;
-  const U128 n = even ? U128{p.Significand >> 1, p.Significand << 63} : U128{p.Significand, 0};
+  const TwoWords n = even ? TwoWords{p.Significand >> 1, p.Significand << 63} : TwoWords{p.Significand, 0};
   const int exponent = (even ? e : e - 1) / 2 + kBias;
-  U128 remainder{};
+  TwoWords remainder{};
   const std::uint64_t root = IntegerSqrt(n, remainder);
   // A root is never halfway between two neighbours; it lies above the midpoint
   // root + 1/2 exactly when the remainder exceeds root.

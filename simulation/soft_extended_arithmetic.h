@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/bit_cast.h"
+#include "common/wide_int.h"
+
 namespace soft_extended_detail {
 
 inline constexpr int kBias = SoftExtended::kBias;
@@ -18,16 +21,11 @@ inline constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 // Half of the last place, as the lower word of a 128-bit significand.
 inline constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
 
-struct U128 {
+// A 128-bit significand as its two words, as the rounding reads them.
+struct TwoWords {
   std::uint64_t Hi;
   std::uint64_t Lo;
 };
-
-// The compilers' native 128-bit integer (GCC and Clang on every 64-bit
-// target): one multiply instruction for a 64×64 product. __extension__ keeps
-// -Wpedantic quiet.
-__extension__ typedef unsigned __int128 UInt128;
-__extension__ typedef __int128 Int128;
 
 enum class Class { Zero, Finite, Infinite, NaN };
 
@@ -81,7 +79,7 @@ inline SoftExtended PropagateNaN(SoftExtended a, SoftExtended b) { return Quiet(
 
 // Shifts right by n; every bit shifted out is jammed into the lowest bit, so
 // that rounding still sees whether anything was lost.
-inline U128 ShiftRightJam(U128 v, int n) {
+inline TwoWords ShiftRightJam(TwoWords v, int n) {
   if (n == 0) return v;
   if (n < 64) {
     const bool lost = (v.Lo << (64 - n)) != 0;
@@ -97,7 +95,7 @@ inline U128 ShiftRightJam(U128 v, int n) {
 
 // (s·2^64) >> n, jammed like ShiftRightJam, for n >= 0; the common shift of
 // an addend, with no branch below 64.
-inline U128 ShiftWordRightJam(std::uint64_t s, int n) {
+inline TwoWords ShiftWordRightJam(std::uint64_t s, int n) {
   // Shifting by 63 − m and then by 1 gives s << (64 − m) without a branch for m = 0.
   if (n < 64) return {s >> n, (s << (63 - n)) << 1};
   if (n < 128) {
@@ -116,7 +114,7 @@ inline U128 ShiftWordRightJam(std::uint64_t s, int n) {
   const bool subnormal = exponent <= 0;
   if (subnormal) {
     // 1 − exponent can be huge; ShiftRightJam keeps only the sticky bit then.
-    const U128 v = ShiftRightJam({hi, lo}, exponent < -200 ? 200 : 1 - exponent);
+    const TwoWords v = ShiftRightJam({hi, lo}, exponent < -200 ? 200 : 1 - exponent);
     hi = v.Hi;
     lo = v.Lo;
   }
@@ -143,7 +141,7 @@ inline std::uint64_t RoundShiftRight(std::uint64_t x, int shift) {
   return kept + static_cast<std::uint64_t>((rest > half) | ((rest == half) & (kept & 1)));
 }
 
-inline U128 MultiplyWide(std::uint64_t a, std::uint64_t b) {
+inline TwoWords MultiplyWide(std::uint64_t a, std::uint64_t b) {
   const UInt128 p = static_cast<UInt128>(a) * b;
   return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
 }
@@ -196,7 +194,7 @@ inline std::uint64_t FractionWord(std::uint64_t remainder, std::uint64_t divisor
 
 // |a| + |b| for finite non-zero a, b with a.Exponent >= b.Exponent.
 inline SoftExtended AddMagnitudes(bool negative, const Parts& a, const Parts& b) {
-  const U128 shifted = ShiftWordRightJam(b.Significand, a.Exponent - b.Exponent);
+  const TwoWords shifted = ShiftWordRightJam(b.Significand, a.Exponent - b.Exponent);
   std::uint64_t hi = a.Significand + shifted.Hi;
   std::uint64_t lo = shifted.Lo;
   int exponent = a.Exponent;
@@ -210,7 +208,7 @@ inline SoftExtended AddMagnitudes(bool negative, const Parts& a, const Parts& b)
 
 // |a| − |b| for finite non-zero a, b with |a| > |b|.
 inline SoftExtended SubtractMagnitudes(bool negative, const Parts& a, const Parts& b) {
-  const U128 shifted = ShiftWordRightJam(b.Significand, a.Exponent - b.Exponent);
+  const TwoWords shifted = ShiftWordRightJam(b.Significand, a.Exponent - b.Exponent);
   std::uint64_t lo = 0 - shifted.Lo;
   std::uint64_t hi = a.Significand - shifted.Hi - (shifted.Lo != 0 ? 1u : 0u);
   int exponent = a.Exponent;
@@ -274,7 +272,7 @@ inline SoftExtended Subtract(SoftExtended a, SoftExtended b) { return Add(a, -b)
 // a × b for finite non-zero a and b.
 [[gnu::always_inline]] inline SoftExtended MultiplyFinite(const Parts& pa, const Parts& pb) {
   const bool negative = pa.Negative != pb.Negative;
-  U128 p = MultiplyWide(pa.Significand, pb.Significand);  // 2^126 <= p < 2^128
+  TwoWords p = MultiplyWide(pa.Significand, pb.Significand);  // 2^126 <= p < 2^128
   int exponent = pa.Exponent + pb.Exponent - kBias + 1;
   if ((p.Hi & kIntegerBit) == 0) {
     p = {(p.Hi << 1) | (p.Lo >> 63), p.Lo << 1};
@@ -362,7 +360,7 @@ inline std::partial_ordering Compare(SoftExtended a, SoftExtended b) {
 }
 
 inline SoftExtended FromFloat(float f) {
-  const auto bits = std::bit_cast<std::uint32_t>(f);
+  const auto bits = BitCast<std::uint32_t>(f);
   const bool negative = (bits >> 31) != 0;
   const int field = static_cast<int>((bits >> 23) & 0xff);
   const std::uint64_t fraction = bits & 0x7fffff;
@@ -382,16 +380,16 @@ inline SoftExtended FromFloat(float f) {
   const std::uint32_t sign = p.Negative ? 0x80000000u : 0;
   switch (p.Kind) {
     case Class::Zero:
-      return std::bit_cast<float>(sign);
+      return BitCast<float>(sign);
     case Class::Infinite:
-      return std::bit_cast<float>(sign | 0x7f800000u);
+      return BitCast<float>(sign | 0x7f800000u);
     case Class::NaN:
-      return std::bit_cast<float>(sign | 0x7fc00000u | static_cast<std::uint32_t>((p.Significand >> 40) & 0x3fffff));
+      return BitCast<float>(sign | 0x7fc00000u | static_cast<std::uint32_t>((p.Significand >> 40) & 0x3fffff));
     case Class::Finite:
       break;
   }
   const int exponent = p.Exponent - kBias;  // value = significand / 2^63 × 2^exponent
-  if (exponent > 127) return std::bit_cast<float>(sign | 0x7f800000u);
+  if (exponent > 127) return BitCast<float>(sign | 0x7f800000u);
   // Keep 24 bits, or fewer below the normal range, where the unit is 2^−149.
   const bool normal = exponent >= -126;
   const int field = normal ? exponent + 127 : 0;
@@ -401,7 +399,7 @@ inline SoftExtended FromFloat(float f) {
   // into the next binade, from the subnormals into the normals, and from the
   // largest float into infinity.
   const std::uint32_t magnitude = field == 0 ? kept : (static_cast<std::uint32_t>(field - 1) << 23) + kept;
-  return std::bit_cast<float>(sign | magnitude);
+  return BitCast<float>(sign | magnitude);
 }
 
 inline float ToFloat(SoftExtended x) {
@@ -411,7 +409,7 @@ inline float ToFloat(SoftExtended x) {
   if (static_cast<unsigned>(field - (kBias - 126)) <= 253u) [[likely]] {
     const std::uint32_t sign = (x.SignExponent() & 0x8000) != 0 ? 0x80000000u : 0;
     const auto kept = static_cast<std::uint32_t>(RoundShiftRight(x.Significand(), 40));
-    return std::bit_cast<float>(sign | ((static_cast<std::uint32_t>(field - kBias + 126) << 23) + kept));
+    return BitCast<float>(sign | ((static_cast<std::uint32_t>(field - kBias + 126) << 23) + kept));
   }
   return ToFloatSpecial(x);
 }

@@ -7,6 +7,17 @@
 
 #include "app/widgets/spin_edit_rules.h"
 
+namespace {
+
+// The rules read and write UTF-16, as QString holds it.
+std::u16string_view Units(const QString& text) {
+  return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+}
+
+QString FromUnits(const std::u16string& units) { return QString::fromStdU16String(units); }
+
+}  // namespace
+
 TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     : QAbstractSpinBox(parent), minValue_(minValue), maxValue_(maxValue) {
   setWrapping(false);
@@ -21,7 +32,7 @@ TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
   SetValue(value);
 }
 
-int TSpinEdit::Value() const { return SpinEditValue(Text(), minValue_); }
+int TSpinEdit::Value() const { return SpinEditValue(Units(Text()), minValue_); }
 
 void TSpinEdit::SetValue(int value) { SetText(QString::number(std::clamp(value, minValue_, maxValue_))); }
 
@@ -30,19 +41,19 @@ QString TSpinEdit::Text() const { return lineEdit()->text(); }
 void TSpinEdit::SetText(const QString& text) { lineEdit()->setText(text); }
 
 void TSpinEdit::PullIntoRange() {
-  const QString pulled = SpinEditTextAfterFocusLoss(Text(), minValue_, maxValue_);
+  const QString pulled = FromUnits(SpinEditTextAfterFocusLoss(Units(Text()), minValue_, maxValue_));
   if (pulled != Text()) SetText(pulled);
 }
 
 void TSpinEdit::stepBy(int steps) {
-  SetText(SpinEditTextAfterStep(Text(), steps, minValue_, maxValue_));
+  SetText(FromUnits(SpinEditTextAfterStep(Units(Text()), steps, minValue_, maxValue_)));
   lineEdit()->selectAll();
 }
 
 QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
   StepEnabled enabled = StepNone;
-  if (SpinEditCanStep(Text(), 1, minValue_, maxValue_)) enabled |= StepUpEnabled;
-  if (SpinEditCanStep(Text(), -1, minValue_, maxValue_)) enabled |= StepDownEnabled;
+  if (SpinEditCanStep(Units(Text()), 1, minValue_, maxValue_)) enabled |= StepUpEnabled;
+  if (SpinEditCanStep(Units(Text()), -1, minValue_, maxValue_)) enabled |= StepDownEnabled;
   return enabled;
 }
 

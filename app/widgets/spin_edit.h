@@ -29,8 +29,8 @@ class TSpinEdit : public QAbstractSpinBox {
   // Replaces the text as typing or pasting would, without any check.
   void SetText(const QString& text);
 
-  // A typed whole number beyond the range becomes the nearest bound; any
-  // other text stays.
+  // A typed whole number beyond the range becomes the nearest bound; a text
+  // that is no whole number becomes the minimum.
   void PullIntoRange();
 
   void stepBy(int steps) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "app/widgets/whole_number.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr std::int64_t kBeyondInt = std::int64_t{1} << 40;
 
 // The value that stepping starts from.
-std::int64_t StepBase(const QString& text, int minValue) {
+std::int64_t StepBase(std::u16string_view text, int minValue) {
   const WholeNumberText read = ReadWholeNumber(text);
   switch (read.kind) {
     case WholeNumberText::Kind::NotANumber:
@@ -31,35 +32,42 @@ int Clamp(std::int64_t value, int minValue, int maxValue) {
   return static_cast<int>(std::clamp<std::int64_t>(value, minValue, maxValue));
 }
 
+// As QString::number writes it.
+std::u16string Decimal(int value) {
+  const std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
+}
+
 }  // namespace
 
-int SpinEditValue(const QString& text, int minValue) {
+int SpinEditValue(std::u16string_view text, int minValue) {
   const WholeNumberText read = ReadWholeNumber(text);
   return read.kind == WholeNumberText::Kind::Fits ? read.value : minValue;
 }
 
-QString SpinEditTextAfterFocusLoss(const QString& text, int minValue, int maxValue) {
+std::u16string SpinEditTextAfterFocusLoss(std::u16string_view text, int minValue, int maxValue) {
   const WholeNumberText read = ReadWholeNumber(text);
   switch (read.kind) {
     case WholeNumberText::Kind::NotANumber:
-      return text;
+      // What the edit shows is what a new run reads.
+      return Decimal(minValue);
     case WholeNumberText::Kind::TooLarge:
-      return QString::number(maxValue);
+      return Decimal(maxValue);
     case WholeNumberText::Kind::TooSmall:
-      return QString::number(minValue);
+      return Decimal(minValue);
     case WholeNumberText::Kind::Fits:
       // A number already in range keeps its spelling (blanks, a plus sign).
-      if (read.value >= minValue && read.value <= maxValue) return text;
-      return QString::number(Clamp(read.value, minValue, maxValue));
+      if (read.value >= minValue && read.value <= maxValue) return std::u16string(text);
+      return Decimal(Clamp(read.value, minValue, maxValue));
   }
-  return text;
+  return Decimal(minValue);
 }
 
-QString SpinEditTextAfterStep(const QString& text, int steps, int minValue, int maxValue) {
-  return QString::number(Clamp(StepBase(text, minValue) + steps, minValue, maxValue));
+std::u16string SpinEditTextAfterStep(std::u16string_view text, int steps, int minValue, int maxValue) {
+  return Decimal(Clamp(StepBase(text, minValue) + steps, minValue, maxValue));
 }
 
-bool SpinEditCanStep(const QString& text, int steps, int minValue, int maxValue) {
+bool SpinEditCanStep(std::u16string_view text, int steps, int minValue, int maxValue) {
   const std::int64_t base = StepBase(text, minValue);
   return Clamp(base + steps, minValue, maxValue) != base;
 }

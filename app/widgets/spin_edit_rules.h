@@ -1,26 +1,28 @@
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 // What a spin edit does with its text, apart from the widget so that any text
-// can be tried without a display. Each function takes the text and the range
-// MinValue .. MaxValue (minValue <= maxValue).
+// can be tried without a display, and without Qt, so that the browser page
+// compiles the same rules. Each function takes the text (UTF-16) and the
+// range MinValue .. MaxValue (minValue <= maxValue).
 
 // The text as a whole number, unclamped; minValue when the text is not a
 // whole number or does not fit an int.
-int SpinEditValue(const QString& text, int minValue);
+int SpinEditValue(std::u16string_view text, int minValue);
 
 // The text once the focus has left: a whole number beyond the range becomes
-// the nearer bound; a number in range keeps its spelling and any other text
-// stays as it is.
-QString SpinEditTextAfterFocusLoss(const QString& text, int minValue, int maxValue);
+// the nearer bound, any other text the minimum, which is what a new run
+// reads from it; a number in range keeps its spelling.
+std::u16string SpinEditTextAfterFocusLoss(std::u16string_view text, int minValue, int maxValue);
 
 // The text after stepping by `steps` from the number typed, pulled into the
 // range: from a number beyond the range, even beyond the int range, a step
 // of one ends at the nearer bound, as leaving the edit does; a text that is no
 // number steps from minValue. Always a number in range.
-QString SpinEditTextAfterStep(const QString& text, int steps, int minValue, int maxValue);
+std::u16string SpinEditTextAfterStep(std::u16string_view text, int steps, int minValue, int maxValue);
 
 // Whether stepping by `steps` changes what is shown; the arrows and keys of
 // that direction are enabled only then.
-bool SpinEditCanStep(const QString& text, int steps, int minValue, int maxValue);
+bool SpinEditCanStep(std::u16string_view text, int steps, int minValue, int maxValue);

@@ -3,9 +3,26 @@
 #include <cstdint>
 #include <limits>
 
-WholeNumberText ReadWholeNumber(const QString& text) {
-  const QString trimmed = text.trimmed();
-  qsizetype pos = 0;
+namespace {
+
+// The separators of Unicode and the controls among the white space: all of
+// them lie in the Basic Multilingual Plane, so one code unit each.
+bool IsBlank(char16_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::u16string_view Trimmed(std::u16string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+WholeNumberText ReadWholeNumber(std::u16string_view text) {
+  const std::u16string_view trimmed = Trimmed(text);
+  std::size_t pos = 0;
   bool negative = false;
   if (pos < trimmed.size() && (trimmed[pos] == u'+' || trimmed[pos] == u'-')) {
     negative = trimmed[pos] == u'-';
@@ -18,9 +35,9 @@ WholeNumberText ReadWholeNumber(const QString& text) {
   constexpr std::int64_t cap = std::int64_t{std::numeric_limits<int>::max()} + 2;
   std::int64_t magnitude = 0;
   for (; pos < trimmed.size(); ++pos) {
-    const QChar c = trimmed[pos];
+    const char16_t c = trimmed[pos];
     if (c < u'0' || c > u'9') return {};
-    if (magnitude < cap) magnitude = magnitude * 10 + (c.unicode() - u'0');
+    if (magnitude < cap) magnitude = magnitude * 10 + (c - u'0');
   }
 
   const std::int64_t value = negative ? -magnitude : magnitude;

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QString>
+#include <string_view>
 
 // How a spin edit's text reads as a whole number: optional blanks, an
-// optional sign, at least one digit, optional blanks, nothing else.
+// optional sign, at least one digit, optional blanks, nothing else. Blanks
+// are what Unicode counts as white space (QString::trimmed's set); digits
+// are ASCII 0-9 only. UTF-16, as both the window's and the page's text is.
 struct WholeNumberText {
   enum class Kind { NotANumber, Fits, TooLarge, TooSmall };
   Kind kind = Kind::NotANumber;
@@ -12,4 +14,4 @@ struct WholeNumberText {
 
 // Any number of digits is accepted; what does not fit an int is reported as
 // too large or too small rather than wrapped.
-WholeNumberText ReadWholeNumber(const QString& text);
+WholeNumberText ReadWholeNumber(std::u16string_view text);

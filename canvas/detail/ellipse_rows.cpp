@@ -26,14 +26,14 @@ EllipseRows::EllipseRows(std::int64_t dx, std::int64_t dy)
 }
 
 std::int64_t EllipseRows::WideHalfSpan(std::int64_t ay) const {
-  const u128 dx = static_cast<u128>(dx_);
-  const u128 dy = static_cast<u128>(dy_);
-  const u128 y = static_cast<u128>(ay);
-  const u128 dy2 = dy * dy;
-  const u128 limit = dx * dx * (dy2 - y * y);
+  const UInt128 dx = static_cast<UInt128>(dx_);
+  const UInt128 dy = static_cast<UInt128>(dy_);
+  const UInt128 y = static_cast<UInt128>(ay);
+  const UInt128 dy2 = dy * dy;
+  const UInt128 limit = dx * dx * (dy2 - y * y);
   // x stays below dx + 2 <= 2^32 + 1, so x^2 dy^2 fits in 128 bits.
   const auto inside = [&](std::int64_t x) {
-    const u128 t = static_cast<u128>(x);
+    const UInt128 t = static_cast<UInt128>(x);
     return t * t * dy2 <= limit;
   };
   // The estimate is close; the loops only absorb its rounding. As x keeps

@@ -8,23 +8,23 @@ namespace raster {
 
 namespace {
 
-i128 FloorDiv(i128 n, i128 d) {  // d > 0
-  const i128 q = n / d;
+Int128 FloorDiv(Int128 n, Int128 d) {  // d > 0
+  const Int128 q = n / d;
   return (n % d != 0 && n < 0) ? q - 1 : q;
 }
 
-i128 CeilDiv(i128 n, i128 d) {  // d > 0
+Int128 CeilDiv(Int128 n, Int128 d) {  // d > 0
   return -FloorDiv(-n, d);
 }
 
 }  // namespace
 
 std::int64_t LineSteps::OffsetAt(std::int64_t i) const {
-  return static_cast<std::int64_t>((2 * static_cast<i128>(i) * minor_ + major_) / (2 * static_cast<i128>(major_)));
+  return static_cast<std::int64_t>((2 * static_cast<Int128>(i) * minor_ + major_) / (2 * static_cast<Int128>(major_)));
 }
 
 std::int64_t LineSteps::RemainderAt(std::int64_t i) const {
-  return static_cast<std::int64_t>((2 * static_cast<i128>(i) * minor_ + major_) % (2 * static_cast<i128>(major_)));
+  return static_cast<std::int64_t>((2 * static_cast<Int128>(i) * minor_ + major_) % (2 * static_cast<Int128>(major_)));
 }
 
 IndexRange LineSteps::WhereX(std::int64_t lo, std::int64_t hi) const {
@@ -50,13 +50,13 @@ IndexRange LineSteps::WhereOffset(std::int64_t qlo, std::int64_t qhi) const {
   if (minor_ == 0) return all;  // every pixel has offset 0, which lies in range
   qlo = std::max<std::int64_t>(qlo, 0);
   qhi = std::min(qhi, minor_);
-  const i128 a2 = 2 * static_cast<i128>(minor_);
-  const i128 b = major_;
+  const Int128 a2 = 2 * static_cast<Int128>(minor_);
+  const Int128 b = major_;
   // q(i) >= Q  <=>  2ia + b >= 2bQ;   q(i) <= Q  <=>  2ia < 2bQ + b.
-  const i128 first = qlo == 0 ? 0 : CeilDiv(2 * b * qlo - b, a2);
-  const i128 last = FloorDiv(2 * b * qhi + b - 1, a2);
-  const IndexRange r{static_cast<std::int64_t>(std::min<i128>(first, major_)),
-                     static_cast<std::int64_t>(std::min<i128>(last, major_))};
+  const Int128 first = qlo == 0 ? 0 : CeilDiv(2 * b * qlo - b, a2);
+  const Int128 last = FloorDiv(2 * b * qhi + b - 1, a2);
+  const IndexRange r{static_cast<std::int64_t>(std::min<Int128>(first, major_)),
+                     static_cast<std::int64_t>(std::min<Int128>(last, major_))};
   return Intersect(r, all);
 }
 

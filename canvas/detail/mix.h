@@ -9,7 +9,7 @@
 namespace raster {
 
 // Only the low 24 bits carry colour; the top byte of every stored pixel
-// stays zero so the display can take the raster as it is.
+// stays zero, whatever colour a pen or brush was given.
 inline constexpr TColor kColorMask = 0xFFFFFF;
 
 // Paints count pixels from p on through the mix mode. NotXor turns each

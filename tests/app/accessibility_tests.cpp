@@ -63,8 +63,8 @@ void AccessibilityTests::controls_data() {
   row("VySpinEdit", QAccessible::SpinBox, "Geschwindigkeit Y", 0);
   row("Label3", QAccessible::StaticText, "X:");
   row("Label1", QAccessible::StaticText, "Gravitation");
-  row("GravitationTrackBar", QAccessible::Slider, "Gravitation", 5);
-  row("ReibungTrackBar", QAccessible::Slider, "Reibung", 0);
+  row("GravitationTrackBar", QAccessible::Slider, "Gravitation", 5, true);
+  row("ReibungTrackBar", QAccessible::Slider, "Reibung", 0, true);
   row("DiagrammRadioGroup", QAccessible::Grouping, "Diagramm");
   row("DiagrammRadioGroup/0", QAccessible::RadioButton, "x(t)");
   row("DiagrammRadioGroup/4", QAccessible::RadioButton, "v(t)");
@@ -136,13 +136,13 @@ void AccessibilityTests::spinEditValue() {
   QAccessibleValueInterface* number = QAccessible::queryAccessibleInterface(edit)->valueInterface();
   QVERIFY(number != nullptr);
   QCOMPARE(number->minimumValue().toInt(), 21);
-  QCOMPARE(number->maximumValue().toInt(), 667);
+  QCOMPARE(number->maximumValue().toInt(), 412);
   edit->SetText(text);
   QCOMPARE(number->currentValue().toInt(), value);
   QCOMPARE(edit->Value(), value);
   // Set through assistive technology, a number is pulled into the range.
   number->setCurrentValue(9999);
-  QCOMPARE(edit->Text(), QStringLiteral("667"));
+  QCOMPARE(edit->Text(), QStringLiteral("412"));
 }
 
 }  // namespace window_test

@@ -5,10 +5,17 @@
 // Run once as installed and once with fontconfig limited to each of these
 // fonts; SPIELFELD_ONLY_FONT then names the one font there is.
 
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "app/caption_fit.h"
@@ -38,6 +45,63 @@ class KeepStandIns {
 bool Condensed(const QWidget& control) {
   const int stretch = control.font().stretch();
   return stretch != QFont::AnyStretch && stretch != QFont::Unstretched;
+}
+
+// A stand-alone copy of a captioned control with another caption, in the
+// control's font. It is so wide that nothing of a caption that starts at the
+// left can be clipped; a button, which centres its caption, keeps its width.
+std::unique_ptr<QWidget> Twin(const QWidget& control, const QString& caption) {
+  std::unique_ptr<QWidget> twin;
+  if (qobject_cast<const QCheckBox*>(&control)) {
+    twin = std::make_unique<QCheckBox>(caption);
+  } else if (qobject_cast<const QRadioButton*>(&control)) {
+    twin = std::make_unique<QRadioButton>(caption);
+  } else if (qobject_cast<const QPushButton*>(&control)) {
+    twin = std::make_unique<QPushButton>(caption);
+  } else if (qobject_cast<const QGroupBox*>(&control)) {
+    twin = std::make_unique<QGroupBox>(caption);
+  } else if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+    auto copy = std::make_unique<QLabel>(caption);
+    copy->setAlignment(label->alignment());
+    copy->setIndent(label->indent());
+    copy->setMargin(label->margin());
+    twin = std::move(copy);
+  } else {
+    return nullptr;
+  }
+  twin->setFont(control.font());
+  twin->resize(qobject_cast<const QPushButton*>(&control) ? control.width() : 1000, control.height());
+  return twin;
+}
+
+// Whether the caption's ink, as the control's own class draws it, stays
+// inside the control: found as the columns where a copy with the caption and
+// one with a blank differ, a judge apart from the measure that condensing relies
+// on. A button's centred caption must not reach its outermost columns.
+bool CaptionInkFits(const QWidget& control, QString& why) {
+  const QString caption = control.property(qobject_cast<const QGroupBox*>(&control) ? "title" : "text").toString();
+  const std::unique_ptr<QWidget> with = Twin(control, caption);
+  // A blank keeps a group box's frame where a title puts it.
+  const std::unique_ptr<QWidget> without = Twin(control, QStringLiteral(" "));
+  if (caption.isEmpty() || !with) return true;
+  const QImage a = with->grab().toImage();
+  const QImage b = without->grab().toImage();
+  int left = a.width(), right = -1;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) == b.pixel(x, y)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  const double ratio = a.devicePixelRatio();
+  const int lastColumn = static_cast<int>(control.width() * ratio) - 1;
+  why = QStringLiteral("the caption's ink covers device columns %1 .. %2 of 0 .. %3")
+            .arg(left)
+            .arg(right)
+            .arg(lastColumn);
+  if (qobject_cast<const QPushButton*>(&control)) return left > 0 && right < lastColumn;
+  return right <= lastColumn;
 }
 
 }  // namespace
@@ -96,13 +160,11 @@ void CaptionFitTests::captionsFit() {
     QCOMPARE(control->font().pixelSize(), 11);
     if (Condensed(*control)) narrowed << control->objectName();
 
-    const std::optional<CaptionRoom> room = MeasureCaption(*control);
-    if (!room) continue;
+    if (!MeasureCaption(*control)) continue;
     ++captions;
-    QVERIFY2(room->Fits(), qPrintable(QStringLiteral("%1 \"%2\" in %3: needs %4 pixels, has %5")
-                                          .arg(control->objectName(), control->property("text").toString(), inUse)
-                                          .arg(room->needed)
-                                          .arg(room->available)));
+    QString why;
+    QVERIFY2(CaptionInkFits(*control, why),
+             qPrintable(control->objectName() + QStringLiteral(" in ") + inUse + QStringLiteral(": ") + why));
   }
   // Three check box and button captions, two titles, five items, six labels.
   QCOMPARE(captions, 16);

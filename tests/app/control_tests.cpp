@@ -95,16 +95,24 @@ void ControlTests::spinEditBadInput_data() {
   QTest::addColumn<int>("value");  // read before the focus leaves
   QTest::addColumn<QString>("textAfterFocusLoss");
 
+  // Not a whole number: the minimum, read and then shown.
   QTest::newRow("empty") << "XposSpinEdit"
-                         << "" << false << 21 << "";
+                         << "" << false << 21 << "21";
   QTest::newRow("minus alone") << "VxSpinEdit"
-                               << "-" << false << -10 << "-";
+                               << "-" << false << -10 << "-10";
   QTest::newRow("letters") << "YposSpinEdit"
-                           << "abc" << false << 21 << "abc";
+                           << "abc" << false << 21 << "21";
   QTest::newRow("digits then letter") << "XposSpinEdit"
-                                      << "12a" << false << 21 << "12a";
+                                      << "12a" << false << 21 << "21";
+  QTest::newRow("decimal comma") << "XposSpinEdit"
+                                 << "300,5" << false << 21 << "21";
   QTest::newRow("above range") << "XposSpinEdit"
-                               << "99999" << false << 99999 << "667";
+                               << "99999" << false << 99999 << "412";
+  // The last start centre within the right wall, and one beyond it.
+  QTest::newRow("x at the right wall") << "XposSpinEdit"
+                                       << "412" << false << 412 << "412";
+  QTest::newRow("x beyond the right wall") << "XposSpinEdit"
+                                           << "413" << false << 413 << "412";
   QTest::newRow("below range") << "XposSpinEdit"
                                << "-50" << false << -50 << "21";
   QTest::newRow("below range, velocity") << "VySpinEdit"
@@ -113,13 +121,21 @@ void ControlTests::spinEditBadInput_data() {
                                         << " 300 " << false << 300 << " 300 ";
   QTest::newRow("plus sign") << "VxSpinEdit"
                              << "+7" << false << 7 << "+7";
+  QTest::newRow("plus sign at the upper bound") << "VxSpinEdit"
+                                                << "+10" << false << 10 << "+10";
+  QTest::newRow("leading zero at the upper bound") << "VySpinEdit"
+                                                   << "010" << false << 10 << "010";
+  QTest::newRow("upper bound after a blank") << "XposSpinEdit"
+                                             << " 412" << false << 412 << " 412";
   QTest::newRow("largest int") << "YposSpinEdit"
                                << "2147483647" << false << 2147483647 << "359";
   QTest::newRow("just beyond int") << "YposSpinEdit"
                                    << "2147483648" << false << 21 << "359";
   QTest::newRow("smallest int") << "VxSpinEdit"
                                 << "-2147483648" << false << -2147483647 - 1 << "-10";
-  QTest::newRow("1000 digits pasted") << "XposSpinEdit" << ThousandDigits() << true << 21 << "667";
+  QTest::newRow("a digit more than the smallest int") << "VxSpinEdit"
+                                                      << "-21474836480" << false << -10 << "-10";
+  QTest::newRow("1000 digits pasted") << "XposSpinEdit" << ThousandDigits() << true << 21 << "412";
   QTest::newRow("1000 digits pasted, negative") << "VySpinEdit" << ThousandDigits(u'-') << true << -10 << "-10";
 }
 
@@ -160,9 +176,9 @@ void ControlTests::spinEditStepping_data() {
   QTest::newRow("up from text") << "VxSpinEdit"
                                 << "abc" << int(Qt::Key_Up) << "-9";
   QTest::newRow("up from beyond the range") << "XposSpinEdit"
-                                            << "99999" << int(Qt::Key_Up) << "667";
+                                            << "99999" << int(Qt::Key_Up) << "412";
   QTest::newRow("down from beyond the range") << "XposSpinEdit"
-                                              << "99999" << int(Qt::Key_Down) << "667";
+                                              << "99999" << int(Qt::Key_Down) << "412";
 }
 
 void ControlTests::spinEditStepping() {
@@ -202,14 +218,14 @@ void ControlTests::clampingBeforeNeuStart_data() {
   QTest::addColumn<QString>("textAfter");
 
   QTest::newRow("x above range") << "XposSpinEdit"
-                                 << "99999" << false << QList<float>{667, 21, 0, 0} << "667";
+                                 << "99999" << false << QList<float>{412, 21, 0, 0} << "412";
   QTest::newRow("y below range") << "YposSpinEdit"
                                  << "5" << false << QList<float>{21, 21, 0, 0} << "21";
   QTest::newRow("vx below range") << "VxSpinEdit"
                                   << "-50" << false << QList<float>{21, 21, -10, 0} << "-10";
   QTest::newRow("vy, 1000 digits") << "VySpinEdit" << ThousandDigits() << true << QList<float>{21, 21, 0, 10} << "10";
-  QTest::newRow("not a number stays") << "VySpinEdit"
-                                      << "x" << false << QList<float>{21, 21, 0, -10} << "x";
+  QTest::newRow("not a number shows the minimum") << "VySpinEdit"
+                                                  << "x" << false << QList<float>{21, 21, 0, -10} << "-10";
 }
 
 void ControlTests::clampingBeforeNeuStart() {

@@ -5,15 +5,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/globals.h"
 #include "app/picture_export.h"
@@ -34,6 +39,9 @@ class ExportTests : public QObject {
   void menuOpensAndTheTickGoesOn();
   void tickGoesOnWhileTheFileDialogIsOpen();
   void copyGivesTheExactPixels();
+  void thePictureIsTheOneOfTheMomentTheMenuOpened_data();
+  void thePictureIsTheOneOfTheMomentTheMenuOpened();
+  void measurementsOfferBothFormsTheLocalesFirst();
   void aPictureWithoutBitmapOffersOnlyTheMeasurements();
   void failedSavesSayWhyAndLeaveNoFile_data();
   void failedSavesSayWhyAndLeaveNoFile();
@@ -41,8 +49,9 @@ class ExportTests : public QObject {
  private:
   static constexpr std::uint64_t kSeed = 4711;
 
-  // Saves through the menu's own entry, with the dialog answered by `path`.
-  QStringList SaveThroughMenu(PictureMenu* menu, QAction* entry, const QString& path);
+  // Saves through the menu's own entry, with the dialog answered by `path`
+  // and the file type `filter` (-1: the one offered first).
+  QStringList SaveThroughMenu(PictureMenu* menu, QAction* entry, const QString& path, int filter = -1);
   static QString Read(const QString& path);
   static QString ImageDifference(const QImage& actual, const QImage& expected);
   // Closes a menu or dialog once the timer has ticked twice behind it, or
@@ -52,7 +61,7 @@ class ExportTests : public QObject {
     auto* poll = new QTimer(popup);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    connect(poll, &QTimer::timeout, popup, [this, popup, poll, clock, until, &later] {
+    connect(poll, &QTimer::timeout, popup, [popup, poll, clock, until, &later] {
       if (ProgramRun.Recording.TickCount() < until && clock->elapsed() < 10000) return;
       later = ProgramRun.Recording.TickCount();
       poll->stop();
@@ -86,9 +95,11 @@ void ExportTests::cleanup() {
   folder_.reset();
 }
 
-QStringList ExportTests::SaveThroughMenu(PictureMenu* menu, QAction* entry, const QString& path) {
+QStringList ExportTests::SaveThroughMenu(PictureMenu* menu, QAction* entry, const QString& path, int filter) {
   QStringList errors;
-  menu->ChoosePath = [path](const QString&, const QString&, const QString&, const QString&) { return path; };
+  menu->ChoosePath = [path, filter](const QString&, const QString&, const QStringList&, int selected, const QString&) {
+    return PictureMenu::Choice{path, filter < 0 ? selected : filter};
+  };
   menu->ShowError = [&errors](const QString& message) { errors << message; };
   entry->trigger();
   return errors;
@@ -118,11 +129,12 @@ void ExportTests::csvAndPicturesMatchTheCompanion_data() {
   QTest::addColumn<int>("reibung");
   QTest::addColumn<int>("itemIndex");
   QTest::addColumn<int>("ticks");
+  QTest::addColumn<int>("form");  // index into kCsvForms, as the dialog lists them
   // The first run as the window starts it, reproduced from the seed.
-  QTest::newRow("first run from the seed") << false << 5 << 0 << 1 << 600;
+  QTest::newRow("first run from the seed") << false << 5 << 0 << 1 << 600 << 0;
   // A new run with a random zone, reproduced from the CSV's start row alone.
-  QTest::newRow("random zone from the CSV") << true << 8 << 6 << 2 << 2000;
-  QTest::newRow("no gravity, v(t)") << true << 0 << 10 << 4 << 300;
+  QTest::newRow("random zone from the CSV") << true << 8 << 6 << 2 << 2000 << 0;
+  QTest::newRow("no gravity, v(t), for a spreadsheet") << true << 0 << 10 << 4 << 300 << 1;
 }
 
 void ExportTests::csvAndPicturesMatchTheCompanion() {
@@ -131,6 +143,8 @@ void ExportTests::csvAndPicturesMatchTheCompanion() {
   QFETCH(int, reibung);
   QFETCH(int, itemIndex);
   QFETCH(int, ticks);
+  QFETCH(int, form);
+  const CsvFormRules& rules = kCsvForms[form];
   form_->GravitationTrackBar->setValue(gravitation);
   form_->ReibungTrackBar->setValue(reibung);
   form_->DiagrammRadioGroup->SetItemIndex(itemIndex);
@@ -141,14 +155,15 @@ void ExportTests::csvAndPicturesMatchTheCompanion() {
   TicksByHand(ticks);
 
   const QString windowCsv = folder_->filePath(QStringLiteral("window.csv"));
-  QCOMPARE(SaveThroughMenu(form_->DiagrammMenu, form_->DiagrammMenu->SaveCsvAction, windowCsv), QStringList());
-  const QString csv = Read(windowCsv);
+  QCOMPARE(SaveThroughMenu(form_->DiagrammMenu, form_->DiagrammMenu->SaveCsvAction, windowCsv, form), QStringList());
+  QString csv = Read(windowCsv);
+  if (rules.ByteOrderMark) csv.remove(0, 1);
 
   static const char* const kQuantities[] = {"x", "y", "vx", "vy", "v"};
   QStringList args;
   if (neuStartWithZone) {
     // Start values and zone as a reader takes them from the start row.
-    const QStringList start = csv.section(QLatin1Char('\n'), 1, 1).split(QLatin1Char(','));
+    const QStringList start = csv.section(QLatin1Char('\n'), 1, 1).split(QLatin1Char(rules.Separator));
     QCOMPARE(start.size(), 14);
     args << QStringLiteral("--start") << QStringList(start.mid(2, 4)).join(QLatin1Char(','));
     args << QStringLiteral("--zone") << QStringList(start.mid(10, 4)).join(QLatin1Char(','));
@@ -160,7 +175,8 @@ void ExportTests::csvAndPicturesMatchTheCompanion() {
   args << QStringLiteral("--gravitation") << QString::number(gravitation) << QStringLiteral("--reibung")
        << QString::number(reibung) << QStringLiteral("--diagramm") << QString::fromLatin1(kQuantities[itemIndex])
        << QStringLiteral("--ticks") << QString::number(ticks) << QStringLiteral("--spielfeld-png") << field
-       << QStringLiteral("--diagramm-png") << diagram;
+       << QStringLiteral("--diagramm-png") << diagram << QStringLiteral("--csv-form")
+       << QString::fromLatin1(rules.Option.data(), static_cast<qsizetype>(rules.Option.size()));
 
   QProcess companion;
   companion.start(QStringLiteral(SPIELFELD_DATEN), args);
@@ -168,8 +184,12 @@ void ExportTests::csvAndPicturesMatchTheCompanion() {
   QCOMPARE(companion.exitCode(), 0);
   QCOMPARE(companion.readAllStandardError(), QByteArray());
   const QByteArray companionCsv = companion.readAllStandardOutput();
-  QCOMPARE(companionCsv.size(), csv.toUtf8().size());
-  QVERIFY(companionCsv == csv.toUtf8());
+  const QByteArray saved = [&] {
+    QFile file(windowCsv);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+  QCOMPARE(companionCsv.size(), saved.size());
+  QVERIFY(companionCsv == saved);
 
   QCOMPARE(ImageDifference(QImage(field), ImageOf(*form_->SpielfeldImage->Picture().Bitmap())), QString());
   QCOMPARE(ImageDifference(QImage(diagram), ImageOf(*form_->DiagrammImage->Picture().Bitmap())), QString());
@@ -220,8 +240,10 @@ void ExportTests::menuOpensAndTheTickGoesOn() {
   QTest::qWait(100);
   form_->FlugTimer->stop();
   QCOMPARE(openings, 1);
-  QCOMPARE(entries, QStringList({QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern…"),
-                                 QStringLiteral("Messwerte speichern…")}));
+  QCOMPARE(entries,
+           QStringList({QStringLiteral("Anhalten"), QStringLiteral("Einzelschritt"), QStringLiteral("Zeitlupe"),
+                        QString(), QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern…"),
+                        QStringLiteral("Messwerte speichern…"), QString(), QStringLiteral("Hilfe")}));
   QVERIFY2(ticksLater >= ticksAtOpening + 2,
            qPrintable(QStringLiteral("%1 -> %2").arg(ticksAtOpening).arg(ticksLater)));
 }
@@ -258,6 +280,62 @@ void ExportTests::copyGivesTheExactPixels() {
   QCOMPARE(ImageDifference(QImage(path), ImageOf(*form_->SpielfeldImage->Picture().Bitmap())), QString());
 }
 
+// The run goes on while the menu and the dialog are open; what is copied or
+// saved is the picture the user chose the moment of, with the right click.
+void ExportTests::thePictureIsTheOneOfTheMomentTheMenuOpened_data() {
+  QTest::addColumn<bool>("diagram");
+  QTest::addColumn<bool>("save");
+  for (const bool diagram : {false, true}) {
+    QTest::addRow("%s, copied", diagram ? "diagram" : "field") << diagram << false;
+    QTest::addRow("%s, saved", diagram ? "diagram" : "field") << diagram << true;
+  }
+}
+
+void ExportTests::thePictureIsTheOneOfTheMomentTheMenuOpened() {
+  QFETCH(bool, diagram);
+  QFETCH(bool, save);
+  PictureMenu* menu = diagram ? form_->DiagrammMenu : form_->SpielfeldMenu;
+  const PictureView* view = diagram ? form_->DiagrammImage : form_->SpielfeldImage;
+  TicksByHand(30);
+  const QImage atOpening = ImageOf(*view->Picture().Bitmap());
+  const QString path = folder_->filePath(QStringLiteral("picture.png"));
+  menu->ChoosePath = [this, path](const QString&, const QString&, const QStringList&, int, const QString&) {
+    TicksByHand(20);  // while the dialog is open
+    return PictureMenu::Choice{path, 0};
+  };
+  QGuiApplication::clipboard()->clear();
+  QTimer::singleShot(0, menu->Menu(), [&] {
+    TicksByHand(20);  // while the menu is open
+    (save ? menu->SavePictureAction : menu->CopyAction)->trigger();
+    menu->Menu()->close();
+  });
+  menu->Open(QPoint(10, 10));
+
+  const QImage now = ImageOf(*view->Picture().Bitmap());
+  QVERIFY(!ImageDifference(now, atOpening).isEmpty());
+  const QImage handedOut = save ? QImage(path) : QGuiApplication::clipboard()->image();
+  QCOMPARE(ImageDifference(handedOut, atOpening), QString());
+}
+
+// The spreadsheet form first where the system writes a decimal comma (this
+// suite runs once with LC_ALL=de_DE.UTF-8), the plain form otherwise.
+void ExportTests::measurementsOfferBothFormsTheLocalesFirst() {
+  QStringList offered;
+  int selected = -1;
+  form_->SpielfeldMenu->ChoosePath = [&](const QString&, const QString&, const QStringList& filters, int first,
+                                         const QString&) {
+    offered = filters;
+    selected = first;
+    return PictureMenu::Choice{};
+  };
+  form_->SpielfeldMenu->SaveCsvAction->trigger();
+  QCOMPARE(offered, QStringList({QStringLiteral("CSV mit Komma und Dezimalpunkt (*.csv)"),
+                                 QStringLiteral("CSV mit Semikolon und Dezimalkomma (*.csv)")}));
+  const bool comma = QLocale::system().decimalPoint() == QStringLiteral(",");
+  QCOMPARE(comma, qEnvironmentVariable("LC_ALL").startsWith(QStringLiteral("de_DE")));
+  QCOMPARE(kCsvForms[selected].Form, comma ? CsvForm::Spreadsheet : CsvForm::Plain);
+}
+
 void ExportTests::aPictureWithoutBitmapOffersOnlyTheMeasurements() {
   PictureMenu* menu = form_->DiagrammMenu;
   QVERIFY(!form_->DiagrammImage->Picture().HasBitmap());
@@ -274,19 +352,66 @@ void ExportTests::aPictureWithoutBitmapOffersOnlyTheMeasurements() {
   QVERIFY(csv);
 }
 
+// What a failed save's target is before the save.
+enum class Before { Nothing, HardLinked, FifoWithoutReader, ReadOnly };
+Q_DECLARE_METATYPE(Before)
+
+namespace {
+
+// Every name in the folder, with the contents of its files.
+QStringList Contents(const QString& folder) {
+  QStringList all;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    QFile file(path);
+    const bool plain = it.fileInfo().isFile() && file.open(QIODevice::ReadOnly);
+    all << QDir(folder).relativeFilePath(path) + QStringLiteral(": ") + (plain ? file.readAll() : QByteArray());
+  }
+  all.sort();
+  return all;
+}
+
+}  // namespace
+
 void ExportTests::failedSavesSayWhyAndLeaveNoFile_data() {
   QTest::addColumn<QString>("target");  // relative to the test folder, or absolute
+  QTest::addColumn<Before>("before");
   QTest::addColumn<QString>("reason");
-  QTest::newRow("a folder") << QStringLiteral("ein Ordner") << QStringLiteral("Ordner");
-  QTest::newRow("missing folder") << QStringLiteral("fehlt/run.csv") << QStringLiteral("Den Ordner gibt es nicht");
-  QTest::newRow("not writable") << QStringLiteral("/proc/spielfeld.csv") << QString();
+  QTest::newRow("a folder") << QStringLiteral("ein Ordner") << Before::Nothing << QStringLiteral("Ordner");
+  QTest::newRow("missing folder") << QStringLiteral("fehlt/run.csv") << Before::Nothing
+                                  << QStringLiteral("Den Ordner gibt es nicht");
+  QTest::newRow("not writable") << QStringLiteral("/proc/spielfeld.csv") << Before::Nothing << QString();
+  QTest::newRow("a file with another hard link")
+      << QStringLiteral("alt.csv") << Before::HardLinked << QStringLiteral("weitere harte Links");
+  // The window must not wait for a reader: it would stop.
+  QTest::newRow("a FIFO that nobody reads")
+      << QStringLiteral("fifo") << Before::FifoWithoutReader << QStringLiteral("Kein Programm liest");
+  QTest::newRow("a read-only file") << QStringLiteral("alt.csv") << Before::ReadOnly
+                                    << QStringLiteral("schreibgeschützt");
 }
 
 void ExportTests::failedSavesSayWhyAndLeaveNoFile() {
   QFETCH(QString, target);
+  QFETCH(Before, before);
   QFETCH(QString, reason);
-  QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("ein Ordner")));
-  const QString path = QDir(folder_->path()).filePath(target);
+  const QDir folder(folder_->path());
+  QVERIFY(folder.mkdir(QStringLiteral("ein Ordner")));
+  const QString path = folder.filePath(target);
+  if (before == Before::HardLinked || before == Before::ReadOnly) {
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("alt");
+    old.close();
+  }
+  if (before == Before::HardLinked) QCOMPARE(::link(QFile::encodeName(path), QFile::encodeName(path + "2")), 0);
+  if (before == Before::FifoWithoutReader) QCOMPARE(::mkfifo(QFile::encodeName(path), 0600), 0);
+  if (before == Before::ReadOnly) {
+    if (::geteuid() == 0) QSKIP("root may write to a read-only file, as a shell's redirect may");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+  }
+  const QStringList contents = Contents(folder.path());
   TicksByHand(5);
   for (QAction* entry : {form_->SpielfeldMenu->SaveCsvAction, form_->SpielfeldMenu->SavePictureAction}) {
     const QStringList errors = SaveThroughMenu(form_->SpielfeldMenu, entry, path);
@@ -294,9 +419,7 @@ void ExportTests::failedSavesSayWhyAndLeaveNoFile() {
     QVERIFY2(errors[0].contains(path), qPrintable(errors[0]));
     QVERIFY2(errors[0].contains(reason), qPrintable(errors[0]));
   }
-  QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-           QStringList{QStringLiteral("ein Ordner")});
-  QVERIFY(QDir(QDir(folder_->path()).filePath(QStringLiteral("ein Ordner"))).isEmpty());
+  QCOMPARE(Contents(folder.path()), contents);
 }
 
 QTEST_MAIN(ExportTests)

@@ -1,9 +1,14 @@
 // The window's layout: its properties, the controls' defaults, geometry,
-// tab order and stacking.
+// tab order, stacking and labels.
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QtTest>
 
+#include <QSet>
+#include <string_view>
+
+#include "common/layout.h"
 #include "window_fixture.h"
 
 namespace window_test {
@@ -16,9 +21,11 @@ class LayoutTests : public WindowFixture {
   void controlDefaults();
   void geometry_data();
   void geometry();
+  void tableFits();
   void tabOrder();
   void stacking_data();
   void stacking();
+  void labels();
 };
 
 void LayoutTests::windowProperties() {
@@ -73,7 +80,7 @@ void LayoutTests::controlDefaults() {
     QString text;
   };
   for (const Spin& spin :
-       {Spin{form_->XposSpinEdit, 21, 667, QStringLiteral("21")},
+       {Spin{form_->XposSpinEdit, 21, 412, QStringLiteral("21")},
         Spin{form_->YposSpinEdit, 21, 359, QStringLiteral("21")}, Spin{form_->VxSpinEdit, -10, 10, QStringLiteral("0")},
         Spin{form_->VySpinEdit, -10, 10, QStringLiteral("0")}}) {
     QCOMPARE(spin.edit->MinValue(), spin.min);
@@ -110,40 +117,15 @@ void LayoutTests::controlDefaults() {
 void LayoutTests::geometry_data() {
   QTest::addColumn<QString>("parent");
   QTest::addColumn<QRect>("rect");
-
-  // The labels' sizes follow their captions in the font in use.
-  const struct {
-    const char* name;
-    const char* parent;
-    QRect rect;
-  } layout[] = {
-      {"Panel1", "SpielfeldForm", {0, 0, 688, 73}},
-      {"StartButton", "Panel1", {16, 24, 75, 25}},
-      {"ReibungsrechteckCheckBox", "Panel1", {112, 12, 113, 17}},
-      {"VorgabeCheckBox", "Panel1", {112, 40, 129, 17}},
-      {"GroupBox1", "Panel1", {256, 2, 161, 68}},
-      {"Label3", "GroupBox1", {8, 21, -1, -1}},
-      {"XposSpinEdit", "GroupBox1", {24, 16, 49, 22}},
-      {"Label4", "GroupBox1", {8, 44, -1, -1}},
-      {"YposSpinEdit", "GroupBox1", {24, 40, 49, 22}},
-      {"Label7", "GroupBox1", {88, 21, -1, -1}},
-      {"VxSpinEdit", "GroupBox1", {104, 16, 49, 22}},
-      {"Label8", "GroupBox1", {88, 44, -1, -1}},
-      {"VySpinEdit", "GroupBox1", {104, 40, 49, 22}},
-      {"Label1", "Panel1", {462, 10, -1, -1}},
-      {"GravitationTrackBar", "Panel1", {437, 24, 100, 30}},
-      {"Label2", "Panel1", {584, 10, -1, -1}},
-      {"ReibungTrackBar", "Panel1", {554, 24, 100, 30}},
-      {"SpielfeldImage", "SpielfeldForm", {0, 73, 433, 380}},
-      {"DiagrammRadioGroup", "SpielfeldForm", {432, 74, 257, 34}},
-      {"DiagrammImage", "SpielfeldForm", {432, 113, 256, 340}},
-  };
-  for (const auto& row : layout) {
-    QTest::newRow(row.name) << QString::fromLatin1(row.parent)
-                            << QRect(row.rect.x(), row.rect.y(), row.rect.width(), row.rect.height());
+  for (const layout::Place& place : layout::kControls) {
+    const QString name = QString::fromLatin1(place.Name.data(), static_cast<qsizetype>(place.Name.size()));
+    QTest::newRow(name.toLatin1().constData())
+        << QString::fromLatin1(place.Parent.data(), static_cast<qsizetype>(place.Parent.size()))
+        << QRect(place.Left, place.Top, place.Width, place.Height);
   }
 }
 
+// Every control where the layout table puts it, in its parent.
 void LayoutTests::geometry() {
   QFETCH(QString, parent);
   QFETCH(QRect, rect);
@@ -154,10 +136,40 @@ void LayoutTests::geometry() {
   if (rect.width() >= 0) {
     QCOMPARE(control->size(), rect.size());
   } else {
+    // The labels' sizes follow their captions in the font in use.
     const auto* label = qobject_cast<const QLabel*>(control);
     QVERIFY(label != nullptr);
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
     QVERIFY(label->height() >= label->fontMetrics().height());
+  }
+}
+
+// The table itself: each control inside its parent's client area, and no two
+// controls of one parent on top of each other, but where the window stacks
+// them on purpose (the field's last column over the diagram, the selector
+// over the field's top corner). The selector, 257 wide from column 432,
+// reaches one column past the window's edge, which clips it.
+void LayoutTests::tableFits() {
+  const auto box = [](const layout::Place& p) {
+    return QRect(p.Left, p.Top, p.Width >= 0 ? p.Width : 1, p.Height >= 0 ? p.Height : 1);
+  };
+  const auto parentBox = [](std::string_view parent) {
+    if (parent == layout::kWindow) return QRect(0, 0, dimensions::kClientWidth, dimensions::kClientHeight);
+    const layout::Place& p = layout::Control(parent);
+    return QRect(0, 0, p.Width, p.Height);
+  };
+  const QSet<QString> stackedOnPurpose{QStringLiteral("SpielfeldImage+DiagrammImage"),
+                                       QStringLiteral("DiagrammRadioGroup+SpielfeldImage")};
+  for (const layout::Place& a : layout::kControls) {
+    const QString aName = QString::fromLatin1(a.Name.data(), static_cast<qsizetype>(a.Name.size()));
+    const QRect inParent = aName == QStringLiteral("DiagrammRadioGroup") ? box(a).adjusted(0, 0, -1, 0) : box(a);
+    QVERIFY2(parentBox(a.Parent).contains(inParent), qPrintable(aName));
+    for (const layout::Place& b : layout::kControls) {
+      if (&a == &b || a.Parent != b.Parent || !box(a).intersects(box(b))) continue;
+      const QString bName = QString::fromLatin1(b.Name.data(), static_cast<qsizetype>(b.Name.size()));
+      QVERIFY2(stackedOnPurpose.contains(aName + u'+' + bName) || stackedOnPurpose.contains(bName + u'+' + aName),
+               qPrintable(aName + QStringLiteral(" overlaps ") + bName));
+    }
   }
 }
 
@@ -203,6 +215,19 @@ void LayoutTests::stacking() {
   while (hit != nullptr && hit->parentWidget() != form_.get()) hit = hit->parentWidget();
   QVERIFY(hit != nullptr);
   QCOMPARE(hit->objectName(), control);
+}
+
+// Each label names the control of the layout's table: the page takes its
+// labels from the same table.
+void LayoutTests::labels() {
+  for (const layout::LabelFor& row : layout::kLabels) {
+    const auto* label =
+        form_->findChild<QLabel*>(QString::fromUtf8(row.Label.data(), static_cast<qsizetype>(row.Label.size())));
+    QVERIFY(label != nullptr);
+    QVERIFY(label->buddy() != nullptr);
+    QCOMPARE(label->buddy()->objectName(),
+             QString::fromUtf8(row.Control.data(), static_cast<qsizetype>(row.Control.size())));
+  }
 }
 
 }  // namespace window_test

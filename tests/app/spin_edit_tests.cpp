@@ -95,15 +95,15 @@ void SpinEditTests::stepping_data() {
   QTest::newRow("beyond int, wheel up") << -10 << 10 << "2147483648" << Step::WheelUp << "10";
   QTest::newRow("beyond int, wheel down") << -10 << 10 << "2147483648" << Step::WheelDown << "10";
   QTest::newRow("below int, up") << -10 << 10 << "-2147483649" << Step::Up << "-10";
-  QTest::newRow("below int, wheel down") << 21 << 667 << "-2147483649" << Step::WheelDown << "21";
+  QTest::newRow("below int, wheel down") << 21 << 412 << "-2147483649" << Step::WheelDown << "21";
   QTest::newRow("40 digits, down") << 21 << 359 << "1234567890123456789012345678901234567890" << Step::Down << "359";
-  QTest::newRow("beyond int, page up") << 21 << 667 << "99999999999" << Step::PageUp << "667";
+  QTest::newRow("beyond int, page up") << 21 << 412 << "99999999999" << Step::PageUp << "412";
   QTest::newRow("beyond int, blanks and sign") << -10 << 10 << " +2147483648 " << Step::WheelDown << "10";
   QTest::newRow("largest int, down") << -10 << 10 << "2147483647" << Step::Down << "10";
   QTest::newRow("in range, wheel up") << -10 << 10 << "3" << Step::WheelUp << "4";
   QTest::newRow("in range, wheel down at the minimum") << -10 << 10 << "-10" << Step::WheelDown << "-10";
   QTest::newRow("no number, wheel up") << -10 << 10 << "1e9" << Step::WheelUp << "-9";
-  QTest::newRow("no number, down") << 21 << 667 << "0x10" << Step::Down << "0x10";
+  QTest::newRow("no number, down") << 21 << 412 << "0x10" << Step::Down << "0x10";
 }
 
 void SpinEditTests::stepping() {

@@ -77,8 +77,8 @@ void TickTests::ticksMatchCore_data() {
   // The window starts with random values; each row then starts its own run.
   QTest::newRow("random start, defaults, past a full sweep")
       << false << QList<int>{} << false << 1 << QList<int>{5, 0, 5, 0} << false << 300;
-  QTest::newRow("typed start outside the field")
-      << true << QList<int>{667, 21, 0, 0} << false << 0 << QList<int>{5, 0, 5, 0} << false << 40;
+  QTest::newRow("typed start at the right wall")
+      << true << QList<int>{412, 21, 0, 0} << false << 0 << QList<int>{5, 0, 5, 0} << false << 40;
   QTest::newRow("friction zone, friction on")
       << false << QList<int>{} << true << 4 << QList<int>{3, 6, 3, 6} << true << 120;
   QTest::newRow("sliders moved mid-run, vx(t)")

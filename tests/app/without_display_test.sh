@@ -1,36 +1,65 @@
 #!/usr/bin/env bash
-# Starts the built program where no display can be reached and expects one
-# line on stderr and exit code 1, not the toolkit's abort (134, a core dump).
-# A platform that needs no display must still start.
+# Starts the built program where no platform would work (no display, a stale
+# Wayland socket, a Wayland session without Qt's Wayland plugin, a platform
+# plugin that is not installed) and expects one line on stderr, with every
+# value in it escaped, and exit code 1, not the toolkit's abort (134, a core
+# dump). A platform that needs no display must still start.
 #
 #   without_display_test.sh SPIELFELD
 set -u
 spielfeld=$1
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+listener=
+trap '[ -n "$listener" ] && kill "$listener" 2>/dev/null; rm -rf "$work"' EXIT
 # No server listens on this display, and the runtime folder holds no Wayland socket.
 free_display=:$((5000 + RANDOM % 1000))
 while [ -e "/tmp/.X11-unix/X${free_display#:}" ]; do free_display=:$((${free_display#:} + 1)); done
 
+# A socket that a compositor left behind: the file is there, nobody answers.
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$work/wayland-stale"
+# A socket that answers, as a running compositor's does.
+python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(8); time.sleep(120)' "$work/wayland-live" &
+listener=$!
+for _ in $(seq 100); do [ -S "$work/wayland-live" ] && break; sleep 0.02; done
+
+plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null)
+wayland_plugin=no
+compgen -G "${plugins:-/usr/lib/*/qt6/plugins}/platforms/libqwayland*" >/dev/null && wayland_plugin=yes
+
 failed=0
-# name | environment (VAR=value ...; "-" for none) | what stderr must mention
+# name | environment (VAR=value ..., values with printf %b escapes; "-" for none) | what stderr must say
 cases=(
-  "nothing set|-|DISPLAY is not set"
-  "X display without a server|DISPLAY=$free_display|cannot connect to X display \"$free_display\""
-  "only X asked for, nothing set|QT_QPA_PLATFORM=xcb|DISPLAY is not set"
-  "Wayland socket missing|WAYLAND_DISPLAY=wayland-spielfeld-test QT_QPA_PLATFORM=wayland|no Wayland compositor"
+  "nothing set|-|no display found (DISPLAY is not set)"
+  "X display without a server|DISPLAY=$free_display|no display found (cannot connect to X display \"$free_display\")"
+  "only X asked for, nothing set|QT_QPA_PLATFORM=xcb|no display found (DISPLAY is not set)"
+  "Wayland socket missing|WAYLAND_DISPLAY=wayland-spielfeld-test QT_QPA_PLATFORM=wayland|no display found (no Wayland compositor at \"$work/wayland-spielfeld-test\")"
+  "stale Wayland socket and no DISPLAY|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-stale|no display found (no Wayland compositor answers at \"$work/wayland-stale\" (a stale socket); DISPLAY is not set)"
+  'a newline in DISPLAY|DISPLAY=\n:1|no display found (cannot connect to X display "\n:1")'
+  "a platform plugin that is not installed|QT_QPA_PLATFORM=bogus|spielfeld: Qt has no platform plugin \"bogus\" (installed: "
+  'an escape sequence in the platform name|QT_QPA_PLATFORM=bo\033[2Jgus|Qt has no platform plugin "bo\x1b[2Jgus"'
 )
+if [ "$wayland_plugin" = no ]; then
+  cases+=("Wayland session without Qt's Wayland plugin|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-live|no display found (Qt's Wayland plugin is not installed (Debian package qt6-wayland); DISPLAY is not set)")
+else
+  echo "skipped: Wayland session without Qt's Wayland plugin: qt6-wayland is installed here"
+fi
 for entry in "${cases[@]}"; do
   IFS='|' read -r name settings mention <<<"$entry"
   vars=()
-  [ "$settings" != - ] && read -r -a vars <<<"$settings"
+  if [ "$settings" != - ]; then
+    read -r -a encoded <<<"$settings"
+    for setting in "${encoded[@]}"; do
+      printf -v decoded '%b' "$setting"
+      vars+=("$decoded")
+    done
+  fi
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work" \
     "${vars[@]}" "$spielfeld" >"$work/out" 2>"$work/err"
   code=$?
   lines=$(wc -l <"$work/err")
-  if [ "$code" -ne 1 ] || [ "$lines" -ne 1 ] || [ -s "$work/out" ] ||
-    ! grep -qF "no display found ($mention)" "$work/err"; then
+  if [ "$code" -ne 1 ] || [ "$lines" -ne 1 ] || [ -s "$work/out" ] || ! grep -qF -- "$mention" "$work/err"; then
     echo "FAIL: $name: exit code $code, $lines lines on stderr:" >&2
     cat "$work/err" >&2
     failed=1

@@ -116,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Figures, FigureSweep,
                          });
 
 // Every ellipse size up to beyond the bitmap, and tips of boxes around the
-// sizes where the exact arithmetic changes from 64 to 128 bits.
+// sizes where the exact arithmetic changes from 64 to 128 bits: square ones,
+// and tall narrow and wide flat ones, where only one side passes the limit.
 TEST(EllipseSizes, MatchModel) {
   for (std::int32_t width : {1, 2, 5}) {
     const PenSetup setup{width, psSolid, pmNotXor, bsSolid};
@@ -127,6 +128,12 @@ TEST(EllipseSizes, MatchModel) {
       ExpectMatchesModel({Shape::kEllipse, 30 - size, 16 - size / 2, 30, 16 + (size - size / 2)}, setup);
       ExpectMatchesModel({Shape::kEllipse, 20 - size / 2, 10, 20 + (size - size / 2), 10 + size}, setup);
       ExpectMatchesModel({Shape::kEllipse, 10 - size, 12 - size, 10, 12}, setup);
+      for (std::int32_t thin : {1, 2, 3, 37}) {
+        ExpectMatchesModel({Shape::kEllipse, 4, 3, 4 + thin, 3 + size}, setup);                          // top tip
+        ExpectMatchesModel({Shape::kEllipse, 5, 8 - size / 2, 5 + thin, 8 + (size - size / 2)}, setup);  // middle
+        ExpectMatchesModel({Shape::kEllipse, 2, 6, 2 + size, 6 + thin}, setup);                          // left tip
+        ExpectMatchesModel({Shape::kEllipse, 9 - size / 2, 4, 9 + (size - size / 2), 4 + thin}, setup);  // middle
+      }
     }
   }
 }

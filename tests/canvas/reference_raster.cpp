@@ -18,12 +18,12 @@ Box Normalise(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2
 bool InEllipse(const Box& b, std::int64_t px, std::int64_t py) {
   if (b.Right <= b.Left || b.Bottom <= b.Top) return false;
   if (px < b.Left || px >= b.Right || py < b.Top || py >= b.Bottom) return false;
-  const i128 x = 2 * static_cast<i128>(px) + 1 - (b.Left + b.Right);
-  const i128 y = 2 * static_cast<i128>(py) + 1 - (b.Top + b.Bottom);
-  const u128 dx = static_cast<u128>(b.Right - b.Left);
-  const u128 dy = static_cast<u128>(b.Bottom - b.Top);
-  const u128 ax = static_cast<u128>(x < 0 ? -x : x);
-  const u128 ay = static_cast<u128>(y < 0 ? -y : y);
+  const Int128 x = 2 * static_cast<Int128>(px) + 1 - (b.Left + b.Right);
+  const Int128 y = 2 * static_cast<Int128>(py) + 1 - (b.Top + b.Bottom);
+  const UInt128 dx = static_cast<UInt128>(b.Right - b.Left);
+  const UInt128 dy = static_cast<UInt128>(b.Bottom - b.Top);
+  const UInt128 ax = static_cast<UInt128>(x < 0 ? -x : x);
+  const UInt128 ay = static_cast<UInt128>(y < 0 ? -y : y);
   // x^2 dy^2 + y^2 dx^2 <= dx^2 dy^2, rearranged so nothing exceeds 2^128.
   return ax * ax * (dy * dy) <= dx * dx * (dy * dy - ay * ay);
 }
@@ -83,7 +83,8 @@ RoleMap LineRoles(std::int32_t width, std::int32_t height, std::int64_t x0, std:
   for (std::int64_t i = iFrom; i <= iTo; ++i) {
     if (dotted && w == 1 && i % 2 != 0) continue;
     // round(i * a / n), halves away from the start
-    const std::int64_t q = static_cast<std::int64_t>((2 * static_cast<i128>(i) * a + n) / (2 * static_cast<i128>(n)));
+    const std::int64_t q =
+        static_cast<std::int64_t>((2 * static_cast<Int128>(i) * a + n) / (2 * static_cast<Int128>(n)));
     const std::int64_t px = xMajor ? x0 + sx * i : x0 + sx * q;
     const std::int64_t py = xMajor ? y0 + sy * q : y0 + sy * i;
     for (std::int64_t oy = -(w - 1) / 2; oy <= w / 2; ++oy) {

@@ -3,14 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,69 +16,11 @@
 #include "output/csv.h"
 #include "run/run_state.h"
 #include "simulation/random.h"
+#include "tests/cli/companion_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string Quoted(const std::string& arg) {
-  std::string q = "'";
-  for (const char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-class Companion : public testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("companion_test." + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "files");
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  Result Run(const std::vector<std::string>& args) {
-    // Appended piece by piece: GCC 12 at -O3 falsely reports -Wrestrict for
-    // "literal" + a temporary string.
-    std::string command = Quoted(SPIELFELD_DATEN);
-    for (const auto& a : args) {
-      command += ' ';
-      command += Quoted(a);
-    }
-    command += " >";
-    command += Quoted((folder_ / "stdout").string());
-    command += " 2>";
-    command += Quoted((folder_ / "stderr").string());
-    const int raw = std::system(command.c_str());
-    Result r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = Read(folder_ / "stdout");
-    r.err = Read(folder_ / "stderr");
-    return r;
-  }
-
-  std::string File(const char* name) const { return (folder_ / "files" / name).string(); }
-
-  std::vector<std::string> Listing() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder_ / "files")) names.push_back(e.path().filename().string());
-    return names;
-  }
-
-  fs::path folder_;
-};
 
 TEST_F(Companion, EveryBadArgumentGetsOneLineAndStatus2AndNoFile) {
   fs::create_directories(folder_ / "files" / "a folder");
@@ -114,8 +53,16 @@ TEST_F(Companion, EveryBadArgumentGetsOneLineAndStatus2AndNoFile) {
       {{"--zufall=ja"}, false},
       {{"--reibungsrechteck=ja"}, false},
       {{"--diagramm", ""}, false},
+      {{"--csv-form", "excel"}, false},
+      {{"--csv-form"}, false},
       {{"-o", ""}, false},
+      // Echoed values stay on the one line, escaped.
+      {{"--diagramm", "a\nb"}, false},
+      {{"--ticks", "5\x1b[2J"}, false},
+      {{"--zone", "1,2,3,\r4"}, false},
+      {{"--neu\nstart"}, false},
       {{"--start", "19,100,0,0", "--ticks", "5"}, true},
+      {{"--start", "413,100,0,0", "--ticks", "5"}, true},
       {{"--start", "100,360,0,0", "--ticks", "5"}, true},
       {{"--start", "100,100,11,0", "--ticks", "5"}, true},
       {{"--start", "100,100,0", "--ticks", "5"}, true},
@@ -137,6 +84,10 @@ TEST_F(Companion, EveryBadArgumentGetsOneLineAndStatus2AndNoFile) {
     EXPECT_EQ(r.out, "") << shown;
     ASSERT_FALSE(r.err.empty()) << shown;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << shown << "\n" << r.err;
+    EXPECT_TRUE(std::none_of(r.err.begin(), r.err.end() - 1,
+                             [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); }))
+        << shown << "\n"
+        << r.err;
     EXPECT_EQ(r.err.rfind("spielfeld-daten: ", 0), 0u) << r.err;
     EXPECT_EQ(Listing(), std::vector<std::string>{"a folder"}) << shown;
   }
@@ -163,9 +114,10 @@ TEST_F(Companion, AnUnwritableFileFailsTheWholeCommandAndLeavesOldFilesAlone) {
 TEST_F(Companion, HelpAndVersion) {
   const Result help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* option : {"--start", "--zufall", "--seed", "--zone", "--ticks", "--gravitation", "--reibung", "-o",
-                             "--spielfeld-png", "--diagramm-png"}) {
-    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  for (const char* text : {"--start", "--zufall", "--seed", "--zone", "--ticks", "--gravitation", "--reibung", "-o",
+                           "--spielfeld-png", "--diagramm-png", "--csv-form", "X 20..412, Y 20..359",
+                           "the last 1728000 ticks", "Exit status: 0", "; 1 when", "2 for a bad argument"}) {
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
   const Result version = Run({"--version"});
   EXPECT_EQ(version.status, 0);
@@ -184,6 +136,52 @@ TEST_F(Companion, StandardOutputAndFileHoldTheSameCsv) {
   EXPECT_EQ(Read(File("run.csv")), toStdout.out);
   EXPECT_EQ(toStdout.out.rfind(CsvHeader() + "\n0,0,100,50,3,-4,5,,,,0,0,433,380\n", 0), 0u);
   EXPECT_EQ(std::count(toStdout.out.begin(), toStdout.out.end(), '\n'), 402);
+}
+
+// The start range is the drawn one: from 20, one nearer the low walls than
+// their limit, up to the field's size less 21.
+TEST_F(Companion, GivenStartsReachTheEndsOfTheDrawnRange) {
+  for (const char* start : {"20,20,-10,-10", "412,359,10,10"}) {
+    const Result r = Run({"--start", start, "--ticks", "0"});
+    ASSERT_EQ(r.status, 0) << start << ": " << r.err;
+    EXPECT_NE(r.out.find(std::string("\n0,0,") + start + ","), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(Companion, EachCsvFormIsTheCoresText) {
+  for (const CsvFormRules& rules : kCsvForms) {
+    const Result r =
+        Run({"--start", "100,50,3,-4", "--reibung", "3", "--ticks", "400", "--csv-form", std::string(rules.Option)});
+    ASSERT_EQ(r.status, 0) << r.err;
+    RunState run;
+    RandomGenerator unused;
+    run.StartNewRun({.GivenStart = StartValues{100, 50, 3, -4}}, unused);
+    for (int t = 0; t < 400; ++t) run.Tick(StepSettings{5, 3, false}, Quantity::Y);
+    EXPECT_EQ(r.out, CsvText(run.Recording, rules.Form)) << rules.Option;
+  }
+}
+
+// On a terminal a long run says how far it has come, on one line written
+// over and cleared at the end; into a file or pipe it says nothing.
+TEST_F(Companion, ALongRunShowsItsProgressOnATerminalOnly) {
+  const std::vector<std::string> args = {"--zufall", "--seed", "3", "--ticks", "100000", "-o", File("run.csv")};
+  const Result piped = Run(args);
+  ASSERT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.err, "");
+
+  std::string command = Quoted(SPIELFELD_DATEN);
+  for (const auto& a : args) command += " " + Quoted(a);
+  // script(1) gives the program a terminal and copies what it shows.
+  const std::string shown = (folder_ / "terminal").string();
+  const int raw = std::system(("script -qec " + Quoted(command) + " /dev/null >" + Quoted(shown)).c_str());
+  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << raw;
+  const std::string screen = Read(shown);
+  EXPECT_NE(screen.find("\rspielfeld-daten: tick 1000 of 100000 (1 %)"), std::string::npos) << screen.substr(0, 200);
+  EXPECT_NE(screen.find("\rspielfeld-daten: tick 100000 of 100000 (100 %)"), std::string::npos);
+  EXPECT_EQ(std::count(screen.begin(), screen.end(), '%'), 101);
+  EXPECT_EQ(screen.find('\n'), std::string::npos);
+  // Cleared: the last thing shown is a blank line and the cursor at its start.
+  EXPECT_EQ(screen.substr(screen.size() - 2), " \r");
 }
 
 // The pixels of a PNG, as $00BBGGRR, read with libpng.

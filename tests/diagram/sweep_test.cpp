@@ -259,22 +259,45 @@ TEST_F(DiagramSweep, ColumnAbove2To31IsARestart) {
   EXPECT_TRUE(AllWhite());
 }
 
-// Widths and heights are read from the picture at each call.
-TEST(DiagramPictureSize, SweepAndZeroLineFollowThePicture) {
-  Picture diagram{100, 60};
+// Widths and heights are read from the picture at each call. The zero line
+// lies on half the height, truncated; a velocity of zero is plotted on that
+// height times one half, rounded to even, which is the row below the line
+// when the height is 3 more than a multiple of 4.
+struct PictureSizeCase {
+  int Width, Height;
+  int ZeroLineRow, ZeroVelocityRow;
+
+  friend void PrintTo(const PictureSizeCase& c, std::ostream* os) { *os << c.Width << "x" << c.Height; }
+};
+
+class DiagramPictureSize : public testing::TestWithParam<PictureSizeCase> {};
+
+TEST_P(DiagramPictureSize, SweepAndZeroLineFollowThePicture) {
+  const PictureSizeCase& c = GetParam();
+  Picture diagram{c.Width, c.Height};
   std::uint32_t diagrammX = 0;
   TBall ball;
   ball.Init(100, 100, 0, 0, 20, 0x0000FF);
   RequestDiagramRestart(diagrammX, kWindowWidth);
 
   DiagrammZeichnen(diagram, diagrammX, Quantity::Vy, ball, kFieldWidth, kFieldHeight);
-  EXPECT_EQ(diagram.Bitmap()->At(0, 30), clBlack);
-  EXPECT_EQ(diagram.Canvas().PenPos(), (PixelPoint{0, 30}));
-  for (int i = 0; i < 100; ++i) DiagrammZeichnen(diagram, diagrammX, Quantity::Vy, ball, kFieldWidth, kFieldHeight);
-  EXPECT_EQ(diagrammX, 100u);
+  EXPECT_EQ(diagram.Bitmap()->At(0, c.ZeroLineRow), clBlack);
+  EXPECT_EQ(diagram.Bitmap()->At(1, c.ZeroLineRow), clWhite);  // dotted
+  for (int y = 0; y < c.Height; ++y) {
+    if (y != c.ZeroLineRow) {
+      EXPECT_EQ(diagram.Bitmap()->At(0, y), clWhite) << "row " << y;
+    }
+  }
+  EXPECT_EQ(diagram.Canvas().PenPos(), (PixelPoint{0, c.ZeroVelocityRow}));
+  for (int i = 0; i < c.Width; ++i) DiagrammZeichnen(diagram, diagrammX, Quantity::Vy, ball, kFieldWidth, kFieldHeight);
+  EXPECT_EQ(diagrammX, static_cast<std::uint32_t>(c.Width));
   DiagrammZeichnen(diagram, diagrammX, Quantity::Vy, ball, kFieldWidth, kFieldHeight);
   EXPECT_EQ(diagrammX, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DiagramPictureSize,
+                         testing::Values(PictureSizeCase{100, 60, 30, 30}, PictureSizeCase{100, 61, 30, 30},
+                                         PictureSizeCase{40, 63, 31, 32}, PictureSizeCase{256, 341, 170, 170}));
 
 TEST(DiagramRestartRequest, StoresWindowWidthPlusOne) {
   for (int width : {688, 700, 1920}) {

@@ -62,6 +62,12 @@ TEST(CsvFloat, ReadsBackToTheSameBits) {
     AppendFloat(text, f);
     EXPECT_EQ(Bits(ReadFloat(text)), Bits(f)) << text;
     EXPECT_EQ(text.find_first_of(",; "), std::string::npos) << text;
+    std::string withComma;
+    AppendFloat(withComma, f, ',');
+    for (char& c : withComma) {
+      if (c == ',') c = '.';
+    }
+    EXPECT_EQ(withComma, text);
   }
 }
 
@@ -157,30 +163,75 @@ TEST(CsvStartRow, GivenStartWithoutZone) {
   EXPECT_EQ(CsvText(run.Recording), CsvHeader() + "\n0,0,100,50,3,-4,5,,,,0,0,433,380\n");
 }
 
-// The bound keeps the newest ticks and the start; the file says what is missing.
-TEST_F(RecordedFlight, BeyondTheBoundTheOldestTicksGoAndTheFileSaysSo) {
+// The spreadsheet form is the plain form with another separator and decimal
+// mark, the numbers with a decimal comma quoted, behind a byte order mark:
+// cell for cell the same numbers.
+TEST_F(RecordedFlight, TheSpreadsheetFormHoldsTheSameCells) {
+  const RunRecording& recording = Fly(400);
+  const std::string plain = CsvText(recording, CsvForm::Plain);
+  const std::string spreadsheet = CsvText(recording, CsvForm::Spreadsheet);
+  ASSERT_EQ(spreadsheet.rfind("\xEF\xBB\xBFtick;t_s;x_px;", 0), 0u);
+  EXPECT_EQ(plain.rfind("tick,t_s,x_px,", 0), 0u);
+  EXPECT_EQ(spreadsheet.substr(3, spreadsheet.find('\n') - 3), CsvHeader(CsvForm::Spreadsheet));
+
+  const std::vector<std::string> plainLines = Split(plain, '\n');
+  const std::vector<std::string> spreadsheetLines = Split(spreadsheet.substr(3), '\n');
+  ASSERT_EQ(spreadsheetLines.size(), plainLines.size());
+  bool sawFraction = false;
+  for (std::size_t i = 0; i < plainLines.size(); ++i) {
+    const std::vector<std::string> p = Split(plainLines[i], ','), s = Split(spreadsheetLines[i], ';');
+    ASSERT_EQ(s.size(), p.size()) << "line " << i;
+    for (std::size_t cell = 0; cell < p.size(); ++cell) {
+      std::string expected = p[cell];
+      for (char& c : expected) {
+        if (c == '.') c = ',';
+      }
+      if (expected != p[cell]) {
+        expected = '"' + expected + '"';
+        sawFraction = true;
+      }
+      EXPECT_EQ(s[cell], expected) << "line " << i << ", cell " << cell;
+    }
+  }
+  EXPECT_TRUE(sawFraction);
+}
+
+TEST(CsvForms, AreNamedForTheCommandLineAndChosenByTheDecimalMark) {
+  EXPECT_EQ(CsvFormNamed("plain"), CsvForm::Plain);
+  EXPECT_EQ(CsvFormNamed("spreadsheet"), CsvForm::Spreadsheet);
+  EXPECT_EQ(CsvFormNamed("Spreadsheet"), std::nullopt);
+  EXPECT_EQ(CsvFormNamed(""), std::nullopt);
+  EXPECT_EQ(CsvFormForDecimalMark(U','), CsvForm::Spreadsheet);
+  EXPECT_EQ(CsvFormForDecimalMark(U'.'), CsvForm::Plain);
+  // Arabic and Persian write their own decimal separators: the plain form.
+  EXPECT_EQ(CsvFormForDecimalMark(U'\u066B'), CsvForm::Plain);
+}
+
+// The bound keeps the newest ticks and the start; the first tick's row
+// after the start row says where they begin, and no line is anything but a
+// row.
+TEST_F(RecordedFlight, BeyondTheBoundTheOldestTicksGo) {
   const struct {
     int capacity;
     int ticks;
-    const char* marker;  // nullptr: nothing dropped
   } cases[] = {
-      {5, 4, nullptr},
-      {5, 5, nullptr},
-      {5, 6, "# ticks 1 to 1 dropped; the rows go on at tick 2"},
-      {5, 12, "# ticks 1 to 7 dropped; the rows go on at tick 8"},
+      {5, 4},
+      {5, 5},
+      {5, 6},
+      {5, 12},
       // Storage blocks of 4096 ticks, the last one partly used, wrapped twice.
-      {5000, 12345, "# ticks 1 to 7345 dropped; the rows go on at tick 7346"},
+      {5000, 12345},
   };
   for (const auto& c : cases) {
     states.clear();
     const RunRecording& recording = Fly(c.ticks, static_cast<std::uint64_t>(c.capacity));
     const std::vector<std::string> lines = Split(CsvText(recording), '\n');
     const int kept = std::min(c.ticks, c.capacity);
-    const std::size_t first = c.marker ? 3 : 2;
+    const std::size_t first = 2;
     ASSERT_EQ(lines.size(), first + static_cast<std::size_t>(kept) + 1) << c.ticks;
     EXPECT_EQ(lines[1].substr(0, 4), "0,0,") << c.ticks;
-    if (c.marker) {
-      EXPECT_EQ(lines[2], c.marker);
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+      EXPECT_EQ(Split(lines[i], ',').size(), 14u) << c.ticks << ": " << lines[i];
     }
     const int firstKept = c.ticks - kept + 1;
     EXPECT_EQ(recording.FirstKeptTick(), static_cast<std::uint64_t>(firstKept));

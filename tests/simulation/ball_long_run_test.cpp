@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "common/bit_cast.h"
 #include "simulation/ball.h"
 #include "tests/simulation/same_float.h"
 
@@ -14,10 +14,10 @@ namespace {
 struct State {
   float X, Y, Vx, Vy;
   friend bool operator==(const State& a, const State& b) {
-    return std::bit_cast<std::uint32_t>(a.X) == std::bit_cast<std::uint32_t>(b.X) &&
-           std::bit_cast<std::uint32_t>(a.Y) == std::bit_cast<std::uint32_t>(b.Y) &&
-           std::bit_cast<std::uint32_t>(a.Vx) == std::bit_cast<std::uint32_t>(b.Vx) &&
-           std::bit_cast<std::uint32_t>(a.Vy) == std::bit_cast<std::uint32_t>(b.Vy);
+    return BitCast<std::uint32_t>(a.X) == BitCast<std::uint32_t>(b.X) &&
+           BitCast<std::uint32_t>(a.Y) == BitCast<std::uint32_t>(b.Y) &&
+           BitCast<std::uint32_t>(a.Vx) == BitCast<std::uint32_t>(b.Vx) &&
+           BitCast<std::uint32_t>(a.Vy) == BitCast<std::uint32_t>(b.Vy);
   }
 };
 

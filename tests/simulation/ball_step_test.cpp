@@ -101,6 +101,22 @@ const StepCase kCases[] = {
     {"SmallerFieldMovesWalls", {275, 177, 5, 5}, Field(300, 200), 1, {278, 176, -5, -5}},
     {"SmallerRadiusMovesWalls", {420, 13, 5, -5}, Levels(0, 0), 1, {419, 14, -5, 5}, 10},
 
+    // Sums within half a float step of a limit are stored on the limit, and
+    // the wall test sees the stored value: not reflected. A test of the
+    // unrounded sum (as x87 registers hold it) reflects those beyond it. The
+    // float step is 2^-15 at 412 and 359, 2^-19 at 21.
+    {"RightSumAboveLimitStoredOnIt", {409, 100, 0x1.80004p+1f, 0}, Levels(0, 0), 1, {412, 100, 0x1.80004p+1f, 0}},
+    {"RightSumHalfStepAboveTiesOntoIt", {409, 100, 0x1.80008p+1f, 0}, Levels(0, 0), 1, {412, 100, 0x1.80008p+1f, 0}},
+    {"RightSumBelowLimitStoredOnIt", {409, 100, 0x1.7fffcp+1f, 0}, Levels(0, 0), 1, {412, 100, 0x1.7fffcp+1f, 0}},
+    {"LeftSumBelowLimitStoredOnIt", {24, 100, -0x1.800002p+1f, 0}, Levels(0, 0), 1, {21, 100, -0x1.800002p+1f, 0}},
+    {"LeftSumAboveLimitStoredOnIt", {24, 100, -0x1.7ffffep+1f, 0}, Levels(0, 0), 1, {21, 100, -0x1.7ffffep+1f, 0}},
+    {"BottomSumAboveLimitStoredOnIt", {100, 356, 0, 0x1.80004p+1f}, Levels(0, 0), 1, {100, 359, 0, 0x1.80004p+1f}},
+    {"BottomSumBelowLimitStoredOnIt", {100, 356, 0, 0x1.7fffcp+1f}, Levels(0, 0), 1, {100, 359, 0, 0x1.7fffcp+1f}},
+    {"TopSumBelowLimitStoredOnIt", {100, 24, 0, -0x1.800002p+1f}, Levels(0, 0), 1, {100, 21, 0, -0x1.800002p+1f}},
+    // A ball lying on the floor, as in a long run under friction: gravity
+    // nearly cancels its upward velocity, and the sum lands a hair below it.
+    {"OnFloorGravityAlmostCancelled", {100, 359, 0, -0x1.eb851ep-6f}, Levels(1, 0), 1, {100, 359, 0, 0x1.70a3d8p-31f}},
+
     // Starts beyond the walls: mirrored, never clamped.
     {"StartBeyondRightWall", {667, 100, 10, 0}, Levels(0, 0), 1, {147, 100, -10, 0}},
     {"FarBeyondRightMirroredTwice", {900, 100, 10, 0}, Levels(0, 0), 1, {128, 100, 10, 0}},

@@ -2,9 +2,10 @@
 
 #include "tests/simulation/extended_digests.h"
 
-#include <bit>
 #include <cstdio>
 #include <limits>
+
+#include "common/bit_cast.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ Outcome ExtendedOutcome(SoftExtended x) {
 
 Outcome FloatOutcome(float f) {
   if (f != f) return kNaNOutcome;
-  return {std::bit_cast<std::uint32_t>(f), 0};
+  return {BitCast<std::uint32_t>(f), 0};
 }
 
 Outcome CompareOutcome(bool eq, bool ne, bool lt, bool le, bool gt, bool ge) {
@@ -122,7 +123,7 @@ std::string Describe(Operation op, const Operands& in) {
   char text[160];
   std::snprintf(text, sizeof text, "%s A=%04x:%016llx B=%04x:%016llx F=%08x I=%lld U=%llu", OperationName(op),
                 in.A.SignExponent(), static_cast<unsigned long long>(in.A.Significand()), in.B.SignExponent(),
-                static_cast<unsigned long long>(in.B.Significand()), std::bit_cast<std::uint32_t>(in.F),
+                static_cast<unsigned long long>(in.B.Significand()), BitCast<std::uint32_t>(in.F),
                 static_cast<long long>(in.I), static_cast<unsigned long long>(in.U));
   return text;
 }
@@ -232,7 +233,7 @@ std::vector<Operands> HandPickedOperands(Operation op) {
       for (const std::uint32_t bits : {0x00000001u, 0x807fffffu, 0x00800000u, 0x7f7fffffu, 0x80000000u, 0x7f800000u,
                                        0xff800000u, 0x7fc00000u, 0x7f800001u, 0x3f800000u}) {
         Operands in;
-        in.F = std::bit_cast<float>(bits);
+        in.F = BitCast<float>(bits);
         cases.push_back(in);
       }
       return cases;
@@ -391,17 +392,17 @@ float OperandSampler::AnyFloat() {
     case 1:
     case 2:
     case 3:
-      return std::bit_cast<float>(word);
+      return BitCast<float>(word);
     case 4:  // subnormal
-      return std::bit_cast<float>(word & 0x807fffffu);
+      return BitCast<float>(word & 0x807fffffu);
     case 5:  // near the largest float
-      return std::bit_cast<float>((word & 0x800000ffu) | 0x7f7fff00u);
+      return BitCast<float>((word & 0x800000ffu) | 0x7f7fff00u);
     case 6: {
       constexpr std::uint32_t kSpecial[] = {0, 0x80000000u, 0x7f800000u, 0xff800000u, 0x7fc00000u, 0x7fa00000u};
-      return std::bit_cast<float>(kSpecial[Between(0, 5)]);
+      return BitCast<float>(kSpecial[Between(0, 5)]);
     }
     default:  // ordinary magnitudes
-      return std::bit_cast<float>((word & 0x807fffffu) | static_cast<std::uint32_t>(127 + Between(-30, 30)) << 23);
+      return BitCast<float>((word & 0x807fffffu) | static_cast<std::uint32_t>(127 + Between(-30, 30)) << 23);
   }
 }
 

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+
+#include "common/bit_cast.h"
 
 // Float results of the model are fixed to the bit, sign of zero included.
 inline std::string HexFloat(float f) {
@@ -16,7 +17,7 @@ inline std::string HexFloat(float f) {
 
 inline testing::AssertionResult SameFloat(const char* actualExpr, const char* expectedExpr, float actual,
                                           float expected) {
-  if (std::bit_cast<std::uint32_t>(actual) == std::bit_cast<std::uint32_t>(expected)) {
+  if (BitCast<std::uint32_t>(actual) == BitCast<std::uint32_t>(expected)) {
     return testing::AssertionSuccess();
   }
   return testing::AssertionFailure() << actualExpr << " is " << HexFloat(actual) << " (" << actual << "), "

@@ -2,7 +2,8 @@
 """Reads the running program's window through AT-SPI, as Orca does, and
 checks every object's role and name, the numbers' values, the sliders'
 labels and the pictures' descriptions. Sets two values as a screen reader
-user may, and reads them back. Exit code 0 when all is as expected.
+user may, and reads them back; pauses and slows the run and hears of it
+(pace_events.py). Exit code 0 when all is as expected.
 
     read_tree.py SECONDS   (how long to wait for the window to appear)
 """
@@ -11,6 +12,8 @@ import time
 
 import pyatspi
 from gi.repository import GLib
+
+import pace_events
 
 # role, name, value (None: none expected), described
 EXPECTED = [
@@ -29,9 +32,9 @@ EXPECTED = [
     (pyatspi.ROLE_LABEL, "Y:", None, False),
     (pyatspi.ROLE_LABEL, "Y:", None, False),
     (pyatspi.ROLE_LABEL, "Gravitation", None, False),
-    (pyatspi.ROLE_SLIDER, "Gravitation", 5, False),
+    (pyatspi.ROLE_SLIDER, "Gravitation", 5, True),
     (pyatspi.ROLE_LABEL, "Reibung", None, False),
-    (pyatspi.ROLE_SLIDER, "Reibung", 0, False),
+    (pyatspi.ROLE_SLIDER, "Reibung", 0, True),
     (pyatspi.ROLE_PANEL, "Diagramm", None, False),
     (pyatspi.ROLE_RADIO_BUTTON, "x(t)", None, False),
     (pyatspi.ROLE_RADIO_BUTTON, "y(t)", None, False),
@@ -149,6 +152,10 @@ def main():
         if name not in announced:
             fail("no change of value announced for %s" % name)
     pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-value")
+
+    field = by_name.get((pyatspi.ROLE_IMAGE, "Spielfeld"))
+    if field is not None:
+        pace_events.check(window, field, fail)
 
     print("%d objects read, %d failures" % (len(nodes), len(failures)))
     return 1 if failures else 0

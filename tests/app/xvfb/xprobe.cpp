@@ -40,6 +40,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/layout.h"
 #include "frame_check.h"
 #include "screen_compare.h"
 #include "x_window.h"
@@ -68,7 +69,8 @@ int usage() {
       "       xprobe grab TITLE FILE [--timeout MS]\n"
       "       xprobe close TITLE\n"
       "       xprobe cover TITLE [--part]\n"
-      "       xprobe compare TITLE --scale S --pid PID [--png PREFIX]\n",
+      "       xprobe compare TITLE --scale S --pid PID [--png PREFIX]\n"
+      "       xprobe layout\n",
       stderr);
   return 2;
 }
@@ -297,7 +299,21 @@ int compare(const xvfb::XConnection& x, const Options& o) {
 
 }  // namespace
 
+// The window's controls as the layout table places them, one line each:
+// name, left, top, width, height in the client area. Labels, which size
+// themselves, are left out.
+int layoutTable() {
+  for (const layout::Place& place : layout::kControls) {
+    if (place.Width < 0) continue;
+    const layout::ClientPoint at = layout::InClientArea(place.Name);
+    std::printf("%.*s %d %d %d %d\n", static_cast<int>(place.Name.size()), place.Name.data(), at.X, at.Y, place.Width,
+                place.Height);
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "layout") return layoutTable();
   Options o;
   if (!parse(argc, argv, o)) return usage();
   const std::size_t wanted = o.command == "grab" ? 2 : 1;

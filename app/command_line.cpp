@@ -1,0 +1,44 @@
+#include "app/command_line.h"
+
+#include <cstdio>
+#include <string_view>
+
+#ifndef SPIELFELD_VERSION
+#error "SPIELFELD_VERSION must be defined"
+#endif
+
+namespace {
+
+constexpr int kBadArgument = 2;
+constexpr int kOutputFailed = 1;
+
+constexpr const char* kUsage =
+    "Usage: spielfeld [--help | --version]\n"
+    "Opens Spielfeld's window: a ball flying and bouncing under gravity and friction,\n"
+    "beside a time diagram of its motion. spielfeld-daten computes the same runs\n"
+    "without the window.\n"
+    "\n"
+    "  --help     shows this text\n"
+    "  --version  shows the version\n"
+    "\n"
+    "Without a display the program says so; xvfb-run spielfeld runs it on a virtual\n"
+    "screen. F1 in the window shows the help for the classroom.\n"
+    "Exit status: 0 when the window is closed, and after --help or --version;\n"
+    "1 when no display can be reached; 2 for an unknown option or an argument.\n";
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
+  if (argc <= 1) return std::nullopt;
+  const std::string_view arg = argv[1];
+  if (argc == 2 && arg == "--help") return std::fputs(kUsage, stdout) >= 0 ? 0 : kOutputFailed;
+  if (argc == 2 && arg == "--version") return std::puts("spielfeld " SPIELFELD_VERSION) >= 0 ? 0 : kOutputFailed;
+  if (arg == "--help" || arg == "--version") {
+    std::fprintf(stderr, "spielfeld: %s takes no other argument (see --help)\n", argv[1]);
+  } else if (arg.starts_with("-")) {
+    std::fprintf(stderr, "spielfeld: unknown option '%s' (see --help)\n", argv[1]);
+  } else {
+    std::fprintf(stderr, "spielfeld: takes no argument such as '%s' (see --help)\n", argv[1]);
+  }
+  return kBadArgument;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "run/run_pace.h"
+
+// The window's side of the run's pace. The entries "Anhalten"/"Weiter",
+// "Einzelschritt" and "Zeitlupe" stand at the top of the pictures' menus and
+// answer Alt+K, Alt+L and Alt+J wherever the focus is, which no control
+// takes for itself; on a focused picture Space pauses or resumes and Right
+// steps. The timer follows the pace, and the state shows without moving a
+// control: in the window's title, in the field's accessible description
+// (whose change screen readers announce), and in the entries.
+class PaceControls : public QObject {
+  Q_OBJECT
+
+ public:
+  // `tick` runs one tick, the timer's own.
+  PaceControls(QWidget& window, QTimer& timer, QWidget& field, std::function<void()> tick);
+
+  // Puts the entries at the top of a picture's menu and takes the keys that
+  // reach the picture.
+  void AddTo(QMenu& menu, QWidget& picture);
+
+  void Apply(PaceCommand command, bool repeatedByHeldKey = false);
+  const RunPace& Pace() const { return pace_; }
+
+  QAction* PauseAction = nullptr;
+  QAction* StepAction = nullptr;
+  QAction* SlowMotionAction = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QAction* MakeAction(PaceCommand command, const QKeySequence& shortcut);
+  // Brings the timer, the title, the description and the entries in line
+  // with the pace.
+  void Show();
+
+  RunPace pace_;
+  QWidget& window_;
+  QTimer& timer_;
+  QWidget& field_;
+  std::function<void()> tick_;
+};

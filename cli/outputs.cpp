@@ -1,0 +1,114 @@
+#include "cli/outputs.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "common/printable_text.h"
+
+namespace {
+
+// Appended piece by piece: GCC 12 at -O3 falsely reports -Wrestrict for
+// "literal" + a temporary string.
+std::string Quoted(const std::string& path) {
+  std::string quoted = "'";
+  quoted += Printable(path);
+  quoted += '\'';
+  return quoted;
+}
+
+std::string CannotWrite(const std::string& path, const SaveError& error) {
+  return "cannot write " + Quoted(path) + ": " + SaveFailureReason(error);
+}
+
+}  // namespace
+
+std::string SaveFailureReason(const SaveError& error) {
+  if (!error.Folder.empty()) {
+    const std::string folder = Quoted(error.Folder);
+    switch (error.Code) {
+      case ENOENT:
+        return "the folder " + folder + " does not exist";
+      case ENOTDIR:
+        return folder + " is not a folder";
+      default:
+        return std::string(std::strerror(error.Code)) + " (in the folder " + folder + ")";
+    }
+  }
+  switch (error.Code) {
+    case EISDIR:
+      return "it is a folder";
+    case EMLINK:
+      return "it has other hard links, which replacing it would break; write to another name";
+    case ENOTSUP:
+      return "it is a block device";
+    case EFBIG:
+      return "the file would exceed the file size limit (ulimit -f)";
+    case ENXIO:
+      return "no program reads from it";
+    default:
+      return std::strerror(error.Code);
+  }
+}
+
+CompanionOutputs::CompanionOutputs(const std::string& csvPath, const std::string& fieldPngPath,
+                                   const std::string& diagramPngPath)
+    : outputs_{{{"-o", csvPath, {}}, {"--spielfeld-png", fieldPngPath, {}}, {"--diagramm-png", diagramPngPath, {}}}},
+      csvToStandardOutput_(csvPath.empty()) {}
+
+std::string CompanionOutputs::Open() {
+  for (Output& output : outputs_) {
+    if (output.Path.empty()) continue;
+    if (const SaveError error = output.File.Open(output.Path)) return CannotWrite(output.Path, error);
+  }
+  // Two outputs in one file would leave only the last.
+  const SaveTarget standardOutput = DescriptorTarget(STDOUT_FILENO);
+  for (std::size_t i = 0; i < outputs_.size(); ++i) {
+    const Output& a = outputs_[i];
+    if (a.Path.empty()) continue;
+    if (csvToStandardOutput_ && SameFile(a.File.Target(), standardOutput)) {
+      return Quoted(a.Path) + " (" + a.Option + ") is standard output, where the CSV goes without -o";
+    }
+    for (std::size_t j = i + 1; j < outputs_.size(); ++j) {
+      const Output& b = outputs_[j];
+      if (b.Path.empty() || (a.Path != b.Path && !SameFile(a.File.Target(), b.File.Target()))) continue;
+      return Quoted(a.Path) + " (" + a.Option + ") and " + Quoted(b.Path) + " (" + b.Option +
+             ") are the same file; each output needs its own";
+    }
+  }
+  return {};
+}
+
+CompanionOutputs::Failure CompanionOutputs::Write(const Fill& csv, const Fill& fieldPng, const Fill& diagramPng) {
+  const Fill* fills[] = {&csv, &fieldPng, &diagramPng};
+  // Files first, into their new files: a failure there changes nothing.
+  // Streams cannot be taken back, so they come after every file is whole.
+  for (const bool streams : {false, true}) {
+    for (std::size_t i = 0; i < outputs_.size(); ++i) {
+      Output& output = outputs_[i];
+      if (output.Path.empty() || (output.File.Target().Kind == TargetKind::Stream) != streams) continue;
+      if (const SaveError error = output.File.Write(*fills[i])) return {CannotWrite(output.Path, error)};
+    }
+    if (!streams && csvToStandardOutput_) {
+      errno = 0;
+      if (!(csv(stdout) && std::fflush(stdout) == 0)) {
+        const int error = errno != 0 ? errno : EIO;
+        return {std::string("cannot write the CSV to standard output: ") + std::strerror(error), true};
+      }
+    }
+  }
+
+  std::vector<PendingFile*> files;
+  std::vector<const Output*> named;
+  for (Output& output : outputs_) {
+    if (output.Path.empty()) continue;
+    files.push_back(&output.File);
+    named.push_back(&output);
+  }
+  if (const CommitFailure failure = CommitTogether(files); failure.Error) {
+    return {CannotWrite(named[failure.Index]->Path, failure.Error) + "; the other files were left as they were"};
+  }
+  return {};
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "output/safe_file.h"
+
+// The companion's outputs, all or none: the CSV (to a file, or to standard
+// output) and the two pictures. Every target is checked and opened before
+// the run is computed, and no two may be the same file. Then every file is
+// written whole, standard output and the streams (devices, FIFOs) are
+// written, and only then do the files take their places; when one cannot,
+// those before it get their old files back.
+class CompanionOutputs {
+ public:
+  using Fill = std::function<bool(std::FILE*)>;
+
+  // An empty path is an output not asked for; an empty CSV path sends the
+  // CSV to standard output.
+  CompanionOutputs(const std::string& csvPath, const std::string& fieldPngPath, const std::string& diagramPngPath);
+
+  // The one line that says why the outputs cannot be written, or empty.
+  std::string Open();
+
+  struct Failure {
+    std::string Message;  // empty: all written
+    bool OnStandardOutput = false;
+  };
+  Failure Write(const Fill& csv, const Fill& fieldPng, const Fill& diagramPng);
+
+ private:
+  struct Output {
+    const char* Option;
+    std::string Path;
+    PendingFile File;
+  };
+  std::array<Output, 3> outputs_;
+  bool csvToStandardOutput_;
+};
+
+// Why a save failed, in words, for "cannot write 'PATH': ...".
+std::string SaveFailureReason(const SaveError& error);

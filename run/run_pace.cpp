@@ -1,0 +1,40 @@
+#include "run/run_pace.h"
+
+#include "common/layout.h"
+
+bool RunPace::Apply(PaceCommand command, bool repeatedByHeldKey) {
+  if (repeatedByHeldKey && !Repeats(command)) return false;
+  switch (command) {
+    case PaceCommand::PauseOrResume:
+      paused_ = !paused_;
+      return false;
+    case PaceCommand::SingleStep:
+      paused_ = true;
+      return true;
+    case PaceCommand::SlowMotion:
+      slowMotion_ = !slowMotion_;
+      return false;
+  }
+  return false;
+}
+
+std::string RunPace::StateWords(std::string_view paused) const {
+  std::string words;
+  if (paused_) words = paused;
+  if (paused_ && slowMotion_) words += ", ";
+  if (slowMotion_) words += kSlowMotionEntry;
+  return words;
+}
+
+std::string RunPace::Title() const {
+  std::string title(layout::kCaption);
+  if (const std::string words = StateWords("angehalten"); !words.empty()) title += " – " + words;
+  return title;
+}
+
+std::string RunPace::FieldDescription() const {
+  // The state first, so that a screen reader says it before the rest.
+  std::string description = StateWords("Angehalten");
+  if (!description.empty()) description += ". ";
+  return description += layout::Accessible("SpielfeldImage").Description;
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The window program's command line, with no display to be had: --help and
+# --version answer on standard output with status 0, anything else gets one
+# line on standard error and status 2; the manual page names the same options
+# and exit statuses.
+#
+#   command_line_test.sh SPIELFELD MANPAGE VERSION
+set -u
+spielfeld=$1 manpage=$2 version=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+
+# arguments | status | what the output must hold (stdout for 0, stderr otherwise)
+cases=(
+  "--help|0|Usage: spielfeld [--help | --version]"
+  "--version|0|spielfeld $version"
+  "--hilfe|2|spielfeld: unknown option '--hilfe' (see --help)"
+  "-h|2|spielfeld: unknown option '-h' (see --help)"
+  "messwerte.csv|2|spielfeld: takes no argument such as 'messwerte.csv' (see --help)"
+  "--help --version|2|spielfeld: --help takes no other argument (see --help)"
+)
+for entry in "${cases[@]}"; do
+  IFS='|' read -r args status text <<<"$entry"
+  read -r -a argv <<<"$args"
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$spielfeld" "${argv[@]}" >"$work/out" 2>"$work/err"
+  code=$?
+  [ "$code" -eq "$status" ] || fail "$args: status $code, expected $status"
+  if [ "$status" -eq 0 ]; then
+    grep -qxF -- "$text" "$work/out" || fail "$args: stdout lacks '$text': $(head -3 "$work/out")"
+    [ -s "$work/err" ] && fail "$args: stderr: $(cat "$work/err")"
+  else
+    [ "$(cat "$work/err")" = "$text" ] || fail "$args: stderr is '$(cat "$work/err")', expected '$text'"
+    [ -s "$work/out" ] && fail "$args: stdout: $(cat "$work/out")"
+  fi
+done
+
+# The manual page: its options, and every exit status --help names.
+for option in '\-\-help' '\-\-version'; do
+  grep -qxF ".B $option" "$manpage" || fail "the manual page lacks $option"
+done
+"$spielfeld" --help >"$work/help"
+for status in 0 1 2; do
+  grep -q "^\.B $status\$" "$manpage" || fail "the manual page lacks exit status $status"
+  grep -q "\b$status\b" <(sed -n '/^Exit status/,$p' "$work/help") || fail "--help lacks exit status $status"
+done
+[ "$failed" -eq 0 ] && echo "command line and manual page agree"
+exit "$failed"

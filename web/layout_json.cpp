@@ -1,0 +1,114 @@
+#include "web/layout_json.h"
+
+#include <string_view>
+
+#include "common/dimensions.h"
+#include "common/layout.h"
+#include "common/tick_length.h"
+#include "diagram/quantity.h"
+
+namespace {
+
+class Json {
+ public:
+  Json& Raw(std::string_view text) {
+    out_ += text;
+    return *this;
+  }
+  Json& String(std::string_view text) {
+    out_ += '"';
+    for (const char c : text) {
+      if (c == '"' || c == '\\') out_ += '\\';
+      out_ += c;
+    }
+    out_ += '"';
+    return *this;
+  }
+  Json& Key(std::string_view key) {
+    Separate();
+    String(key).Raw(":");
+    first_ = true;
+    return *this;
+  }
+  Json& Member(std::string_view key, std::string_view text) {
+    Key(key).String(text);
+    first_ = false;
+    return *this;
+  }
+  Json& Member(std::string_view key, int number) {
+    Key(key).Raw(std::to_string(number));
+    first_ = false;
+    return *this;
+  }
+  Json& Open(char bracket) {
+    Separate();
+    out_ += bracket;
+    first_ = true;
+    return *this;
+  }
+  Json& Close(char bracket) {
+    out_ += bracket;
+    first_ = false;
+    return *this;
+  }
+  Json& Item(std::string_view text) {
+    Separate();
+    String(text);
+    return *this;
+  }
+  std::string Text() const { return out_; }
+
+ private:
+  void Separate() {
+    if (!first_) out_ += ',';
+    first_ = false;
+  }
+  std::string out_;
+  bool first_ = true;
+};
+
+}  // namespace
+
+std::string LayoutJson() {
+  Json j;
+  j.Open('{');
+  j.Member("caption", layout::kCaption);
+  j.Member("width", dimensions::kClientWidth).Member("height", dimensions::kClientHeight);
+  j.Member("tickMilliseconds", kTickMilliseconds);
+  j.Key("controls").Open('[');
+  for (const layout::Place& p : layout::kControls) {
+    j.Open('{').Member("name", p.Name).Member("parent", p.Parent).Member("left", p.Left).Member("top", p.Top);
+    j.Member("width", p.Width).Member("height", p.Height).Member("caption", p.Caption).Close('}');
+  }
+  j.Close(']');
+  j.Key("numbers").Open('[');
+  for (const layout::NumberRange& n : layout::kNumbers) {
+    j.Open('{').Member("name", n.Name).Member("min", n.Min).Member("max", n.Max).Member("initial", n.Initial);
+    j.Close('}');
+  }
+  j.Close(']');
+  j.Key("accessible").Open('[');
+  for (const layout::AccessibleText& a : layout::kAccessibleTexts) {
+    j.Open('{').Member("name", a.Name).Member("accessibleName", a.AccessibleName);
+    j.Member("description", a.Description).Close('}');
+  }
+  j.Close(']');
+  j.Key("labels").Open('[');
+  for (const layout::LabelFor& l : layout::kLabels)
+    j.Open('{').Member("label", l.Label).Member("control", l.Control).Close('}');
+  j.Close(']');
+  j.Key("menu").Open('{').Member("copyPicture", layout::kCopyPicture).Member("savePicture", layout::kSavePicture);
+  j.Member("saveMeasurements", layout::kSaveMeasurements).Member("measurementsFile", layout::kMeasurementsFile);
+  j.Key("pictureFiles").Open('{');
+  for (const layout::PictureFile& f : layout::kPictureFiles) j.Member(f.Name, f.FileName);
+  j.Close('}').Close('}');
+  j.Key("tabOrder").Open('[');
+  for (const std::string_view name : layout::kTabOrder) j.Item(name);
+  j.Close(']');
+  j.Key("quantities").Open('[');
+  for (const QuantityNames& q : kQuantities) j.Item(q.Caption);
+  j.Close(']');
+  j.Member("firstPlotted", static_cast<int>(kFirstPlotted));
+  j.Close('}');
+  return j.Text();
+}

@@ -1,0 +1,510 @@
+'use strict';
+// Spielfeld in the browser. The window is built from the core's tables
+// (places, captions, ranges, accessible names, tab order); every handler
+// reads its controls at the moment of use and calls the core, which
+// computes, draws, writes the CSV and applies the spin edits' text rules.
+// The script itself holds no rule of the program.
+
+(async () => {
+  const core = await createSpielfeldCore({ wasmBinary: await spielfeldWasm(spielfeldPackedWasm) });
+  const L = JSON.parse(core.UTF8ToString(core._sf_layout()));
+  const form = document.getElementById('SpielfeldForm');
+  const FIELD = 0;
+  const DIAGRAM = 1;
+
+  const numbers = Object.fromEntries(L.numbers.map((n) => [n.name, n]));
+  const accessible = Object.fromEntries(L.accessible.map((a) => [a.name, a]));
+  const labelOf = Object.fromEntries(L.labels.map((l) => [l.control, l.label]));
+  const elements = {}; // control name -> the element placed for it
+  const focusTargets = {}; // control name -> the element that takes the focus
+
+  // ---- the spin edits' text rules, in the core, on UTF-16 code units ----
+
+  function putText(text) {
+    const at = core._sf_text(text.length) >> 1;
+    const heap = core.HEAPU16;
+    for (let i = 0; i < text.length; ++i) heap[at + i] = text.charCodeAt(i);
+  }
+  function takeText(length) {
+    const at = core._sf_text_data() >> 1;
+    const units = core.HEAPU16.subarray(at, at + length);
+    let text = '';
+    for (let i = 0; i < units.length; i += 4096) text += String.fromCharCode.apply(null, units.subarray(i, i + 4096));
+    return text;
+  }
+  const spinRules = {
+    value(text, min) {
+      putText(text);
+      return core._sf_spin_value(min);
+    },
+    afterFocusLoss(text, min, max) {
+      putText(text);
+      return takeText(core._sf_spin_after_focus_loss(min, max));
+    },
+    afterStep(text, steps, min, max) {
+      putText(text);
+      return takeText(core._sf_spin_after_step(steps, min, max));
+    },
+    canStep(text, steps, min, max) {
+      putText(text);
+      return core._sf_spin_can_step(steps, min, max) !== 0;
+    },
+  };
+
+  // ---- building the window ----
+
+  form.style.width = L.width + 'px';
+  form.style.height = L.height + 'px';
+  document.title = L.caption;
+
+  function place(element, control) {
+    element.classList.add('control');
+    element.id = control.name;
+    element.style.left = control.left + 'px';
+    element.style.top = control.top + 'px';
+    if (control.width >= 0) element.style.width = control.width + 'px';
+    if (control.height >= 0) element.style.height = control.height + 'px';
+    elements[control.name] = element;
+    (control.parent === L.caption || !elements[control.parent] ? form : elements[control.parent]).append(element);
+    return element;
+  }
+
+  function describe(element, name) {
+    const text = accessible[name];
+    if (!text) return;
+    element.setAttribute('aria-label', text.accessibleName);
+    if (text.description) {
+      const description = document.createElement('span');
+      description.className = 'hidden-text';
+      description.id = name + 'Description';
+      description.textContent = text.description;
+      form.append(description);
+      element.setAttribute('aria-describedby', description.id);
+    }
+  }
+
+  const views = [];
+  function makePicture(control) {
+    const canvas = place(document.createElement('canvas'), control);
+    canvas.setAttribute('role', 'img');
+    canvas.tabIndex = -1; // focused by a click, so that the Menu key opens its menu
+    describe(canvas, control.name);
+    const picture = control.name === 'SpielfeldImage' ? FIELD : DIAGRAM;
+    views[picture] = { canvas, context: canvas.getContext('2d', { alpha: false }), scale: 0 };
+    canvas.addEventListener('mousedown', () => canvas.focus());
+    canvas.addEventListener('contextmenu', (event) => {
+      event.preventDefault();
+      const box = canvas.getBoundingClientRect();
+      const fromKeyboard = event.button !== 2 || (event.clientX === 0 && event.clientY === 0);
+      menu.open(picture, fromKeyboard ? box.left + 4 : event.clientX, fromKeyboard ? box.top + 4 : event.clientY);
+    });
+    return canvas;
+  }
+
+  function makeLabel(control) {
+    const label = place(document.createElement('label'), control);
+    label.className += ' label';
+    label.textContent = control.caption;
+    return label;
+  }
+
+  function makeCheckBox(control) {
+    const label = place(document.createElement('label'), control);
+    label.className += ' checkbox';
+    const box = document.createElement('input');
+    box.type = 'checkbox';
+    label.append(box, control.caption);
+    focusTargets[control.name] = box;
+    return label;
+  }
+
+  function makeButton(control) {
+    const button = place(document.createElement('button'), control);
+    button.type = 'button';
+    button.textContent = control.caption;
+    focusTargets[control.name] = button;
+    return button;
+  }
+
+  function makeGroup(control, className) {
+    const group = place(document.createElement('div'), control);
+    group.className += ' ' + className;
+    group.setAttribute('role', 'group');
+    const heading = document.createElement('span');
+    heading.className = 'heading';
+    heading.textContent = control.caption;
+    group.append(heading);
+    return group;
+  }
+
+  function makeSlider(control) {
+    const range = numbers[control.name];
+    const slider = place(document.createElement('input'), control);
+    slider.type = 'range';
+    slider.min = range.min;
+    slider.max = range.max;
+    slider.step = 1;
+    slider.value = range.initial;
+    const ticks = document.createElement('datalist');
+    ticks.id = control.name + 'Ticks';
+    for (let level = range.min; level <= range.max; ++level) ticks.append(new Option('', level));
+    form.append(ticks);
+    slider.setAttribute('list', ticks.id);
+    focusTargets[control.name] = slider;
+    return slider;
+  }
+
+  function makeSpinEdit(control) {
+    const range = numbers[control.name];
+    const box = place(document.createElement('div'), control);
+    box.className += ' spin';
+    const input = document.createElement('input');
+    input.type = 'text';
+    input.setAttribute('role', 'spinbutton');
+    input.setAttribute('aria-valuemin', range.min);
+    input.setAttribute('aria-valuemax', range.max);
+    input.autocomplete = 'off';
+    input.spellcheck = false;
+    const arrows = document.createElement('span');
+    arrows.className = 'arrows';
+    const up = document.createElement('button');
+    const down = document.createElement('button');
+    for (const [button, text] of [[up, '▲'], [down, '▼']]) {
+      button.type = 'button';
+      button.tabIndex = -1;
+      button.setAttribute('aria-hidden', 'true');
+      button.textContent = text;
+      arrows.append(button);
+    }
+    box.append(input, arrows);
+    describe(input, control.name);
+
+    const edit = {
+      input,
+      Value: () => spinRules.value(input.value, range.min),
+      show() {
+        up.disabled = !spinRules.canStep(input.value, 1, range.min, range.max);
+        down.disabled = !spinRules.canStep(input.value, -1, range.min, range.max);
+        input.setAttribute('aria-valuenow', edit.Value());
+      },
+      step(steps) {
+        input.value = spinRules.afterStep(input.value, steps, range.min, range.max);
+        input.select();
+        edit.show();
+      },
+      pullIntoRange() {
+        const pulled = spinRules.afterFocusLoss(input.value, range.min, range.max);
+        if (pulled !== input.value) input.value = pulled;
+        edit.show();
+      },
+    };
+    input.value = String(range.initial);
+    edit.show();
+    input.addEventListener('input', edit.show);
+    input.addEventListener('keydown', (event) => {
+      const steps = { ArrowUp: 1, ArrowDown: -1, PageUp: 10, PageDown: -10 }[event.key];
+      if (steps === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
+      event.preventDefault();
+      if (spinRules.canStep(input.value, steps, range.min, range.max)) edit.step(steps);
+    });
+    input.addEventListener('wheel', (event) => {
+      if (event.deltaY === 0) return;
+      event.preventDefault();
+      input.focus();
+      const steps = event.deltaY < 0 ? 1 : -1;
+      if (spinRules.canStep(input.value, steps, range.min, range.max)) edit.step(steps);
+    }, { passive: false });
+    // Only a move to another control ends the input: switching to another
+    // window or tab keeps the focus here in effect.
+    input.addEventListener('blur', () => {
+      if (document.hasFocus()) edit.pullIntoRange();
+    });
+    for (const [button, steps] of [[up, 1], [down, -1]]) {
+      button.addEventListener('mousedown', (event) => {
+        event.preventDefault();
+        input.focus();
+        edit.step(steps);
+      });
+    }
+    focusTargets[control.name] = input;
+    return edit;
+  }
+
+  function makeRadioGroup(control) {
+    const group = makeGroup(control, 'radio-group');
+    group.setAttribute('role', 'radiogroup');
+    group.setAttribute('aria-label', control.caption);
+    const items = document.createElement('div');
+    items.className = 'items';
+    const radios = L.quantities.map((caption, index) => {
+      const label = document.createElement('label');
+      const radio = document.createElement('input');
+      radio.type = 'radio';
+      radio.name = control.name;
+      radio.value = index;
+      radio.checked = index === L.firstPlotted;
+      label.append(radio, caption);
+      items.append(label);
+      return radio;
+    });
+    group.append(items);
+    focusTargets[control.name] = radios;
+    return { radios, ItemIndex: () => radios.findIndex((r) => r.checked) };
+  }
+
+  const controls = {};
+  for (const control of L.controls) {
+    const name = control.name;
+    if (name.endsWith('Image')) controls[name] = makePicture(control);
+    else if (name.startsWith('Panel')) {
+      controls[name] = place(document.createElement('div'), control);
+      controls[name].className += ' panel';
+      controls[name].setAttribute('role', 'group');
+      describe(controls[name], name);
+    } else if (name.endsWith('CheckBox')) controls[name] = makeCheckBox(control);
+    else if (name.endsWith('Button')) controls[name] = makeButton(control);
+    else if (name.startsWith('GroupBox')) controls[name] = makeGroup(control, 'group');
+    else if (name.endsWith('SpinEdit')) controls[name] = makeSpinEdit(control);
+    else if (name.startsWith('Label')) controls[name] = makeLabel(control);
+    else if (name.endsWith('TrackBar')) controls[name] = makeSlider(control);
+    else if (name.endsWith('RadioGroup')) controls[name] = makeRadioGroup(control);
+  }
+  // A label names the slider it belongs to; the spin edits carry names of
+  // their own, since "X:" and "Y:" alone do not tell them apart.
+  for (const [name, labelName] of Object.entries(labelOf)) {
+    const target = focusTargets[name];
+    if (!target.id) target.id = name + 'Input';
+    if (!accessible[name]) target.setAttribute('aria-labelledby', labelName);
+    elements[labelName].htmlFor = target.id;
+  }
+  // The desktop's tab order; nothing else on the page takes the focus by Tab.
+  L.tabOrder.forEach((name, index) => {
+    for (const target of [].concat(focusTargets[name])) target.tabIndex = index + 1;
+  });
+
+  const GravitationTrackBar = controls.GravitationTrackBar;
+  const ReibungTrackBar = controls.ReibungTrackBar;
+  const ReibungsrechteckCheckBox = focusTargets.ReibungsrechteckCheckBox;
+  const VorgabeCheckBox = focusTargets.VorgabeCheckBox;
+  const StartButton = controls.StartButton;
+  const DiagrammRadioGroup = controls.DiagrammRadioGroup;
+  const spinEdits = ['XposSpinEdit', 'YposSpinEdit', 'VxSpinEdit', 'VySpinEdit'].map((n) => controls[n]);
+
+  // ---- the pictures: device pixels by the desktop's rule, nearest neighbour ----
+
+  // Whole picture again when the scale changed (zoom, another screen).
+  function paint(picture, whole) {
+    const view = views[picture];
+    const scale = window.devicePixelRatio || 1;
+    if (scale !== view.scale) {
+      // The canvas covers exactly the device pixels that the rule gives the
+      // picture, so that the browser puts its pixels on the screen 1:1.
+      view.scale = scale;
+      const style = view.canvas.style;
+      const width = core._sf_device_width(picture, scale);
+      const height = core._sf_device_height(picture, scale);
+      style.left = core._sf_device_left(picture, scale) / scale + 'px';
+      style.top = core._sf_device_top(picture, scale) / scale + 'px';
+      style.width = width / scale + 'px';
+      style.height = height / scale + 'px';
+      view.canvas.width = width;
+      view.canvas.height = height;
+      whole = true;
+    }
+    const count = core._sf_render(picture, scale, whole ? 1 : 0);
+    if (count === 0) return;
+    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._sf_area_pixels(), count * 4);
+    const image = new ImageData(pixels, core._sf_area_width(), core._sf_area_height());
+    view.context.putImageData(image, core._sf_area_left(picture, scale), core._sf_area_top(picture, scale));
+  }
+  function RepaintPictures(whole) {
+    paint(FIELD, whole);
+    paint(DIAGRAM, whole);
+  }
+  window.addEventListener('resize', () => RepaintPictures(false));
+
+  // ---- the handlers ----
+
+  function ReadNewRunSettings() {
+    const v = spinEdits.map((edit) => edit.Value());
+    return [VorgabeCheckBox.checked ? 1 : 0, v[0], v[1], v[2], v[3], ReibungsrechteckCheckBox.checked ? 1 : 0, L.width];
+  }
+
+  function FormCreate() {
+    core._sf_form_create(...ReadNewRunSettings());
+    RepaintPictures(true);
+  }
+
+  function StartButtonClick() {
+    core._sf_neustart(...ReadNewRunSettings());
+    RepaintPictures(false);
+  }
+
+  function FlugTimerTimer() {
+    core._sf_tick(Number(GravitationTrackBar.value), Number(ReibungTrackBar.value),
+      ReibungsrechteckCheckBox.checked ? 1 : 0, DiagrammRadioGroup.ItemIndex());
+    RepaintPictures(false);
+  }
+
+  function DiagrammRadioGroupClick() {
+    core._sf_diagram_restart(L.width);
+  }
+
+  // Taking the focus on a click makes a spin edit being typed in give up the
+  // focus, and so pull its number into range, before the run reads it.
+  StartButton.addEventListener('mousedown', () => StartButton.focus());
+  StartButton.addEventListener('click', StartButtonClick);
+  for (const radio of DiagrammRadioGroup.radios) radio.addEventListener('change', DiagrammRadioGroupClick);
+
+  // The one place that starts and stops the ticks.
+  const FlugTimer = {
+    id: null,
+    get running() {
+      return this.id !== null;
+    },
+    start() {
+      if (this.id === null) this.id = setInterval(FlugTimerTimer, L.tickMilliseconds);
+    },
+    stop() {
+      if (this.id !== null) clearInterval(this.id);
+      this.id = null;
+    },
+  };
+
+  // ---- the pictures' context menu ----
+
+  const status = document.createElement('span');
+  status.className = 'status';
+  status.setAttribute('role', 'status');
+  function tell(text) {
+    status.textContent = text;
+  }
+
+  function download(blob, fileName) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = fileName;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  // The form of the CSV follows the browser's language, as the window's
+  // follows the system's: a decimal comma gives semicolons and commas.
+  function csvBlob() {
+    const pieces = [];
+    const decimalMark = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
+    core.takeCsvPiece = (piece) => pieces.push(piece);
+    core._sf_csv(decimalMark.codePointAt(0));
+    core.takeCsvPiece = null;
+    return new Blob(pieces, { type: 'text/csv' });
+  }
+
+  const menu = (() => {
+    const element = document.createElement('div');
+    element.className = 'menu';
+    element.setAttribute('role', 'menu');
+    element.hidden = true;
+    document.body.append(element);
+    let picture = FIELD;
+    let snapshot = null; // the picture's pixels when the menu opened
+    let returnFocus = null;
+
+    function item(text, action) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.setAttribute('role', 'menuitem');
+      button.tabIndex = -1;
+      button.textContent = text;
+      button.addEventListener('click', () => {
+        const shot = snapshot;
+        close();
+        action(shot);
+      });
+      element.append(button);
+      return button;
+    }
+    // Encoded at once, within the click: a download or a clipboard write
+    // that comes later is no longer the user's and may be refused.
+    function pngBlob(shot) {
+      const url = shot.toDataURL('image/png');
+      const text = atob(url.slice(url.indexOf(',') + 1));
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      return new Blob([bytes], { type: 'image/png' });
+    }
+    const items = [
+      item(L.menu.copyPicture, (shot) => {
+        tell('');
+        if (!navigator.clipboard || typeof ClipboardItem === 'undefined') {
+          tell('Dieser Browser lässt die Seite kein Bild in die Zwischenablage legen.');
+          return;
+        }
+        navigator.clipboard.write([new ClipboardItem({ 'image/png': pngBlob(shot) })]).catch(() =>
+          tell('Der Browser hat das Kopieren in die Zwischenablage abgelehnt.'));
+      }),
+      item(L.menu.savePicture, (shot) => {
+        download(pngBlob(shot), L.menu.pictureFiles[picture === FIELD ? 'SpielfeldImage' : 'DiagrammImage']);
+      }),
+      item(L.menu.saveMeasurements, () => download(csvBlob(), L.menu.measurementsFile)),
+    ];
+
+    function close() {
+      if (element.hidden) return;
+      element.hidden = true;
+      snapshot = null;
+      if (returnFocus) returnFocus.focus();
+    }
+    function open(which, x, y) {
+      picture = which;
+      const count = core._sf_snapshot(which);
+      const width = core._sf_area_width();
+      const height = core._sf_area_height();
+      snapshot = document.createElement('canvas');
+      snapshot.width = width;
+      snapshot.height = height;
+      const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._sf_area_pixels(), count * 4);
+      snapshot.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+      returnFocus = views[which].canvas;
+      element.hidden = false;
+      element.style.left = Math.min(x, window.innerWidth - element.offsetWidth) + 'px';
+      element.style.top = Math.min(y, window.innerHeight - element.offsetHeight) + 'px';
+      items[0].focus();
+    }
+    element.addEventListener('keydown', (event) => {
+      const at = items.indexOf(document.activeElement);
+      if (event.key === 'Escape' || event.key === 'Tab') {
+        event.preventDefault();
+        close();
+      } else if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+        event.preventDefault();
+        const next = (at + (event.key === 'ArrowDown' ? 1 : items.length - 1)) % items.length;
+        items[next].focus();
+      }
+    });
+    document.addEventListener('mousedown', (event) => {
+      if (!element.contains(event.target)) close();
+    }, true);
+    window.addEventListener('blur', close);
+    return { open };
+  })();
+
+  // ---- start: the seed, the first run, the first frame, the ticks ----
+
+  const seedText = new URLSearchParams(location.search).get('seed');
+  const seeded = core.ccall('sf_seed', 'number', ['string'], [seedText ?? '']) === 1;
+  const about = document.getElementById('about');
+  about.append(seeded
+    ? `Startwerte aus dem Seed ${seedText}, wie bei spielfeld-daten --zufall --seed ${seedText}. `
+    : 'Eine Adresse mit ?seed=N beginnt mit den Startwerten von spielfeld-daten --zufall --seed N. ',
+  status);
+  if (seedText !== null && !seeded) tell(`„${seedText}“ ist kein Seed (eine ganze Zahl von 0 bis 18446744073709551615).`);
+
+  FormCreate();
+  performance.mark('spielfeld-first-frame');
+  FlugTimer.start();
+
+  // For scripts that drive the page (the tests, the benchmarks).
+  window.spielfeld = { FlugTimer, tickCount: () => core._sf_tick_count() };
+})();

@@ -1,0 +1,94 @@
+// What every browser test shares: where the page, its core and the
+// companion are (environment, set by CTest), the window's tables as the
+// core gives them, the companion's run of the same settings, and the
+// comparison of what the screen shows with a picture of the companion's.
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import assert from 'node:assert/strict';
+import { readPng } from './png.mjs';
+
+function required(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set (the CTest tests of label web set it)`);
+  return resolve(value);
+}
+export const pagePath = required('SPIELFELD_PAGE');
+export const corePath = required('SPIELFELD_CORE');
+export const companionPath = process.env.SPIELFELD_COMPANION ? resolve(process.env.SPIELFELD_COMPANION) : '';
+
+// The page's core under node, its WebAssembly handed over as the page
+// hands it (emscripten 3.1.6 would fetch its file, which node 20 refuses).
+export async function loadCore() {
+  const createSpielfeldCore = createRequire(import.meta.url)(corePath);
+  return createSpielfeldCore({ wasmBinary: readFileSync(corePath.replace(/\.js$/, '.wasm')) });
+}
+
+export async function loadLayout() {
+  const core = await loadCore();
+  return JSON.parse(core.UTF8ToString(core._sf_layout()));
+}
+
+// spielfeld-daten with these arguments, writing the CSV and both pictures.
+export function companion(args) {
+  const folder = mkdtempSync(join(tmpdir(), 'spielfeld-companion-'));
+  try {
+    const files = { csv: join(folder, 'run.csv'), field: join(folder, 'field.png'), diagram: join(folder, 'diagram.png') };
+    const run = spawnSync(companionPath, [...args, '-o', files.csv, '--spielfeld-png', files.field, '--diagramm-png', files.diagram]);
+    assert.equal(run.status, 0, `spielfeld-daten ${args.join(' ')}: ${run.stderr}`);
+    return {
+      csv: readFileSync(files.csv),
+      field: readPng(readFileSync(files.field)),
+      diagram: readPng(readFileSync(files.diagram)),
+    };
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The desktop's rule for a scaled screen: window pixel L covers the device
+// pixels Edge(L) .. Edge(L + 1) - 1.
+export const edge = (logical, scale) => Math.floor(logical * scale + 0.5);
+
+// Every device pixel of the picture placed at window pixel `origin` must
+// show the picture's pixel beneath it, exactly, alpha 255, except where a
+// control above it covers it (window rectangles {x, y, width, height}).
+export function assertShows(screen, picture, origin, scale, what, covers = []) {
+  const covered = covers.map((c) => ({
+    left: edge(c.x, scale), top: edge(c.y, scale), right: edge(c.x + c.width, scale), bottom: edge(c.y + c.height, scale),
+  }));
+  const left = edge(origin.x, scale);
+  const top = edge(origin.y, scale);
+  const right = edge(origin.x + picture.width, scale);
+  const bottom = edge(origin.y + picture.height, scale);
+  let logicalY = origin.y;
+  let wrong = 0;
+  let first = '';
+  for (let dy = top; dy < bottom; ++dy) {
+    while (edge(logicalY + 1, scale) <= dy) ++logicalY;
+    let logicalX = origin.x;
+    for (let dx = left; dx < right; ++dx) {
+      while (edge(logicalX + 1, scale) <= dx) ++logicalX;
+      if (covered.some((c) => dx >= c.left && dx < c.right && dy >= c.top && dy < c.bottom)) continue;
+      const s = (dy * screen.width + dx) * 4;
+      const p = ((logicalY - origin.y) * picture.width + (logicalX - origin.x)) * 4;
+      for (let c = 0; c < 4; ++c) {
+        if (screen.rgba[s + c] !== picture.rgba[p + c]) {
+          if (wrong++ === 0) first = `device (${dx}, ${dy}) shows ${[...screen.rgba.subarray(s, s + 4)]}, picture (${logicalX - origin.x}, ${logicalY - origin.y}) is ${[...picture.rgba.subarray(p, p + 4)]}`;
+          break;
+        }
+      }
+    }
+  }
+  assert.equal(wrong, 0, `${what}: ${wrong} device pixels differ; first: ${first}`);
+}
+
+// The CSV's start row as numbers by column name.
+export function startRow(csv) {
+  const [header, row] = csv.toString('utf8').split('\n');
+  const names = header.split(',');
+  const values = row.split(',');
+  return Object.fromEntries(names.map((n, i) => [n, values[i]]));
+}

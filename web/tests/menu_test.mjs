@@ -1,0 +1,116 @@
+// The pictures' context menu: opened by the right button or from the
+// keyboard, "Bild speichern…" and "Bild kopieren" give the picture as it was
+// when the menu opened, "Messwerte speichern…" the run's CSV.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchBrowser } from './browser.mjs';
+import { openPage } from './page.mjs';
+import { companion, loadLayout, pagePath } from './harness.mjs';
+import { readPng } from './png.mjs';
+import { menuItem, openMenu } from './user.mjs';
+
+let browser;
+let layout;
+before(async () => {
+  layout = await loadLayout();
+  browser = await launchBrowser(['--force-device-scale-factor=1']);
+  await browser.send('Browser.grantPermissions', { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+});
+after(() => browser.close());
+
+async function withPage(work) {
+  const page = await openPage(browser, pagePath, { query: '?seed=3' });
+  try {
+    await work(page);
+  } finally {
+    await page.close();
+  }
+}
+
+const menuShown = (page) => page.evaluate('!document.querySelector(".menu").hidden');
+const menuTexts = (page) => page.evaluate('[...document.querySelectorAll(".menu button")].map((b) => b.textContent)');
+
+test('the right button opens the menu; Escape closes it and the picture keeps the focus', () => withPage(async (page) => {
+  await openMenu(page, 'SpielfeldImage');
+  assert.ok(await menuShown(page));
+  assert.deepEqual(await menuTexts(page), [layout.menu.copyPicture, layout.menu.savePicture, layout.menu.saveMeasurements]);
+  assert.equal(await page.evaluate('document.activeElement.textContent'), layout.menu.copyPicture);
+  await page.press('Escape');
+  assert.ok(!(await menuShown(page)));
+  assert.equal(await page.activeElement(), 'SpielfeldImage');
+}));
+
+test('Shift+F10 on a clicked picture opens its menu; the arrows move through it', () => withPage(async (page) => {
+  await page.click('#DiagrammImage');
+  await page.press('F10', { shift: true });
+  assert.ok(await menuShown(page));
+  await page.press('ArrowDown');
+  assert.equal(await page.evaluate('document.activeElement.textContent'), layout.menu.savePicture);
+  await page.press('ArrowUp');
+  await page.press('ArrowUp');
+  assert.equal(await page.evaluate('document.activeElement.textContent'), layout.menu.saveMeasurements);
+}));
+
+// The ball flies on while the menu is open; what is saved is the moment it opened.
+for (const [picture, reference] of [['SpielfeldImage', 'field'], ['DiagrammImage', 'diagram']]) {
+  test(`"Bild speichern…" saves the ${reference} as it was when the menu opened`, () => withPage(async (page) => {
+    await page.passTicks(60);
+    await openMenu(page, picture);
+    const ticks = await page.tickCount();
+    await page.passTicks(25);
+    const saved = await page.download(() => menuItem(page, layout.menu.savePicture));
+    assert.equal(saved.name, layout.menu.pictureFiles[picture]);
+    const expected = companion(['--zufall', '--seed', '3', '--ticks', String(ticks)])[reference];
+    assert.deepEqual(readPng(saved.bytes), expected);
+  }));
+}
+
+test('"Messwerte speichern…" saves the CSV of the run so far', () => withPage(async (page) => {
+  await page.passTicks(30);
+  await openMenu(page, 'DiagrammImage');
+  const saved = await page.download(() => menuItem(page, layout.menu.saveMeasurements));
+  assert.equal(saved.name, layout.menu.measurementsFile);
+  const expected = companion(['--zufall', '--seed', '3', '--ticks', String(await page.tickCount())]).csv;
+  assert.ok(saved.bytes.equals(expected));
+}));
+
+test('in a German browser "Messwerte speichern…" saves the spreadsheet form, as the window does on a German desktop', async () => {
+  const german = await launchBrowser(['--force-device-scale-factor=1']);
+  try {
+    const page = await openPage(german, pagePath, { query: '?seed=3', locale: 'de-DE' });
+    await page.passTicks(30);
+    await openMenu(page, 'SpielfeldImage');
+    const saved = await page.download(() => menuItem(page, layout.menu.saveMeasurements));
+    const ticks = String(await page.tickCount());
+    const expected = companion(['--zufall', '--seed', '3', '--ticks', ticks, '--csv-form', 'spreadsheet']).csv;
+    assert.ok(saved.bytes.equals(expected));
+    await page.close();
+  } finally {
+    await german.close();
+  }
+});
+
+test('"Bild kopieren" puts the picture on the clipboard as a PNG', () => withPage(async (page) => {
+  await page.passTicks(40);
+  await openMenu(page, 'SpielfeldImage');
+  const ticks = await page.tickCount();
+  await menuItem(page, layout.menu.copyPicture);
+  // The clipboard answers in the background: the clock runs from here on.
+  await page.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
+  const base64 = await page.evaluate(`(async () => {
+    let item;
+    for (let i = 0; i < 100; ++i) {
+      [item] = await navigator.clipboard.read();
+      if (item && item.types.includes('image/png')) break;
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    if (!item.types.includes('image/png')) return 'no PNG: ' + document.querySelector('.status').textContent;
+    const bytes = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
+    let text = '';
+    for (const b of bytes) text += String.fromCharCode(b);
+    return btoa(text);
+  })()`);
+  assert.ok(!base64.startsWith('no PNG'), base64);
+  const expected = companion(['--zufall', '--seed', '3', '--ticks', String(ticks)]).field;
+  assert.deepEqual(readPng(Buffer.from(base64, 'base64')), expected);
+}));

@@ -1,0 +1,141 @@
+// One tab of the page in the browser, with what a user does to it (clicks,
+// keys, typing, the context menu) and what the tests read back (pixels on
+// the screen, downloads, the accessibility tree). Time in the tab is
+// virtual: it stands still between the tests' steps, so a screenshot shows
+// the state after a known tick, and it advances by whole ticks on request.
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { readPng } from './png.mjs';
+
+export const TICK_MS = 50;
+
+// scale 0: the browser's own device pixel ratio.
+// url: where the page is served; its file otherwise. log: the Log domain's
+// reports (CSP violations and the like) as events.
+// before: a script run in the page before its own. locale: the browser's
+// language, as the page's Intl sees it.
+export async function openPage(browser, pagePath, { url, query = '', scale = 0, width = 720, height = 520, log = false, before, locale } = {}) {
+  const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
+  const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
+  const send = (method, params) => browser.send(method, params, sessionId);
+  const requests = [];
+  const stopListening = browser.on((m) => {
+    if (m.sessionId === sessionId && m.method === 'Network.requestWillBeSent') requests.push(m.params.request.url);
+  });
+  await send('Page.enable');
+  await send('Runtime.enable');
+  await send('Network.enable');
+  if (log) await send('Log.enable');
+  if (before) await send('Page.addScriptToEvaluateOnNewDocument', { source: before });
+  if (locale) await send('Emulation.setLocaleOverride', { locale });
+  await send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: false });
+  const downloads = mkdtempSync(join(tmpdir(), 'spielfeld-downloads-'));
+  await browser.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: downloads, eventsEnabled: true });
+
+  const loaded = browser.waitFor('Page.loadEventFired', sessionId);
+  const address = url ?? pathToFileURL(pagePath).href;
+  await send('Page.navigate', { url: address + query });
+  await loaded;
+
+  const page = {
+    send,
+    requests,
+    async evaluate(expression) {
+      const { result, exceptionDetails } = await send('Runtime.evaluate', {
+        expression, returnByValue: true, awaitPromise: true,
+      });
+      if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+      return result.value;
+    },
+    // The middle of an element, in CSS pixels of the viewport.
+    async centre(selector) {
+      return page.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
+    },
+    async box(selector) {
+      return page.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+        return { x: r.left, y: r.top, width: r.width, height: r.height }; })()`);
+    },
+    // No mouseMoved: the browser hands moves to the page with the next
+    // frame, and while the clock stands still that may not come for a while.
+    async mouse(x, y, { button = 'left' } = {}) {
+      await send('Input.dispatchMouseEvent', { type: 'mousePressed', x, y, button, clickCount: 1 });
+      await send('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button, clickCount: 1 });
+    },
+    async click(selector, options) {
+      const { x, y } = await page.centre(selector);
+      await page.mouse(x, y, options);
+    },
+    async wheel(selector, deltaY) {
+      const { x, y } = await page.centre(selector);
+      await send('Input.dispatchMouseEvent', { type: 'mouseWheel', x, y, deltaX: 0, deltaY });
+    },
+    // A key by its DOM name: "Tab", "Enter", " ", "ArrowUp", "a", ...
+    async press(key, { shift = false, ctrl = false } = {}) {
+      const named = {
+        Tab: [9, 'Tab'], Enter: [13, 'Enter'], ' ': [32, 'Space'], Escape: [27, 'Escape'],
+        ArrowUp: [38, 'ArrowUp'], ArrowDown: [40, 'ArrowDown'], ArrowLeft: [37, 'ArrowLeft'],
+        ArrowRight: [39, 'ArrowRight'], PageUp: [33, 'PageUp'], PageDown: [34, 'PageDown'],
+        Home: [36, 'Home'], End: [35, 'End'], ContextMenu: [93, 'ContextMenu'], F10: [121, 'F10'],
+      }[key];
+      const [code, name] = named ?? [key.toUpperCase().charCodeAt(0), 'Key' + key.toUpperCase()];
+      const modifiers = (shift ? 8 : 0) | (ctrl ? 2 : 0);
+      const text = key === 'Enter' ? '\r' : key === ' ' ? ' ' : named || ctrl ? '' : key;
+      const common = { key, code: name, windowsVirtualKeyCode: code, modifiers };
+      await send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', text, ...common });
+      await send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
+    },
+    async type(text) {
+      await send('Input.insertText', { text });
+    },
+    async selectAll() {
+      await send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'a', code: 'KeyA', windowsVirtualKeyCode: 65, modifiers: 2, commands: ['selectAll'] });
+      await send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'a', code: 'KeyA', windowsVirtualKeyCode: 65, modifiers: 2 });
+    },
+    // Lets `count` ticks' worth of time pass and stops the clock again.
+    async passTicks(count) {
+      const expired = browser.waitFor('Emulation.virtualTimeBudgetExpired', sessionId);
+      await send('Emulation.setVirtualTimePolicy', { policy: 'advance', budget: count * TICK_MS });
+      await expired;
+      await send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
+    },
+    tickCount: () => page.evaluate('window.spielfeld.tickCount()'),
+    activeElement: () => page.evaluate('document.activeElement.id || document.activeElement.closest("[id]")?.id || ""'),
+    // What the screen shows, device pixel for device pixel: the whole
+    // viewport, since a clip at a fractional device position resamples.
+    async screenshot() {
+      const { data } = await send('Page.captureScreenshot', { format: 'png', fromSurface: true });
+      return readPng(Buffer.from(data, 'base64'));
+    },
+    // The next download the page starts, as bytes.
+    async download(start) {
+      const done = browser.waitFor('Browser.downloadProgress', undefined, (p) => p.state === 'completed' || p.state === 'canceled');
+      const begun = browser.waitFor('Browser.downloadWillBegin', undefined);
+      await start();
+      const { guid, suggestedFilename } = await begun;
+      const progress = await done;
+      if (progress.state !== 'completed') throw new Error('download canceled');
+      return { name: suggestedFilename, bytes: readFileSync(join(downloads, guid)) };
+    },
+    downloadedFiles: () => readdirSync(downloads),
+    async close() {
+      stopListening();
+      await browser.send('Target.closeTarget', { targetId });
+      rmSync(downloads, { recursive: true, force: true });
+    },
+  };
+  // The page is ready once its first run is drawn and its timer set; from
+  // then on its clock stands still until passTicks.
+  page.waitUntilStarted = async () => {
+    for (let i = 0; i < 400 && !(await page.evaluate('!!window.spielfeld')); ++i) {
+      await new Promise((r) => setTimeout(r, 25));
+    }
+    if (!(await page.evaluate('!!window.spielfeld'))) throw new Error('the page did not start');
+    await send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
+  };
+  page.url = address;
+  await page.waitUntilStarted();
+  return page;
+}

@@ -1,0 +1,110 @@
+// After ticks of a run set up as a user sets it up, the screen shows the
+// field and the diagram exactly as spielfeld-daten draws them for the same
+// run, at device pixel ratios 1, 1.5 and 2 and after a zoom; and the CSV
+// the page saves is spielfeld-daten's, byte for byte.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchBrowser } from './browser.mjs';
+import { openPage } from './page.mjs';
+import { assertShows, companion, loadLayout, pagePath, startRow } from './harness.mjs';
+import { saveCsv, startRun } from './user.mjs';
+
+let layout;
+before(async () => {
+  layout = await loadLayout();
+});
+
+// A browser whose screen has that many device pixels per CSS pixel, as a
+// scaled desktop or a browser zoom gives it.
+async function withPage(scale, query, work) {
+  const browser = await launchBrowser([`--force-device-scale-factor=${scale}`]);
+  try {
+    const page = await openPage(browser, pagePath, { query });
+    try {
+      await work(page);
+    } finally {
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+  }
+}
+
+const place = (name) => {
+  const at = { x: 0, y: 0 };
+  for (let n = name; n !== layout.caption && n !== 'SpielfeldForm';) {
+    const control = layout.controls.find((c) => c.name === n);
+    at.x += control.left;
+    at.y += control.top;
+    n = control.parent;
+  }
+  return at;
+};
+// The controls that lie above a picture: those after it in the table that
+// share its parent, the window.
+const covers = (name) => {
+  const index = layout.controls.findIndex((c) => c.name === name);
+  return layout.controls.slice(index + 1).filter((c) => c.parent === layout.controls[index].parent)
+    .map((c) => ({ x: c.left, y: c.top, width: c.width, height: c.height }));
+};
+const option = (caption) => caption.replace('(t)', '');
+
+async function assertScreenShowsCompanionRun(page, scale, args, what) {
+  const ticks = await page.tickCount();
+  const reference = companion([...args, '--ticks', String(ticks)]);
+  const screen = await page.screenshot();
+  assertShows(screen, reference.field, place('SpielfeldImage'), scale, `${what}, field after ${ticks} ticks`,
+    covers('SpielfeldImage'));
+  assertShows(screen, reference.diagram, place('DiagrammImage'), scale, `${what}, diagram after ${ticks} ticks`,
+    covers('DiagrammImage'));
+  return reference;
+}
+
+const cases = [
+  { name: 'y(t) under gravity 5', scale: 1, start: [100, 50, 4, -3], gravity: 5, friction: 0, quantity: 'y(t)', ticks: 300 },
+  { name: 'vx(t) with friction 4 in a zone', scale: 2, start: [300, 200, -7, 5], gravity: 3, friction: 4, zone: true, quantity: 'vx(t)', ticks: 420 },
+  { name: 'v(t) at the strongest levels, past a sweep', scale: 2, start: [21, 359, 10, -10], gravity: 10, friction: 10, quantity: 'v(t)', ticks: 600 },
+  { name: 'x(t) at a fractional ratio', scale: 1.5, start: [400, 30, -10, 10], gravity: 1, friction: 1, quantity: 'x(t)', ticks: 200 },
+  { name: 'vy(t) at a fractional ratio with a zone', scale: 1.25, start: [200, 300, 6, -9], gravity: 7, friction: 10, zone: true, quantity: 'vy(t)', ticks: 260 },
+];
+
+for (const c of cases) {
+  test(`${c.name}, device pixel ratio ${c.scale}`, () => withPage(c.scale, '?seed=7', async (page) => {
+    await startRun(page, c);
+    await page.passTicks(c.ticks);
+    const csv = (await saveCsv(page, layout)).bytes;
+    const args = ['--start', c.start.join(','), '--gravitation', String(c.gravity), '--reibung', String(c.friction),
+      '--diagramm', option(c.quantity)];
+    if (c.zone) {
+      const row = startRow(csv);
+      args.push('--zone', [row.zone_left, row.zone_top, row.zone_right, row.zone_bottom].join(','));
+    }
+    const reference = await assertScreenShowsCompanionRun(page, c.scale, args, c.name);
+    assert.ok(csv.equals(reference.csv), 'the CSV differs from spielfeld-daten\'s');
+  }));
+}
+
+test('a seeded page starts the run of spielfeld-daten --zufall --seed N', () => withPage(1, '', async (page) => {
+  for (const seed of ['0', '42', '18446744073709551615']) {
+    await page.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
+    await page.send('Page.navigate', { url: new URL(`?seed=${seed}`, page.url).href });
+    await page.waitUntilStarted();
+    await page.passTicks(40);
+    const csv = (await saveCsv(page, layout)).bytes;
+    const ticks = await page.tickCount();
+    const reference = companion(['--zufall', '--seed', seed, '--ticks', String(ticks)]);
+    assert.ok(csv.equals(reference.csv), `seed ${seed}: the CSV differs from spielfeld-daten's`);
+    assertShows(await page.screenshot(), reference.field, place('SpielfeldImage'), 1, `seed ${seed}, field`,
+      covers('SpielfeldImage'));
+  }
+}));
+
+// Zooming changes the device pixel ratio of a running page.
+test('a zoom repaints the pictures at the new ratio', () => withPage(1, '?seed=5', async (page) => {
+  await page.passTicks(100);
+  for (const scale of [2, 3, 1]) {
+    await page.send('Emulation.setDeviceMetricsOverride', { width: 720, height: 520, deviceScaleFactor: scale, mobile: false });
+    await page.passTicks(1);
+    await assertScreenShowsCompanionRun(page, scale, ['--zufall', '--seed', '5'], `zoomed to ${scale}`);
+  }
+}));
