@@ -171,9 +171,10 @@ TEST_F(Companion, ALongRunShowsItsProgressOnATerminalOnly) {
 
   std::string command = Quoted(SPIELFELD_DATEN);
   for (const auto& a : args) command += " " + Quoted(a);
-  // script(1) gives the program a terminal and copies what it shows.
+  // script(1) gives the program a terminal and copies what it shows. Its
+  // input is its own: whatever the test's input holds would be echoed.
   const std::string shown = (folder_ / "terminal").string();
-  const int raw = std::system(("script -qec " + Quoted(command) + " /dev/null >" + Quoted(shown)).c_str());
+  const int raw = std::system(("script -qec " + Quoted(command) + " /dev/null </dev/null >" + Quoted(shown)).c_str());
   ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << raw;
   const std::string screen = Read(shown);
   EXPECT_NE(screen.find("\rspielfeld-daten: tick 1000 of 100000 (1 %)"), std::string::npos) << screen.substr(0, 200);
