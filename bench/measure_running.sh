@@ -3,26 +3,32 @@
 # floors built with it (bench/floors): a minimal Qt widget doing two small
 # update()s per tick, and a minimal Xlib client doing one XPutImage per tick.
 # The subjects run interleaved, program, Qt floor, Xlib floor, program, ...,
-# each on its own Xvfb with its own window manager (openbox, if installed).
+# each on its own Xvfb with its own window manager (openbox, if installed);
+# with --wayland the program also runs on its own headless weston (pixman
+# renderer, tests/app/wayland/weston_session.sh) as the subject "wayland".
 # Per run:
 #   first frame  ms from starting the process until the screen shows the white
-#                field with the red ball
+#                field with the red ball (X11 only: "-" on Wayland)
 #   cpu          user + system time of all its threads over the following
 #                seconds, in % of one core
 #   rss, anon    VmRSS and RssAnon (private memory) at the end, in MB
 #   wakeups      context switches of all its threads per second
-#   x cpu        the X server's own cpu over the same seconds, in % of one core
+#   server cpu   the X server's or weston's own cpu over the same seconds, in
+#                % of one core
 # At the end, per subject: medians and min-max, and the ratios of the
-# program's medians to each floor's.
+# program's medians to each floor's, and of Wayland's to X11's.
 #
 #   bench/measure_running.sh [--build DIR] [--program FILE] [--baseline FILE]
 #                            [--runs N] [--seconds S] [--cpus A,B] [--no-wm]
+#                            [--wayland]
 #
 # DIR is a configured and built tree (default build/default); FILE replaces
 # its app/spielfeld. --baseline adds another build of the program to the
-# interleaved runs, and the ratios program/baseline. --cpus pins each
-# subject to core A and its X server to core B with taskset, which steadies
-# the figures on a busy machine.
+# interleaved runs, and the ratios program/baseline (with --wayland also on
+# Wayland, as "baseline-wl"). --cpus pins each subject to core A and its
+# server to core B with taskset, which steadies the figures on a busy
+# machine. --wayland needs weston and qt6-wayland
+# (scripts/install-deps --wayland).
 set -u
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,6 +40,7 @@ runs=5
 seconds=20
 cpus=
 use_wm=1
+wayland=0
 
 while [ $# -gt 0 ]; do
   case $1 in
@@ -44,6 +51,7 @@ while [ $# -gt 0 ]; do
     --seconds) seconds=$2; shift 2 ;;
     --cpus) cpus=$2; shift 2 ;;
     --no-wm) use_wm=0; shift ;;
+    --wayland) wayland=1; shift ;;
     *) sed -n '2,/^set -u/p' "$0" | sed '$d' >&2; exit 2 ;;
   esac
 done
@@ -64,7 +72,11 @@ if [ "$use_wm" -eq 1 ] && ! command -v openbox >/dev/null; then
   use_wm=0
 fi
 
-source "$root/tests/app/xvfb/xvfb_session.sh"
+if [ "$wayland" -eq 1 ]; then
+  command -v weston >/dev/null || { echo "weston is not installed (scripts/install-deps --wayland)" >&2; exit 2; }
+fi
+
+source "$root/tests/app/wayland/weston_session.sh"
 
 subject_cpu=() x_cpu=()
 if [ -n "$cpus" ] && command -v taskset >/dev/null; then
@@ -73,12 +85,14 @@ if [ -n "$cpus" ] && command -v taskset >/dev/null; then
 fi
 
 work=$(mktemp -d)
+runtime_dir=${XDG_RUNTIME_DIR:-}
 XVFB_PID=
 WM_PID=
 app_pid=
 probe_pid=
 cleanup() {
   stop_session
+  weston_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -102,17 +116,19 @@ now_us() { echo $((${EPOCHREALTIME/./})); }
 
 percent() { awk -v ns="$1" -v us="$2" 'BEGIN { printf "%.2f", 100 * ns / 1000 / us }'; }
 
-# measure NAME TITLE COMMAND...: one run of one subject; appends a result line.
-measure() {
-  local name=$1 title=$2
-  shift 2
+# start_x11 TITLE COMMAND...: the subject on a fresh Xvfb, once its first
+# frame shows; sets app_pid, server_pid and first_ms.
+start_x11() {
+  local title=$1
+  shift
   xvfb_start "$work" || exit 1
+  server_pid=$XVFB_PID
   [ ${#x_cpu[@]} -gt 0 ] && taskset -cp "${cpus#*,}" "$XVFB_PID" >/dev/null
   if [ "$use_wm" -eq 1 ]; then
     wm_start "$work" || exit 1
   fi
 
-  local start_us first_ns first_ms
+  local start_us first_ns
   start_us=$(now_us)
   QT_QPA_PLATFORM=xcb "${subject_cpu[@]}" "$@" >"$work/subject.log" 2>&1 &
   app_pid=$!
@@ -120,62 +136,107 @@ measure() {
   probe_pid=$!
   if ! wait "$probe_pid"; then
     probe_pid=
-    echo "$name: no first frame within 30 s; its output:" >&2
+    echo "$title: no first frame within 30 s; its output:" >&2
     cat "$work/subject.log" >&2
     exit 1
   fi
   probe_pid=
   first_ns=$(cat "$work/first_frame")
   first_ms=$(awk -v a="$first_ns" -v b="$start_us" 'BEGIN { printf "%.1f", (a / 1000 - b) / 1000 }')
+}
 
-  # Settle after start-up, then count.
-  sleep 1
-  local cpu0 x0 sw0 from_us cpu1 x1 sw1 to_us
-  cpu0=$(cpu_ns "$app_pid") x0=$(cpu_ns "$XVFB_PID") sw0=$(switches "$app_pid") from_us=$(now_us)
-  sleep "$seconds"
-  cpu1=$(cpu_ns "$app_pid") || { echo "$name ended by itself" >&2; exit 1; }
-  x1=$(cpu_ns "$XVFB_PID") sw1=$(switches "$app_pid") to_us=$(now_us)
-  local rss anon
-  rss=$(status_mb "$app_pid" VmRSS) anon=$(status_mb "$app_pid" RssAnon)
-
-  "$xprobe" close "$title" >/dev/null || echo "$name: could not close the window" >&2
-  wait_for_end "$app_pid" 10000 || echo "$name: still running 10 s after the close" >&2
+stop_x11() {
+  "$xprobe" close "$1" >/dev/null || echo "$1: could not close the window" >&2
+  wait_for_end "$app_pid" 10000 || echo "$1: still running 10 s after the close" >&2
   stop_process "$app_pid"
   app_pid=
   stop_process "$WM_PID"
   WM_PID=
   stop_process "$XVFB_PID"
   XVFB_PID=
+}
+
+# start_wayland TITLE COMMAND...: the subject on a fresh headless weston; no
+# frame can be seen from outside, so it is given a second to show its window.
+start_wayland() {
+  shift
+  weston_start "$work" || exit 1
+  server_pid=$WESTON_PID
+  [ ${#x_cpu[@]} -gt 0 ] && taskset -cp "${cpus#*,}" "$WESTON_PID" >/dev/null
+  QT_QPA_PLATFORM=wayland "${subject_cpu[@]}" "$@" >"$work/subject.log" 2>&1 &
+  app_pid=$!
+  sleep 1
+  alive "$app_pid" || { echo "the program ended on Wayland; its output:" >&2; cat "$work/subject.log" >&2; exit 1; }
+  first_ms=-
+}
+
+stop_wayland() {
+  stop_process "$app_pid"
+  app_pid=
+  weston_stop
+  unset WAYLAND_DISPLAY
+  if [ -n "$runtime_dir" ]; then export XDG_RUNTIME_DIR=$runtime_dir; else unset XDG_RUNTIME_DIR; fi
+}
+
+# measure NAME TITLE PLATFORM COMMAND...: one run of one subject on x11 or
+# wayland; appends a result line.
+measure() {
+  local name=$1 title=$2 platform=$3
+  shift 3
+  "start_$platform" "$title" "$@"
+
+  # Settle after start-up, then count.
+  sleep 1
+  local cpu0 x0 sw0 from_us cpu1 x1 sw1 to_us
+  cpu0=$(cpu_ns "$app_pid") x0=$(cpu_ns "$server_pid") sw0=$(switches "$app_pid") from_us=$(now_us)
+  sleep "$seconds"
+  cpu1=$(cpu_ns "$app_pid") || { echo "$name ended by itself" >&2; exit 1; }
+  x1=$(cpu_ns "$server_pid") sw1=$(switches "$app_pid") to_us=$(now_us)
+  local rss anon
+  rss=$(status_mb "$app_pid" VmRSS) anon=$(status_mb "$app_pid" RssAnon)
+  "stop_$platform" "$title"
 
   local cpu xcpu wakeups
   cpu=$(percent $((cpu1 - cpu0)) $((to_us - from_us)))
   xcpu=$(percent $((x1 - x0)) $((to_us - from_us)))
   wakeups=$(awk -v n=$((sw1 - sw0)) -v us=$((to_us - from_us)) 'BEGIN { printf "%.1f", n / (us / 1e6) }')
-  printf "%-10s %3d  %9s  %6s  %6s  %7s  %8s  %6s\n" "$name" "$run" "$first_ms" "$cpu" "$rss" "$anon" "$wakeups" "$xcpu"
+  printf "%-11s %3d  %9s  %6s  %6s  %7s  %8s  %9s\n" "$name" "$run" "$first_ms" "$cpu" "$rss" "$anon" "$wakeups" "$xcpu"
   echo "$name $first_ms $cpu $rss $anon $wakeups $xcpu" >>"$work/results"
 }
 
 : >"$work/results"
-echo "subject    run  first ms   cpu %  rss MB  anon MB  wakeup/s  x cpu %"
+echo "subject     run  first ms   cpu %  rss MB  anon MB  wakeup/s  server cpu %"
 for ((run = 1; run <= runs; ++run)); do
-  measure program Spielfeld "$program"
-  [ -n "$baseline" ] && measure baseline Spielfeld "$baseline"
-  measure qt-floor "Qt floor" "$qt_floor"
-  measure xlib-floor "Xlib floor" "$xlib_floor"
+  measure program Spielfeld x11 "$program"
+  [ -n "$baseline" ] && measure baseline Spielfeld x11 "$baseline"
+  measure qt-floor "Qt floor" x11 "$qt_floor"
+  measure xlib-floor "Xlib floor" x11 "$xlib_floor"
+  if [ "$wayland" -eq 1 ]; then
+    measure wayland Spielfeld wayland "$program"
+    [ -n "$baseline" ] && measure baseline-wl Spielfeld wayland "$baseline"
+  fi
 done
 
 # stats NAME COLUMN: "median (min-max)" of one column for one subject.
 stats() {
-  awk -v s="$1" -v c="$2" '$1 == s { print $c }' "$work/results" | sort -g |
-    awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%s (%s-%s)", m, v[1], v[NR] }'
+  awk -v s="$1" -v c="$2" '$1 == s && $c != "-" { print $c }' "$work/results" | sort -g |
+    awk '{ v[NR] = $1 } END { if (NR == 0) { print "-"; exit } m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%s (%s-%s)", m, v[1], v[NR] }'
 }
 median_of() { stats "$1" "$2" | cut -d' ' -f1; }
-ratio() { awk -v a="$(median_of program "$1")" -v b="$(median_of "$2" "$1")" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+# ratio COLUMN A/B: the median of subject A over subject B's.
+ratio() {
+  awk -v a="$(median_of "${2%/*}" "$1")" -v b="$(median_of "${2#*/}" "$1")" \
+    'BEGIN { if (a != "-" && b > 0) printf "%.2f", a / b; else print "-" }'
+}
 
 echo
-printf "medians (min-max) of %d runs, %d s each%s:\n" "$runs" "$seconds" "$([ "$use_wm" -eq 1 ] && echo ", under openbox")"
+printf "medians (min-max) of %d runs, %d s each%s:\n" "$runs" "$seconds" "$([ "$use_wm" -eq 1 ] && echo ", X11 under openbox")"
 subjects=(program ${baseline:+baseline} qt-floor xlib-floor)
-floors=(${baseline:+baseline} qt-floor xlib-floor)
+ratios=(${baseline:+program/baseline} program/qt-floor program/xlib-floor)
+if [ "$wayland" -eq 1 ]; then
+  subjects+=(wayland ${baseline:+baseline-wl})
+  ratios+=(wayland/program ${baseline:+wayland/baseline-wl})
+fi
 row() {
   printf "%-15s" "$1"
   shift
@@ -184,13 +245,13 @@ row() {
 }
 header=("")
 for s in "${subjects[@]}"; do header+=("$s"); done
-for f in "${floors[@]}"; do header+=("program/${f%-floor}"); done
+for r in "${ratios[@]}"; do header+=("${r//-floor/}"); done
 row "${header[@]}"
 column=2
-for label in "first frame ms" "cpu %" "rss MB" "anon MB" "wakeups/s" "x server cpu %"; do
+for label in "first frame ms" "cpu %" "rss MB" "anon MB" "wakeups/s" "server cpu %"; do
   cells=("$label")
   for s in "${subjects[@]}"; do cells+=("$(stats "$s" $column)"); done
-  for f in "${floors[@]}"; do cells+=("$(ratio $column "$f")"); done
+  for r in "${ratios[@]}"; do cells+=("$(ratio $column "$r")"); done
   row "${cells[@]}"
   column=$((column + 1))
 done

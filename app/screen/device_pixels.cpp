@@ -1,6 +1,8 @@
 #include "app/screen/device_pixels.h"
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace device_pixels {
 
@@ -18,28 +20,39 @@ Rect FromLogical(int left, int top, int right, int bottom, double scale) {
   return {Edge(left, scale), Edge(top, scale), Edge(right, scale), Edge(bottom, scale)};
 }
 
-void Render(const Bitmap& bitmap, int originX, int originY, double scale, const Rect& area, std::uint32_t* out) {
+void Render(const Bitmap& bitmap, int originX, int originY, double scale, const Rect& area, std::uint32_t* out,
+            std::size_t stride) {
   if (area.Empty()) return;
-  const std::size_t stride = static_cast<std::size_t>(bitmap.Width());
+  const std::size_t width = static_cast<std::size_t>(area.Width());
+  const std::size_t skip = stride == 0 ? 0 : stride - width;
+  const std::size_t bitmapStride = static_cast<std::size_t>(bitmap.Width());
   if (scale == 1) {  // every tick on an unscaled screen: a plain conversion
-    for (int y = area.Top; y < area.Bottom; ++y) {
-      const TColor* from = bitmap.Data() + static_cast<std::size_t>(y - originY) * stride;
+    for (int y = area.Top; y < area.Bottom; ++y, out += skip) {
+      const TColor* from = bitmap.Data() + static_cast<std::size_t>(y - originY) * bitmapStride;
       for (int x = area.Left; x < area.Right; ++x) *out++ = OpaqueArgb(from[x - originX]);
     }
     return;
   }
   // Source column of each device column, found once for all rows.
-  std::vector<std::int32_t> columns(static_cast<std::size_t>(area.Width()));
+  std::vector<std::int32_t> sourceColumns(width);
   int logical = LogicalAt(area.Left, scale);
   for (int x = area.Left; x < area.Right; ++x) {
     while (Edge(logical + 1, scale) <= x) ++logical;
-    columns[static_cast<std::size_t>(x - area.Left)] = logical - originX;
+    sourceColumns[static_cast<std::size_t>(x - area.Left)] = logical - originX;
   }
+  const std::int32_t* const columns = sourceColumns.data();
+  const std::uint32_t* previous = nullptr;
   int row = LogicalAt(area.Top, scale);
-  for (int y = area.Top; y < area.Bottom; ++y) {
+  for (int y = area.Top; y < area.Bottom; ++y, out += width + skip) {
+    if (previous != nullptr && Edge(row + 1, scale) > y) {
+      // Another device row of the same window row: the same pixels.
+      std::memcpy(out, previous, width * sizeof *out);
+      continue;
+    }
     while (Edge(row + 1, scale) <= y) ++row;
-    const TColor* from = bitmap.Data() + static_cast<std::size_t>(row - originY) * stride;
-    for (const std::int32_t column : columns) *out++ = OpaqueArgb(from[column]);
+    const TColor* from = bitmap.Data() + static_cast<std::size_t>(row - originY) * bitmapStride;
+    for (std::size_t i = 0; i < width; ++i) out[i] = OpaqueArgb(from[columns[i]]);
+    previous = out;
   }
 }
 

@@ -10,7 +10,10 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <climits>
+#include <cmath>
 #include <random>
+#include <vector>
 
 #include "app/screen/device_pixels.h"
 #include "app/widgets/picture_view.h"
@@ -72,6 +75,50 @@ class PictureViewTests : public QObject {
     QCOMPARE(out[1 * 6 + 1], 0xFFFF0000u);
     QCOMPARE(out[0 * 6 + 2], 0xFFFFFFFFu);
     QCOMPARE(out[3 * 6 + 5], 0xFF563412u);
+  }
+
+  void stripsEndOnWindowRows_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("targetBytes");
+    QTest::addColumn<int>("maxBytes");
+    for (const double s : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0, 4.0})
+      for (const int target : {1, 4000, 16 * 1024}) QTest::addRow("%g, %d bytes", s, target) << s << target << INT_MAX;
+    // Not even one window row fits: only then may a strip end inside one.
+    QTest::addRow("3, two device rows at most") << 3.0 << 16 * 1024 << 3000;
+  }
+
+  // A screen that has taken some strips of an area and not yet the rest must
+  // show no window pixel half updated: each strip is whole window rows, as
+  // many as the target allows, and strips tile the area.
+  void stripsEndOnWindowRows() {
+    QFETCH(double, scale);
+    QFETCH(int, targetBytes);
+    QFETCH(int, maxBytes);
+    // Odd window pixels: at a fractional factor the rows differ in height.
+    const device_pixels::Rect area = device_pixels::FromLogical(3, 5, 120, 91, scale);
+    std::vector<device_pixels::Rect> strips;
+    device_pixels::ForEachStrip(area, scale, static_cast<std::size_t>(targetBytes), static_cast<std::size_t>(maxBytes),
+                                [&](const device_pixels::Rect& strip) { strips.push_back(strip); });
+    const int rowBytes = area.Width() * 4;
+    const bool rowFits = rowBytes * static_cast<int>(std::ceil(scale)) <= maxBytes;
+    int top = area.Top;
+    for (const device_pixels::Rect& strip : strips) {
+      QCOMPARE(strip.Left, area.Left);
+      QCOMPARE(strip.Right, area.Right);
+      QCOMPARE(strip.Top, top);
+      QVERIFY(strip.Bottom > strip.Top);
+      const int bytes = strip.Height() * rowBytes;
+      QVERIFY(bytes <= maxBytes);
+      if (rowFits) {
+        QVERIFY2(strip.Bottom == device_pixels::Edge(device_pixels::LogicalAt(strip.Bottom - 1, scale) + 1, scale),
+                 "a window row is split between two strips");
+        const bool oneRow =
+            device_pixels::LogicalAt(strip.Top, scale) == device_pixels::LogicalAt(strip.Bottom - 1, scale);
+        QVERIFY(bytes <= targetBytes || oneRow);
+      }
+      top = strip.Bottom;
+    }
+    QCOMPARE(top, area.Bottom);
   }
 
   // Many small drawings, each brought to the screen, and then a look at the

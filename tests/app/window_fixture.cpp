@@ -20,7 +20,11 @@ void WindowFixture::CreateWindow() {
   // Ticks are run by hand so that every test controls exactly how many run.
   form_->FlugTimer->stop();
   form_->show();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  // A compositor without a keyboard, as a headless weston, activates no window.
+  if (QGuiApplication::platformName() == QLatin1String("wayland"))
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  else
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
 void WindowFixture::cleanup() {

@@ -1,0 +1,119 @@
+#include "app/screen/wayland_pane.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+#include <wayland-client.h>
+
+namespace {
+
+// Two take turns; a third only for a compositor slow to release.
+constexpr std::size_t kMaxBuffers = 3;
+
+}  // namespace
+
+struct WaylandPane::Buffer {
+  wl_buffer* Handle = nullptr;
+  std::uint32_t* Pixels = nullptr;
+  std::size_t Bytes = 0;
+  // Attached, and not yet released by the compositor.
+  bool Held = false;
+  // What it lacks of the picture, in the pane's device pixels.
+  QRegion Stale;
+
+  ~Buffer() {
+    if (Handle != nullptr) wl_buffer_destroy(Handle);
+    if (Pixels != nullptr) munmap(Pixels, Bytes);
+  }
+
+  static void Released(void* data, wl_buffer* /*buffer*/) { static_cast<Buffer*>(data)->Held = false; }
+  static constexpr wl_buffer_listener kListener = {&Released};
+};
+
+WaylandPane::WaylandPane(const WaylandGlobals& globals, const device_pixels::Rect& area)
+    : globals_(globals), area_(area), marked_(0, 0, area.Width(), area.Height()) {}
+
+std::unique_ptr<WaylandPane> WaylandPane::Create(const WaylandGlobals& globals, wl_surface* parent,
+                                                 const device_pixels::Rect& area, QPoint position, int bufferScale) {
+  std::unique_ptr<WaylandPane> pane(new WaylandPane(globals, area));
+  if (pane->AddBuffer() == nullptr) return nullptr;
+  pane->surface_ = wl_compositor_create_surface(globals.Compositor);
+  pane->subsurface_ = wl_subcompositor_get_subsurface(globals.Subcompositor, pane->surface_, parent);
+  // Takes effect with the parent's next commit.
+  wl_subsurface_set_position(pane->subsurface_, position.x(), position.y());
+  // Its own commits show at once, whatever the window does.
+  wl_subsurface_set_desync(pane->subsurface_);
+  wl_surface_set_buffer_scale(pane->surface_, bufferScale);
+  wl_region* none = wl_compositor_create_region(globals.Compositor);
+  wl_surface_set_input_region(pane->surface_, none);
+  wl_region_destroy(none);
+  wl_region* all = wl_compositor_create_region(globals.Compositor);
+  wl_region_add(all, 0, 0, area.Width() / bufferScale, area.Height() / bufferScale);
+  wl_surface_set_opaque_region(pane->surface_, all);
+  wl_region_destroy(all);
+  return pane;
+}
+
+WaylandPane::~WaylandPane() {
+  if (subsurface_ != nullptr) wl_subsurface_destroy(subsurface_);
+  if (surface_ != nullptr) wl_surface_destroy(surface_);
+}
+
+WaylandPane::Buffer* WaylandPane::AddBuffer() {
+  auto buffer = std::make_unique<Buffer>();
+  const int width = area_.Width();
+  const int height = area_.Height();
+  buffer->Bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  const int fd = memfd_create("spielfeld-picture", MFD_CLOEXEC);
+  if (fd < 0) return nullptr;
+  if (ftruncate(fd, static_cast<off_t>(buffer->Bytes)) != 0) {
+    close(fd);
+    return nullptr;
+  }
+  void* pixels = mmap(nullptr, buffer->Bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (pixels == MAP_FAILED) {
+    close(fd);
+    return nullptr;
+  }
+  buffer->Pixels = static_cast<std::uint32_t*>(pixels);
+  wl_shm_pool* pool = wl_shm_create_pool(globals_.Shm, fd, static_cast<std::int32_t>(buffer->Bytes));
+  buffer->Handle = wl_shm_pool_create_buffer(pool, 0, width, height, width * 4, WL_SHM_FORMAT_XRGB8888);
+  wl_shm_pool_destroy(pool);
+  close(fd);
+  wl_buffer_add_listener(buffer->Handle, &Buffer::kListener, buffer.get());
+  buffer->Stale = QRegion(0, 0, width, height);
+  buffers_.push_back(std::move(buffer));
+  return buffers_.back().get();
+}
+
+void WaylandPane::Mark(const device_pixels::Rect& rect) {
+  marked_ += QRect(rect.Left - area_.Left, rect.Top - area_.Top, rect.Width(), rect.Height());
+}
+
+bool WaylandPane::Commit(const Render& render) {
+  if (marked_.isEmpty()) return true;
+  Buffer* target = nullptr;
+  for (const auto& buffer : buffers_)
+    if (!buffer->Held) {
+      target = buffer.get();
+      break;
+    }
+  if (target == nullptr && (buffers_.size() >= kMaxBuffers || (target = AddBuffer()) == nullptr)) return false;
+
+  const std::size_t stride = static_cast<std::size_t>(area_.Width());
+  for (const QRect& rect : target->Stale | marked_) {
+    const device_pixels::Rect area{area_.Left + rect.left(), area_.Top + rect.top(), area_.Left + rect.right() + 1,
+                                   area_.Top + rect.bottom() + 1};
+    render(area, target->Pixels + static_cast<std::size_t>(rect.top()) * stride + static_cast<std::size_t>(rect.left()),
+           stride);
+  }
+  target->Stale = QRegion();
+  for (const auto& buffer : buffers_)
+    if (buffer.get() != target) buffer->Stale += marked_;
+
+  wl_surface_attach(surface_, target->Handle, 0, 0);
+  for (const QRect& rect : marked_) wl_surface_damage_buffer(surface_, rect.x(), rect.y(), rect.width(), rect.height());
+  wl_surface_commit(surface_);
+  target->Held = true;
+  marked_ = QRegion();
+  return true;
+}

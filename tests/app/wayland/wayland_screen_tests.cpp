@@ -1,0 +1,205 @@
+// On Wayland the window must show exactly the pictures' bitmaps, at the scale
+// factor the test runs at, after ticks, "NeuStart"s, a restart of the
+// diagram and the window hidden and shown again: weston composites the
+// pictures' own subsurfaces over the window, and its screenshot of the output
+// is compared with the bitmaps, every device pixel of each picture that no
+// other control covers (its visible region). Runs under run_on_weston.sh.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <optional>
+#include <vector>
+
+#include "app/screen/view_placement.h"
+#include "app/screen/wayland_output.h"
+#include "window_fixture.h"
+
+namespace window_test {
+namespace {
+
+// Every wait is bounded.
+constexpr int kSettleMs = 5000;
+
+// What the window's pictures must show, in the window's device pixels.
+struct ExpectedPixels {
+  QSize size;
+  std::vector<QPoint> at;
+  std::vector<QRgb> colour;
+};
+
+ExpectedPixels ExpectedOf(const PictureView& view) {
+  ExpectedPixels expected;
+  const Bitmap& bitmap = *view.Picture().Bitmap();
+  const ViewPlacement placement = ViewPlacement::Of(view);
+  expected.size = QSize(device_pixels::Edge(view.window()->width(), placement.Scale),
+                        device_pixels::Edge(view.window()->height(), placement.Scale));
+  const QRegion shown = view.visibleRegion() & QRect(0, 0, bitmap.Width(), bitmap.Height());
+  for (const QRect& rect : shown) {
+    const device_pixels::Rect area = placement.DeviceRect(rect);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.Width()) * area.Height());
+    device_pixels::Render(bitmap, placement.Origin.x(), placement.Origin.y(), placement.Scale, area, pixels.data());
+    for (int y = area.Top; y < area.Bottom; ++y)
+      for (int x = area.Left; x < area.Right; ++x) {
+        expected.at.emplace_back(x, y);
+        expected.colour.push_back(pixels[static_cast<std::size_t>(y - area.Top) * area.Width() + (x - area.Left)]);
+      }
+  }
+  return expected;
+}
+
+// How many of every `step`th expected pixel the screen (Format_RGB32) shows
+// otherwise with the window's device pixel (0, 0) at `origin`; counting stops
+// beyond `enough`.
+int Differing(const QImage& screen, const ExpectedPixels& expected, QPoint origin, std::size_t step, int enough) {
+  int differing = 0;
+  for (std::size_t i = 0; i < expected.at.size() && differing <= enough; i += step) {
+    const QPoint p = origin + expected.at[i];
+    if (!screen.valid(p) || reinterpret_cast<const QRgb*>(screen.constScanLine(p.y()))[p.x()] != expected.colour[i])
+      ++differing;
+  }
+  return differing;
+}
+
+// Where the window's device pixel (0, 0) lies on the screen: the place where
+// a sample of the field's expected pixels matches best, so that a few wrong
+// pixels still find the window.
+std::optional<QPoint> FindWindow(const QImage& screen, const ExpectedPixels& field) {
+  constexpr int kSample = 64;
+  const std::size_t step = std::max<std::size_t>(1, field.at.size() / kSample);
+  std::optional<QPoint> best;
+  int fewest = kSample / 4;
+  for (int y = 0; y + field.size.height() <= screen.height(); ++y)
+    for (int x = 0; x + field.size.width() <= screen.width(); ++x) {
+      const int differing = Differing(screen, field, {x, y}, step, fewest);
+      if (differing < fewest || (differing == fewest && !best)) {
+        fewest = differing;
+        best = QPoint(x, y);
+        if (differing == 0) return best;
+      }
+    }
+  return best;
+}
+
+}  // namespace
+
+class WaylandScreenTests : public WindowFixture {
+  Q_OBJECT
+
+ private slots:
+  void picturesGoThroughTheirOwnSurfaces();
+  void screenShowsThePictures_data();
+  void screenShowsThePictures();
+  void screenShowsThePicturesAfterHideAndShow();
+
+ private:
+  void Ticks(int count);
+  // Empty once the screen shows exactly the pictures, within a bounded wait.
+  QString ScreenDifference(const QString& name);
+  QImage Screenshot();
+};
+
+void WaylandScreenTests::Ticks(int count) {
+  for (int i = 0; i < count; ++i) {
+    form_->FlugTimerTimer(form_->FlugTimer);
+    // As the timer does it: back to the event loop after each tick.
+    QCoreApplication::processEvents();
+  }
+}
+
+QImage WaylandScreenTests::Screenshot() {
+  QTemporaryDir dir;
+  QProcess shooter;
+  shooter.setWorkingDirectory(dir.path());
+  shooter.start(QStringLiteral("weston-screenshooter"), {});
+  if (!shooter.waitForFinished(kSettleMs) || shooter.exitCode() != 0) return {};
+  const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.png")});
+  if (files.size() != 1) return {};
+  return QImage(dir.filePath(files.front())).convertToFormat(QImage::Format_RGB32);
+}
+
+QString WaylandScreenTests::ScreenDifference(const QString& name) {
+  const ExpectedPixels field = ExpectedOf(*form_->SpielfeldImage);
+  const ExpectedPixels diagram = ExpectedOf(*form_->DiagrammImage);
+  QString difference = QStringLiteral("no screenshot");
+  QImage screen;
+  QElapsedTimer waited;
+  waited.start();
+  // Until the compositor and Qt's painting have caught up.
+  while (waited.elapsed() < kSettleMs) {
+    QTest::qWait(20);
+    screen = Screenshot();
+    if (screen.isNull()) continue;
+    const std::optional<QPoint> origin = FindWindow(screen, field);
+    if (!origin) {
+      difference = QStringLiteral("the field shows nowhere on the screen");
+      continue;
+    }
+    const int inField = Differing(screen, field, *origin, 1, static_cast<int>(field.at.size()));
+    const int inDiagram = Differing(screen, diagram, *origin, 1, static_cast<int>(diagram.at.size()));
+    if (inField == 0 && inDiagram == 0) return {};
+    difference = QStringLiteral("device pixels that differ from the bitmaps: %1 of the field, %2 of the diagram")
+                     .arg(inField)
+                     .arg(inDiagram);
+  }
+  const QString out = qEnvironmentVariable("SPIELFELD_TEST_OUTPUT", QDir::tempPath());
+  const QString file = QDir(out).filePath(name + QStringLiteral("-screen.png"));
+  if (!screen.isNull() && screen.save(file)) difference += QStringLiteral("; the screen is in ") + file;
+  return difference;
+}
+
+void WaylandScreenTests::picturesGoThroughTheirOwnSurfaces() {
+  Ticks(1);
+  for (const PictureView* view : {form_->SpielfeldImage, form_->DiagrammImage})
+    QVERIFY2(dynamic_cast<const WaylandOutput*>(view->Output()) != nullptr, qPrintable(view->objectName()));
+}
+
+void WaylandScreenTests::screenShowsThePictures_data() {
+  QTest::addColumn<int>("neuStarts");
+  QTest::addColumn<int>("ticks");
+  QTest::addColumn<int>("selectorItem");
+  QTest::newRow("one tick") << 0 << 1 << -1;
+  QTest::newRow("forty ticks") << 0 << 40 << -1;
+  QTest::newRow("NeuStart, then ticks") << 1 << 15 << -1;
+  QTest::newRow("two NeuStarts, no tick") << 2 << 0 << -1;
+  QTest::newRow("another quantity") << 0 << 20 << 3;
+  // Beyond one sweep of the diagram: it has started again at its left edge.
+  QTest::newRow("the diagram restarted") << 0 << 300 << -1;
+}
+
+void WaylandScreenTests::screenShowsThePictures() {
+  QFETCH(int, neuStarts);
+  QFETCH(int, ticks);
+  QFETCH(int, selectorItem);
+  Ticks(5);
+  for (int i = 0; i < neuStarts; ++i) {
+    form_->StartButtonClick(form_->StartButton);
+    QCoreApplication::processEvents();
+  }
+  if (selectorItem >= 0) {
+    form_->DiagrammRadioGroup->SetItemIndex(selectorItem);
+    form_->DiagrammRadioGroupClick(form_->DiagrammRadioGroup);
+  }
+  Ticks(ticks);
+  const QString difference = ScreenDifference(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+  QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void WaylandScreenTests::screenShowsThePicturesAfterHideAndShow() {
+  Ticks(10);
+  form_->hide();
+  QCoreApplication::processEvents();
+  Ticks(3);  // drawn while hidden
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  Ticks(10);
+  const QString difference = ScreenDifference(QStringLiteral("hide_and_show"));
+  QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+}  // namespace window_test
+
+QTEST_MAIN(window_test::WaylandScreenTests)
+#include "wayland_screen_tests.moc"
