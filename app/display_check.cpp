@@ -207,11 +207,8 @@ DisplayCheck::DisplayCheck(int argc, char** argv) {
                "); leave QT_QPA_PLATFORM unset, or set it to one of them";
     return;
   }
-  // Appended piece by piece: GCC 12 at -O3 falsely reports -Wrestrict for
-  // "literal" + a temporary string.
-  message_ = "spielfeld: no display found (";
-  message_ += Joined(reasons);
-  message_ += "); start it in a graphical session, or without a screen under Xvfb: xvfb-run spielfeld";
+  message_ = "spielfeld: no display found (" + Joined(reasons) +
+             "); start it in a graphical session, or without a screen under Xvfb: xvfb-run spielfeld";
 }
 
 DisplayCheck::~DisplayCheck() { Release(); }

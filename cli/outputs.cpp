@@ -10,14 +10,7 @@
 
 namespace {
 
-// Appended piece by piece: GCC 12 at -O3 falsely reports -Wrestrict for
-// "literal" + a temporary string.
-std::string Quoted(const std::string& path) {
-  std::string quoted = "'";
-  quoted += Printable(path);
-  quoted += '\'';
-  return quoted;
-}
+std::string Quoted(const std::string& path) { return "'" + Printable(path) + "'"; }
 
 std::string CannotWrite(const std::string& path, const SaveError& error) {
   return "cannot write " + Quoted(path) + ": " + SaveFailureReason(error);

@@ -35,15 +35,8 @@ struct PenSetup {
 };
 
 std::string PenName(const PenSetup& p) {
-  // Appended piece by piece: GCC 12 at -O3 falsely reports -Wrestrict for
-  // "literal" + a temporary string.
-  std::string name = "w";
-  name += std::to_string(p.Width);
-  name += p.Style == psDot ? "_dot" : "";
-  name += p.Mode == pmCopy ? "_copy" : "_notxor";
-  name += p.Brush == bsClear ? "_clear" : "";
-  name += p.TopByte ? "_topbyte" : "";
-  return name;
+  return "w" + std::to_string(p.Width) + (p.Style == psDot ? "_dot" : "") + (p.Mode == pmCopy ? "_copy" : "_notxor") +
+         (p.Brush == bsClear ? "_clear" : "") + (p.TopByte ? "_topbyte" : "");
 }
 void PrintTo(const PenSetup& p, std::ostream* os) { *os << PenName(p); }
 

@@ -47,18 +47,10 @@ class Companion : public testing::Test {
   // takes the place of the captured standard output.
   Result Run(const std::vector<std::string>& args, const std::string& shell = "",
              const std::string& standardOutput = "") {
-    // Appended piece by piece: GCC 12 at -O3 falsely reports -Wrestrict for
-    // "literal" + a temporary string.
-    std::string command = shell;
-    command += Quoted(SPIELFELD_DATEN);
-    for (const auto& a : args) {
-      command += ' ';
-      command += Quoted(a);
-    }
-    command += " >";
-    command += Quoted(standardOutput.empty() ? (folder_ / "stdout").string() : standardOutput);
-    command += " 2>";
-    command += Quoted((folder_ / "stderr").string());
+    std::string command = shell + Quoted(SPIELFELD_DATEN);
+    for (const auto& a : args) command += " " + Quoted(a);
+    command += " >" + Quoted(standardOutput.empty() ? (folder_ / "stdout").string() : standardOutput) + " 2>" +
+               Quoted((folder_ / "stderr").string());
     std::filesystem::remove(folder_ / "stdout");
     const int raw = std::system(command.c_str());
     Result r;

@@ -13,16 +13,7 @@ std::string hex(std::uint32_t c) {
   return buf;
 }
 
-// Appended piece by piece: GCC 12 at -O3 falsely reports -Wrestrict for
-// "literal" + a temporary string.
-std::string at(int x, int y) {
-  std::string text = "(";
-  text += std::to_string(x);
-  text += ',';
-  text += std::to_string(y);
-  text += ')';
-  return text;
-}
+std::string at(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 
 std::string boxText(const Box& b) {
   return std::to_string(b.Width()) + "x" + std::to_string(b.Height()) + " at " + at(b.Left, b.Top);

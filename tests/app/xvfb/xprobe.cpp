@@ -274,11 +274,7 @@ int compare(const xvfb::XConnection& x, const Options& o) {
       return 2;
     // A slow moment leaves too much of the field to the ball: compare anew.
     if (ticksBetween > 12) {
-      // Appended piece by piece: GCC 12 at -O3 falsely reports -Wrestrict
-      // for "literal" + a temporary string.
-      notCompared += ' ';
-      notCompared += std::to_string(ticksBetween);
-      notCompared += " ticks may have run;";
+      notCompared += " " + std::to_string(ticksBetween) + " ticks may have run;";
       continue;
     }
     const xvfb::ExposeComparison c = xvfb::compareAcrossExpose(*ticks, *exposed, layout, ticksBetween);
