@@ -9,6 +9,24 @@
 set -u
 spielfeld=$1
 
+plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null)
+platforms=${plugins:-$(compgen -G '/usr/lib/*/qt6/plugins' | head -n 1)}/platforms
+# Where Qt's Wayland plugin is installed (the Wayland tests need it), root
+# runs every case in a private mount namespace whose platform folder lacks
+# it; the machine's own folder is never touched.
+if [ -z "${SPIELFELD_WAYLAND_HIDDEN:-}" ] && compgen -G "$platforms/libqwayland*" >/dev/null &&
+  [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
+  copy=$(mktemp -d)
+  for plugin in "$platforms"/*; do
+    case ${plugin##*/} in libqwayland*) ;; *) cp -a "$plugin" "$copy/" ;; esac
+  done
+  SPIELFELD_WAYLAND_HIDDEN=1 unshare -m bash -c 'mount --bind "$1" "$2" && bash "$3" "$4"' - \
+    "$copy" "$platforms" "$0" "$spielfeld"
+  status=$?
+  rm -rf "$copy"
+  exit "$status"
+fi
+
 work=$(mktemp -d)
 listener=
 trap '[ -n "$listener" ] && kill "$listener" 2>/dev/null; rm -rf "$work"' EXIT
@@ -24,9 +42,8 @@ s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(8); time.sleep(
 listener=$!
 for _ in $(seq 100); do [ -S "$work/wayland-live" ] && break; sleep 0.02; done
 
-plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null)
 wayland_plugin=no
-compgen -G "${plugins:-/usr/lib/*/qt6/plugins}/platforms/libqwayland*" >/dev/null && wayland_plugin=yes
+compgen -G "$platforms/libqwayland*" >/dev/null && wayland_plugin=yes
 
 failed=0
 # name | environment (VAR=value ..., values with printf %b escapes; "-" for none) | what stderr must say
@@ -43,7 +60,7 @@ cases=(
 if [ "$wayland_plugin" = no ]; then
   cases+=("Wayland session without Qt's Wayland plugin|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-live|no display found (Qt's Wayland plugin is not installed (Debian package qt6-wayland); DISPLAY is not set)")
 else
-  echo "skipped: Wayland session without Qt's Wayland plugin: qt6-wayland is installed here"
+  echo "skipped: Wayland session without Qt's Wayland plugin: qt6-wayland is installed here, and hiding it needs root"
 fi
 for entry in "${cases[@]}"; do
   IFS='|' read -r name settings mention <<<"$entry"
