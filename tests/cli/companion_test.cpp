@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -161,6 +165,39 @@ TEST_F(Companion, EachCsvFormIsTheCoresText) {
   }
 }
 
+// What the companion shows on a terminal of its own: a pseudo-terminal
+// whose other side the test only reads, so that nothing is ever echoed onto
+// it (script(1), fed an end of input, echoes its end-of-file characters).
+std::string ShownOnATerminal(const std::vector<std::string>& args, int& status) {
+  std::string program = SPIELFELD_DATEN;
+  std::vector<std::string> copies = args;
+  std::vector<char*> argv = {program.data()};
+  for (auto& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int terminal = -1;
+  const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (child == 0) {
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  std::string shown;
+  if (child < 0) return shown;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(terminal, buffer, sizeof buffer);
+    if (n > 0) {
+      shown.append(buffer, static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      break;  // EIO: the program has closed the terminal
+    }
+  }
+  ::close(terminal);
+  ::waitpid(child, &status, 0);
+  return shown;
+}
+
 // On a terminal a long run says how far it has come, on one line written
 // over and cleared at the end; into a file or pipe it says nothing.
 TEST_F(Companion, ALongRunShowsItsProgressOnATerminalOnly) {
@@ -169,19 +206,15 @@ TEST_F(Companion, ALongRunShowsItsProgressOnATerminalOnly) {
   ASSERT_EQ(piped.status, 0) << piped.err;
   EXPECT_EQ(piped.err, "");
 
-  std::string command = Quoted(SPIELFELD_DATEN);
-  for (const auto& a : args) command += " " + Quoted(a);
-  // script(1) gives the program a terminal and copies what it shows. Its
-  // input is its own: whatever the test's input holds would be echoed.
-  const std::string shown = (folder_ / "terminal").string();
-  const int raw = std::system(("script -qec " + Quoted(command) + " /dev/null </dev/null >" + Quoted(shown)).c_str());
-  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << raw;
-  const std::string screen = Read(shown);
+  int status = -1;
+  const std::string screen = ShownOnATerminal(args, status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_NE(screen.find("\rspielfeld-daten: tick 1000 of 100000 (1 %)"), std::string::npos) << screen.substr(0, 200);
   EXPECT_NE(screen.find("\rspielfeld-daten: tick 100000 of 100000 (100 %)"), std::string::npos);
   EXPECT_EQ(std::count(screen.begin(), screen.end(), '%'), 101);
   EXPECT_EQ(screen.find('\n'), std::string::npos);
   // Cleared: the last thing shown is a blank line and the cursor at its start.
+  ASSERT_GE(screen.size(), 2u);
   EXPECT_EQ(screen.substr(screen.size() - 2), " \r");
 }
 
