@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "common/printable_text.h"
+
 #ifndef SPIELFELD_VERSION
 #error "SPIELFELD_VERSION must be defined"
 #endif
@@ -33,12 +35,14 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
   const std::string_view arg = argv[1];
   if (argc == 2 && arg == "--help") return std::fputs(kUsage, stdout) >= 0 ? 0 : kOutputFailed;
   if (argc == 2 && arg == "--version") return std::puts("spielfeld " SPIELFELD_VERSION) >= 0 ? 0 : kOutputFailed;
+  // Escaped: a newline or a terminal's control sequence in it stays inside the one line.
+  const std::string shown = Printable(arg);
   if (arg == "--help" || arg == "--version") {
-    std::fprintf(stderr, "spielfeld: %s takes no other argument (see --help)\n", argv[1]);
+    std::fprintf(stderr, "spielfeld: %s takes no other argument (see --help)\n", shown.c_str());
   } else if (arg.starts_with("-")) {
-    std::fprintf(stderr, "spielfeld: unknown option '%s' (see --help)\n", argv[1]);
+    std::fprintf(stderr, "spielfeld: unknown option '%s' (see --help)\n", shown.c_str());
   } else {
-    std::fprintf(stderr, "spielfeld: takes no argument such as '%s' (see --help)\n", argv[1]);
+    std::fprintf(stderr, "spielfeld: takes no argument such as '%s' (see --help)\n", shown.c_str());
   }
   return kBadArgument;
 }

@@ -39,6 +39,16 @@ for entry in "${cases[@]}"; do
   fi
 done
 
+# A value with a newline or an escape sequence is echoed escaped, on one line.
+for arg in $'--a\nb' $'mess\033[2Jwerte'; do
+  printf -v shown '%q' "$arg"
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$spielfeld" "$arg" >"$work/out" 2>"$work/err"
+  code=$?
+  [ "$code" -eq 2 ] || fail "$shown: status $code, expected 2"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$shown: stderr is not one line: $(cat "$work/err")"
+  grep -q $'\033' "$work/err" && fail "$shown: stderr holds the escape character raw"
+done
+
 # The manual page: its options, and every exit status --help names.
 for option in '\-\-help' '\-\-version'; do
   grep -qxF ".B $option" "$manpage" || fail "the manual page lacks $option"
