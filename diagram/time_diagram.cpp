@@ -1,5 +1,6 @@
 #include "diagram/time_diagram.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -9,14 +10,21 @@
 
 namespace {
 
-constexpr Extended kHalf = MakeExtended(1, -1);
+// The mapping's constants, named once for DiagramRow and DiagramScaleOf.
+// x and y are moved up by this many rows.
+constexpr std::int32_t kPositionShift = 20;
+// vx and vy span this many pixels per tick over the picture's height, with
+// zero at half of it (2^-1); the speed spans kSpeedSpan from the bottom up.
+constexpr int kVelocitySpan = 30;
+constexpr int kVelocityZeroExponent = -1;
+constexpr Extended kHalf = MakeExtended(1, kVelocityZeroExponent);
+constexpr int kSpeedSpan = 20;
 
-// Round saturates at the ends of the 32-bit range; moving the row up by 20
-// must not overflow there.
+// Round saturates at the ends of the 32-bit range; moving the row up by
+// kPositionShift must not overflow there.
 std::int32_t ShiftedUp(std::int32_t row) {
-  constexpr std::int32_t kShift = 20;
-  if (row < std::numeric_limits<std::int32_t>::min() + kShift) return std::numeric_limits<std::int32_t>::min();
-  return row - kShift;
+  if (row < std::numeric_limits<std::int32_t>::min() + kPositionShift) return std::numeric_limits<std::int32_t>::min();
+  return row - kPositionShift;
 }
 
 }  // namespace
@@ -31,18 +39,63 @@ std::int32_t DiagramRow(Quantity quantity, const TBall& ball, int fieldWidth, in
       return ShiftedUp(Round(Wide(ball.Y)));
     case Quantity::Vx:
       // Moving right is drawn above the zero line.
-      return Round((-Wide(ball.Vx) / 30 + kHalf) * h);
+      return Round((-Wide(ball.Vx) / kVelocitySpan + kHalf) * h);
     case Quantity::Vy:
-      return Round((Wide(ball.Vy) / 30 + kHalf) * h);
+      return Round((Wide(ball.Vy) / kVelocitySpan + kHalf) * h);
     case Quantity::V: {
       const Extended vx = Wide(ball.Vx);
       const Extended vy = Wide(ball.Vy);
-      return Round((1 - Sqrt(vx * vx + vy * vy) / 20) * h);
+      return Round((1 - Sqrt(vx * vx + vy * vy) / kSpeedSpan) * h);
     }
     case Quantity::Count:
       break;
   }
   return 0;
+}
+
+DiagramScale DiagramScaleOf(Quantity quantity, int fieldWidth, int fieldHeight, int diagramHeight) {
+  const double h = diagramHeight;
+  const double half = std::ldexp(1.0, kVelocityZeroExponent);
+  switch (quantity) {
+    case Quantity::X: {
+      const double perRow = static_cast<double>(fieldWidth) / fieldHeight;
+      return {kPositionShift * perRow, perRow};
+    }
+    case Quantity::Y:
+      return {kPositionShift, 1};
+    case Quantity::Vx:
+      return {half * kVelocitySpan, -kVelocitySpan / h};
+    case Quantity::Vy:
+      return {-half * kVelocitySpan, kVelocitySpan / h};
+    case Quantity::V:
+      return {kSpeedSpan, -kSpeedSpan / h};
+    case Quantity::Count:
+      break;
+  }
+  return {0, 0};
+}
+
+TBall BallShowing(Quantity quantity, float value) {
+  TBall ball;
+  switch (quantity) {
+    case Quantity::X:
+      ball.X = value;
+      break;
+    case Quantity::Y:
+      ball.Y = value;
+      break;
+    case Quantity::Vx:
+    case Quantity::V:
+      // With Vy at zero the speed is exactly |Vx|.
+      ball.Vx = value;
+      break;
+    case Quantity::Vy:
+      ball.Vy = value;
+      break;
+    case Quantity::Count:
+      break;
+  }
+  return ball;
 }
 
 void DiagrammZeichnen(Picture& diagram, std::uint32_t& diagrammX, std::optional<Quantity> quantity, const TBall& ball,

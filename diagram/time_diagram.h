@@ -32,6 +32,18 @@ inline float QuantityValue(Quantity quantity, const TBall& ball) {
 // The pixel row at which the diagram plots a quantity of the ball.
 std::int32_t DiagramRow(Quantity quantity, const TBall& ball, int fieldWidth, int fieldHeight, int diagramHeight);
 
+// How the rows read as values: DiagramRow's mapping turned round, without
+// its rounding. A value lies near row (value - ValueAtRowZero) / ValuePerRow.
+struct DiagramScale {
+  double ValueAtRowZero = 0;
+  double ValuePerRow = 0;  // negative where larger values are drawn higher
+};
+DiagramScale DiagramScaleOf(Quantity quantity, int fieldWidth, int fieldHeight, int diagramHeight);
+
+// A ball whose quantity has `value` (the speed through Vx alone): what the
+// diagram would plot for that value, for the axes' ticks.
+TBall BallShowing(Quantity quantity, float value);
+
 // One tick of the time diagram: advances the column, clears and restarts
 // when the column has passed the picture's width, draws the newest segment.
 // With no quantity the diagram is still cleared, but nothing is plotted.

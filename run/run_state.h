@@ -30,6 +30,9 @@ class RunState {
   TBall Ball;
   FrictionZone Reibungsrechteck{};
   std::uint32_t DiagrammX = 0;
+  // What the diagram's curve shows: the quantity of the tick that last
+  // cleared it, since the selector may have changed after.
+  std::optional<Quantity> DiagramShows;
   RunRecording Recording;
 
   // A new run: the start values and zone drawn from `random` as far as the

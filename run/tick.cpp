@@ -17,5 +17,6 @@ void RunState::Tick(const StepSettings& settings, std::optional<Quantity> plotte
 
   // Last, so that the diagram shows the state after the step.
   DiagrammZeichnen(Diagramm, DiagrammX, plotted, Ball, Spielfeld.Width(), Spielfeld.Height());
+  if (DiagrammX == 0) DiagramShows = plotted;
   Recording.Add(Ball, settings);
 }
