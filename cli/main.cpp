@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "canvas/enlarged.h"
 #include "cli/options.h"
 #include "cli/outputs.h"
 #include "cli/png_file.h"
 #include "cli/progress.h"
 #include "common/dimensions.h"
+#include "diagram/annotated_diagram.h"
 #include "output/csv.h"
 #include "output/signal_cleanup.h"
 #include "run/new_run.h"
@@ -60,7 +62,7 @@ int main(int argc, char** argv) {
   if (o.Version) return std::puts("spielfeld-daten " SPIELFELD_VERSION) >= 0 ? 0 : kOutputFailed;
 
   // A path that cannot be written fails before the run is computed.
-  CompanionOutputs outputs(o.CsvPath, o.FieldPngPath, o.DiagramPngPath);
+  CompanionOutputs outputs(o.CsvPath, o.FieldPngPath, o.DiagramPngPath, o.AnnotatedDiagramPngPath);
   if (const std::string error = outputs.Open(); !error.empty()) return Complain(error, kBadArgument);
 
   RunState run;
@@ -72,9 +74,18 @@ int main(int argc, char** argv) {
   run.Diagramm.Canvas();
   const Bitmap& diagram = *run.Diagramm.Bitmap();
 
-  const CompanionOutputs::Failure failure = outputs.Write(
-      [&recording, &o](std::FILE* f) { return WriteCsv(recording, f, o.Form); },
-      [&field](std::FILE* f) { return WritePng(field, f); }, [&diagram](std::FILE* f) { return WritePng(diagram, f); });
+  // Each picture is made only when its file is asked for.
+  const auto png = [&o](const auto& picture) {
+    return [&o, &picture](std::FILE* f) { return WritePng(Enlarged(picture(), o.PngScale), f); };
+  };
+  const auto fieldPicture = [&field]() -> const Bitmap& { return field; };
+  const auto diagramPicture = [&diagram]() -> const Bitmap& { return diagram; };
+  const auto annotatedPicture = [&diagram, &o] {
+    return Annotate(diagram, o.Plotted, dimensions::kFieldWidth, dimensions::kFieldHeight).Picture;
+  };
+  const CompanionOutputs::Failure failure =
+      outputs.Write([&recording, &o](std::FILE* f) { return WriteCsv(recording, f, o.Form); }, png(fieldPicture),
+                    png(diagramPicture), png(annotatedPicture));
   if (!failure.Message.empty())
     return Complain(failure.Message, failure.OnStandardOutput ? kOutputFailed : kBadArgument);
   return 0;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "canvas/enlarged.h"
 #include "common/dimensions.h"
 #include "common/printable_text.h"
 #include "output/csv.h"
@@ -16,6 +17,12 @@ template <typename Rows>
 std::string OptionNames(const Rows& rows, const char* separator) {
   std::string names;
   for (const auto& row : rows) names += (names.empty() ? "" : separator) + std::string(row.Option);
+  return names;
+}
+
+std::string PictureScaleNames(const char* separator) {
+  std::string names;
+  for (const int scale : kPictureScales) names += (names.empty() ? "" : separator) + std::to_string(scale);
   return names;
 }
 
@@ -57,6 +64,12 @@ std::string CompanionUsage() {
          "  -o FILE              writes the CSV to FILE instead of standard output\n"
          "  --spielfeld-png FILE writes the field after the last tick as a PNG\n"
          "  --diagramm-png FILE  writes the diagram after the last tick as a PNG\n"
+         "  --diagramm-beschriftet-png FILE\n"
+         "                       writes the diagram with its axes, scale and labels\n"
+         "  --png-massstab N     every picture pixel a block of N x N pixels: " +
+         PictureScaleNames(" or ") +
+         "\n"
+         "                       (default 1)\n"
          "  --help               shows this text\n"
          "  --version            shows the version\n"
          "\n"
@@ -166,7 +179,8 @@ class Parser {
       o_.RandomZone = true;
     } else if (name == "--start" || name == "--zone" || name == "--seed" || name == "--gravitation" ||
                name == "--reibung" || name == "--ticks" || name == "--diagramm" || name == "--csv-form" ||
-               name == "-o" || name == "--spielfeld-png" || name == "--diagramm-png") {
+               name == "-o" || name == "--spielfeld-png" || name == "--diagramm-png" ||
+               name == "--diagramm-beschriftet-png" || name == "--png-massstab") {
       std::string_view value;
       if (Value(name, inlineValue, hasInline, value)) Valued(name, value);
     } else {
@@ -215,9 +229,16 @@ class Parser {
         return;
       }
       Fail("--csv-form: '" + Printable(value) + "' is none of " + OptionNames(kCsvForms, ", "));
+    } else if (name == "--png-massstab") {
+      if (!ParseWhole(value, 1, kPictureScales.back(), o_.PngScale) || !IsPictureScale(o_.PngScale)) {
+        Fail("--png-massstab: '" + Printable(value) + "' is none of " + PictureScaleNames(", "));
+      }
     } else {
       if (value.empty()) return Fail(std::string(name) + ": the file name is empty");
-      std::string& path = name == "-o" ? o_.CsvPath : name == "--spielfeld-png" ? o_.FieldPngPath : o_.DiagramPngPath;
+      std::string& path = name == "-o"                           ? o_.CsvPath
+                          : name == "--spielfeld-png"            ? o_.FieldPngPath
+                          : name == "--diagramm-beschriftet-png" ? o_.AnnotatedDiagramPngPath
+                                                                 : o_.DiagramPngPath;
       path = std::string(value);
     }
   }

@@ -32,6 +32,8 @@ struct CompanionOptions {
   std::string CsvPath;  // empty: stdout
   std::string FieldPngPath;
   std::string DiagramPngPath;
+  std::string AnnotatedDiagramPngPath;
+  int PngScale = 1;  // one of kPictureScales
 };
 
 inline constexpr std::uint64_t kMaxTicks = 1'000'000'000;

@@ -47,8 +47,11 @@ std::string SaveFailureReason(const SaveError& error) {
 }
 
 CompanionOutputs::CompanionOutputs(const std::string& csvPath, const std::string& fieldPngPath,
-                                   const std::string& diagramPngPath)
-    : outputs_{{{"-o", csvPath, {}}, {"--spielfeld-png", fieldPngPath, {}}, {"--diagramm-png", diagramPngPath, {}}}},
+                                   const std::string& diagramPngPath, const std::string& annotatedDiagramPngPath)
+    : outputs_{{{"-o", csvPath, {}},
+                {"--spielfeld-png", fieldPngPath, {}},
+                {"--diagramm-png", diagramPngPath, {}},
+                {"--diagramm-beschriftet-png", annotatedDiagramPngPath, {}}}},
       csvToStandardOutput_(csvPath.empty()) {}
 
 std::string CompanionOutputs::Open() {
@@ -74,8 +77,9 @@ std::string CompanionOutputs::Open() {
   return {};
 }
 
-CompanionOutputs::Failure CompanionOutputs::Write(const Fill& csv, const Fill& fieldPng, const Fill& diagramPng) {
-  const Fill* fills[] = {&csv, &fieldPng, &diagramPng};
+CompanionOutputs::Failure CompanionOutputs::Write(const Fill& csv, const Fill& fieldPng, const Fill& diagramPng,
+                                                  const Fill& annotatedDiagramPng) {
+  const Fill* fills[] = {&csv, &fieldPng, &diagramPng, &annotatedDiagramPng};
   // Files first, into their new files: a failure there changes nothing.
   // Streams cannot be taken back, so they come after every file is whole.
   for (const bool streams : {false, true}) {

@@ -8,7 +8,7 @@
 #include "output/safe_file.h"
 
 // The companion's outputs, all or none: the CSV (to a file, or to standard
-// output) and the two pictures. Every target is checked and opened before
+// output), the two pictures and the annotated diagram. Every target is checked and opened before
 // the run is computed, and no two may be the same file. Then every file is
 // written whole, standard output and the streams (devices, FIFOs) are
 // written, and only then do the files take their places; when one cannot,
@@ -19,7 +19,8 @@ class CompanionOutputs {
 
   // An empty path is an output not asked for; an empty CSV path sends the
   // CSV to standard output.
-  CompanionOutputs(const std::string& csvPath, const std::string& fieldPngPath, const std::string& diagramPngPath);
+  CompanionOutputs(const std::string& csvPath, const std::string& fieldPngPath, const std::string& diagramPngPath,
+                   const std::string& annotatedDiagramPngPath);
 
   // The one line that says why the outputs cannot be written, or empty.
   std::string Open();
@@ -28,7 +29,7 @@ class CompanionOutputs {
     std::string Message;  // empty: all written
     bool OnStandardOutput = false;
   };
-  Failure Write(const Fill& csv, const Fill& fieldPng, const Fill& diagramPng);
+  Failure Write(const Fill& csv, const Fill& fieldPng, const Fill& diagramPng, const Fill& annotatedDiagramPng);
 
  private:
   struct Output {
@@ -36,7 +37,7 @@ class CompanionOutputs {
     std::string Path;
     PendingFile File;
   };
-  std::array<Output, 3> outputs_;
+  std::array<Output, 4> outputs_;
   bool csvToStandardOutput_;
 };
 
