@@ -75,14 +75,21 @@ void PictureMenu::Open(const QPoint& at) {
   const ::Bitmap* bitmap = view_->Picture().Bitmap();
   shown_.reset();
   if (bitmap != nullptr) shown_ = *bitmap;
+  shownReading_ = Reading ? Reading() : std::nullopt;
   CopyAction->setEnabled(shown_.has_value());
   SavePictureAction->setEnabled(shown_.has_value());
   // The entries run, dialog and all, before exec returns.
   menu_->exec(view_->mapToGlobal(at));
   shown_.reset();
+  shownReading_.reset();
 }
 
 const Bitmap* PictureMenu::Shown() const { return shown_ ? &*shown_ : view_->Picture().Bitmap(); }
+
+std::optional<DiagramReading> PictureMenu::ShownReading() const {
+  if (shown_) return shownReading_;
+  return Reading ? Reading() : std::nullopt;
+}
 
 CsvForm PictureMenu::DefaultCsvForm() {
   const QString mark = QLocale::system().decimalPoint();
@@ -112,9 +119,10 @@ void PictureMenu::SavePicture() {
   if (shown == nullptr) return;
   // Kept, since the run goes on while the dialog is open.
   const Bitmap picture = *shown;
-  const Choice choice = ChoosePath(QStringLiteral("Bild speichern"), pictureFileName_,
-                                   {QStringLiteral("PNG-Bilder (*.png)")}, 0, QStringLiteral("png"));
-  if (!choice.Path.isEmpty()) Report(SavePng(picture, choice.Path));
+  const PictureSaveChoices choices(ShownReading());
+  const Choice choice =
+      ChoosePath(QStringLiteral("Bild speichern"), pictureFileName_, choices.Filters(), 0, QStringLiteral("png"));
+  if (!choice.Path.isEmpty()) Report(SavePng(choices.Picture(picture, choice.Filter), choice.Path));
 }
 
 void PictureMenu::SaveMeasurements() {

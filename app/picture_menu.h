@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/picture_save_choices.h"
 #include "app/widgets/picture_view.h"
 #include "canvas/bitmap.h"
 #include "output/csv.h"
@@ -43,6 +44,9 @@ class PictureMenu : public QObject {
   std::function<Choice(const QString& title, const QString& suggested, const QStringList& filters, int selected,
                        const QString& suffix)>
       ChoosePath;
+  // For the diagram: what its curve shows, so that "Bild speichern…" also
+  // offers it annotated. Unset for the field.
+  std::function<std::optional<DiagramReading>()> Reading;
   // Shows why a save failed; tests put their own in place of the message box.
   std::function<void(const QString& message)> ShowError;
 
@@ -64,6 +68,8 @@ class PictureMenu : public QObject {
   // The picture when the menu opened; when an entry is triggered otherwise,
   // the picture now.
   const Bitmap* Shown() const;
+  // What the diagram showed at the same moment.
+  std::optional<DiagramReading> ShownReading() const;
 
   PictureView* view_;
   const RunRecording& recording_;
@@ -71,4 +77,5 @@ class PictureMenu : public QObject {
   QMenu* menu_;
   // The picture when the menu opened.
   std::optional<Bitmap> shown_;
+  std::optional<DiagramReading> shownReading_;
 };
