@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "canvas/bitmap.h"
+#include "canvas/enlarged.h"
+#include "diagram/annotated_diagram.h"
 #include "diagram/quantity.h"
 #include "output/csv.h"
 #include "run/run_state.h"
@@ -60,6 +62,10 @@ TEST_F(Companion, EveryBadArgumentGetsOneLineAndStatus2AndNoFile) {
       {{"--csv-form", "excel"}, false},
       {{"--csv-form"}, false},
       {{"-o", ""}, false},
+      {{"--png-massstab", "3"}, false},
+      {{"--png-massstab", "0"}, false},
+      {{"--png-massstab", "8"}, false},
+      {{"--diagramm-beschriftet-png", ""}, false},
       // Echoed values stay on the one line, escaped.
       {{"--diagramm", "a\nb"}, false},
       {{"--ticks", "5\x1b[2J"}, false},
@@ -118,9 +124,10 @@ TEST_F(Companion, AnUnwritableFileFailsTheWholeCommandAndLeavesOldFilesAlone) {
 TEST_F(Companion, HelpAndVersion) {
   const Result help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* text : {"--start", "--zufall", "--seed", "--zone", "--ticks", "--gravitation", "--reibung", "-o",
-                           "--spielfeld-png", "--diagramm-png", "--csv-form", "X 20..412, Y 20..359",
-                           "the last 1728000 ticks", "Exit status: 0", "; 1 when", "2 for a bad argument"}) {
+  for (const char* text :
+       {"--start", "--zufall", "--seed", "--zone", "--ticks", "--gravitation", "--reibung", "-o", "--spielfeld-png",
+        "--diagramm-png", "--diagramm-beschriftet-png", "--png-massstab", "1 or 2 or 4", "--csv-form",
+        "X 20..412, Y 20..359", "the last 1728000 ticks", "Exit status: 0", "; 1 when", "2 for a bad argument"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
   const Result version = Run({"--version"});
@@ -311,6 +318,30 @@ TEST_F(Companion, EveryQuantityIsPlottedByItsName) {
     run.StartNewRun(start, unused);
     for (int t = 0; t < 40; ++t) run.Tick(StepSettings{}, q.Id);
     ExpectSamePicture(File("diagram.png"), *run.Diagramm.Bitmap());
+  }
+}
+
+// At each scale every picture is the core's, enlarged; the annotated
+// diagram is annotated for the quantity plotted.
+TEST_F(Companion, PicturesAtEachScaleAndTheAnnotatedDiagram) {
+  RunState run;
+  RandomGenerator unused;
+  NewRunSettings start;
+  start.GivenStart = StartValues{100, 120, 4, -6};
+  run.StartNewRun(start, unused);
+  for (int t = 0; t < 90; ++t) run.Tick(StepSettings{}, Quantity::Vy);
+  const Bitmap annotated =
+      Annotate(*run.Diagramm.Bitmap(), Quantity::Vy, run.Spielfeld.Width(), run.Spielfeld.Height()).Picture;
+
+  for (const int scale : kPictureScales) {
+    const Result r =
+        Run({"--start", "100,120,4,-6", "--diagramm", "vy", "--ticks", "90", "--png-massstab", std::to_string(scale),
+             "--spielfeld-png", File("field.png"), "--diagramm-png", File("diagram.png"), "--diagramm-beschriftet-png",
+             File("annotated.png"), "-o", File("run.csv")});
+    ASSERT_EQ(r.status, 0) << scale << ": " << r.err;
+    ExpectSamePicture(File("field.png"), Enlarged(*run.Spielfeld.Bitmap(), scale));
+    ExpectSamePicture(File("diagram.png"), Enlarged(*run.Diagramm.Bitmap(), scale));
+    ExpectSamePicture(File("annotated.png"), Enlarged(annotated, scale));
   }
 }
 
