@@ -35,6 +35,8 @@ class ExportTests : public QObject {
 
   void csvAndPicturesMatchTheCompanion_data();
   void csvAndPicturesMatchTheCompanion();
+  void picturesAtEachScaleAndAnnotatedMatchTheCompanion_data();
+  void picturesAtEachScaleAndAnnotatedMatchTheCompanion();
   void menuOpensAndTheTickGoesOn_data();
   void menuOpensAndTheTickGoesOn();
   void tickGoesOnWhileTheFileDialogIsOpen();
@@ -193,6 +195,71 @@ void ExportTests::csvAndPicturesMatchTheCompanion() {
 
   QCOMPARE(ImageDifference(QImage(field), ImageOf(*form_->SpielfeldImage->Picture().Bitmap())), QString());
   QCOMPARE(ImageDifference(QImage(diagram), ImageOf(*form_->DiagrammImage->Picture().Bitmap())), QString());
+}
+
+void ExportTests::picturesAtEachScaleAndAnnotatedMatchTheCompanion_data() {
+  QTest::addColumn<bool>("diagram");
+  QTest::addColumn<int>("filter");  // as the dialog lists the file types
+  QTest::addColumn<QString>("scale");
+  QTest::addColumn<QString>("companionOption");
+  QTest::newRow("field at 1x") << false << 0 << "1"
+                               << "--spielfeld-png";
+  QTest::newRow("field at 4x") << false << 2 << "4"
+                               << "--spielfeld-png";
+  QTest::newRow("diagram at 2x") << true << 1 << "2"
+                                 << "--diagramm-png";
+  QTest::newRow("diagram annotated at 1x") << true << 3 << "1"
+                                           << "--diagramm-beschriftet-png";
+  QTest::newRow("diagram annotated at 4x") << true << 5 << "4"
+                                           << "--diagramm-beschriftet-png";
+}
+
+// The run plots vx(t); the selector then shows y(t), but no tick has
+// cleared the curve yet, so the annotation must still read vx(t).
+void ExportTests::picturesAtEachScaleAndAnnotatedMatchTheCompanion() {
+  QFETCH(bool, diagram);
+  QFETCH(int, filter);
+  QFETCH(QString, scale);
+  QFETCH(QString, companionOption);
+  constexpr int kTicks = 150;
+  form_->DiagrammRadioGroup->SetItemIndex(2);
+  TicksByHand(kTicks);
+  form_->DiagrammRadioGroup->SetItemIndex(1);
+  form_->DiagrammRadioGroupClick(form_->DiagrammRadioGroup);
+
+  PictureMenu* menu = diagram ? form_->DiagrammMenu : form_->SpielfeldMenu;
+  const QString saved = folder_->filePath(QStringLiteral("saved.png"));
+  QStringList offered;
+  menu->ChoosePath = [&](const QString&, const QString&, const QStringList& filters, int, const QString&) {
+    offered = filters;
+    return PictureMenu::Choice{saved, filter};
+  };
+  QStringList errors;
+  menu->ShowError = [&errors](const QString& message) { errors << message; };
+  menu->SavePictureAction->trigger();
+  QCOMPARE(errors, QStringList());
+
+  QStringList expectedFilters = {QStringLiteral("PNG-Bild (*.png)"),
+                                 QStringLiteral("PNG-Bild, 2-fach vergrößert (*.png)"),
+                                 QStringLiteral("PNG-Bild, 4-fach vergrößert (*.png)")};
+  if (diagram) {
+    expectedFilters << QStringLiteral("PNG-Bild mit Achsen und Maßstab (*.png)")
+                    << QStringLiteral("PNG-Bild mit Achsen und Maßstab, 2-fach vergrößert (*.png)")
+                    << QStringLiteral("PNG-Bild mit Achsen und Maßstab, 4-fach vergrößert (*.png)");
+  }
+  QCOMPARE(offered, expectedFilters);
+
+  const QString expected = folder_->filePath(QStringLiteral("companion.png"));
+  QProcess companion;
+  companion.start(
+      QStringLiteral(SPIELFELD_DATEN),
+      {QStringLiteral("--zufall"), QStringLiteral("--seed"), QString::number(kSeed), QStringLiteral("--diagramm"),
+       QStringLiteral("vx"), QStringLiteral("--ticks"), QString::number(kTicks), QStringLiteral("--png-massstab"),
+       scale, companionOption, expected, QStringLiteral("-o"), folder_->filePath(QStringLiteral("run.csv"))});
+  QVERIFY(companion.waitForFinished(60000));
+  QCOMPARE(companion.readAllStandardError(), QByteArray());
+  QCOMPARE(companion.exitCode(), 0);
+  QCOMPARE(ImageDifference(QImage(saved), QImage(expected)), QString());
 }
 
 void ExportTests::menuOpensAndTheTickGoesOn_data() {
