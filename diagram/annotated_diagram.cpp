@@ -1,10 +1,7 @@
 #include "diagram/annotated_diagram.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstddef>
-#include <cstdlib>
 
 #include "canvas/bitmap_font.h"
 #include "canvas/color.h"
@@ -25,30 +22,84 @@ constexpr int kMinTickRows = 2 * kLineHeight + kLineHeight / 2;
 constexpr int kDigitMiddle = bitmap_font::kBaseline / 2;
 constexpr int kMillisecondsPerSecond = 1000;
 
-// A number as the labels show it: at most `digits` significant digits, a
-// decimal comma, the same text on every platform.
-std::string Number(double value, int digits) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr;
-  std::string number(text, end);
-  std::replace(number.begin(), number.end(), '.', ',');
-  return number;
+// Labels are worked out in whole numbers, so that every platform writes
+// the same digits.
+std::int64_t PowerOfTen(int exponent) {
+  std::int64_t power = 1;
+  for (int i = 0; i < exponent; ++i) power *= 10;
+  return power;
+}
+
+// Rounded down and up, for a positive divisor.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && a < 0 ? 1 : 0); }
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return a / b + (a % b != 0 && a > 0 ? 1 : 0); }
+
+// Digits x 10^Exponent, exactly.
+struct Decimal {
+  std::int64_t Digits = 0;
+  int Exponent = 0;
+};
+
+// As the labels show it: a decimal comma, no trailing zeros after it.
+std::string Text(Decimal d) {
+  if (d.Exponent >= 0) return std::to_string(d.Digits * PowerOfTen(d.Exponent));
+  const int places = -d.Exponent;
+  std::string digits = std::to_string(d.Digits < 0 ? -d.Digits : d.Digits);
+  if (static_cast<int>(digits.size()) <= places) digits.insert(0, places + 1 - digits.size(), '0');
+  std::string whole = digits.substr(0, digits.size() - places);
+  std::string fraction = digits.substr(digits.size() - places);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  return (d.Digits < 0 ? "-" : "") + whole + (fraction.empty() ? "" : "," + fraction);
+}
+
+// A positive fraction to `digits` significant digits, halves rounded up.
+Decimal Significant(Ratio r, int digits) {
+  const std::int64_t least = PowerOfTen(digits - 1);
+  for (int places = -digits; places <= 2 * digits + 6; ++places) {
+    const std::int64_t numerator = places >= 0 ? r.Numerator * PowerOfTen(places) : r.Numerator;
+    const std::int64_t denominator = places >= 0 ? r.Denominator : r.Denominator * PowerOfTen(-places);
+    if (numerator / denominator < least) continue;
+    std::int64_t rounded = (2 * numerator + denominator) / (2 * denominator);
+    int exponent = -places;
+    if (rounded == least * 10) {
+      rounded /= 10;
+      ++exponent;
+    }
+    return {rounded, exponent};
+  }
+  return {};
 }
 
 // The smallest of 1, 2, 5 times a power of ten that leaves `minRows` rows
-// between two marks. Powers of ten by products and quotients of whole
-// numbers, which every platform rounds alike.
-double TickStep(double valuePerRow, int minRows) {
-  const double least = std::abs(valuePerRow) * minRows;
+// between two marks.
+Decimal TickStep(Ratio perRow, int minRows) {
+  const std::int64_t need = (perRow.Numerator < 0 ? -perRow.Numerator : perRow.Numerator) * minRows;
   for (int exponent = -6; exponent <= 12; ++exponent) {
-    double power = 1;
-    for (int i = 0; i < std::abs(exponent); ++i) power *= 10;
-    if (exponent < 0) power = 1 / power;
     for (const int mantissa : {1, 2, 5}) {
-      if (mantissa * power >= least) return mantissa * power;
+      const bool enough = exponent >= 0 ? mantissa * PowerOfTen(exponent) * perRow.Denominator >= need
+                                        : mantissa * perRow.Denominator >= need * PowerOfTen(-exponent);
+      if (enough) return {mantissa, exponent};
     }
   }
-  return least;
+  return {1, 12};
+}
+
+// How many steps a value is, rounded down or up.
+std::int64_t Steps(Ratio value, Decimal step, bool up) {
+  std::int64_t numerator = value.Numerator;
+  std::int64_t denominator = value.Denominator * step.Digits;
+  if (step.Exponent >= 0) {
+    denominator *= PowerOfTen(step.Exponent);
+  } else {
+    numerator *= PowerOfTen(-step.Exponent);
+  }
+  return up ? CeilDiv(numerator, denominator) : FloorDiv(numerator, denominator);
+}
+
+// The nearest float, by one correctly rounded division.
+float Nearest(Decimal d) {
+  return static_cast<float>(d.Exponent >= 0 ? static_cast<double>(d.Digits * PowerOfTen(d.Exponent))
+                                            : static_cast<double>(d.Digits) / PowerOfTen(-d.Exponent));
 }
 
 void Plot(Bitmap& bitmap, std::int32_t x, std::int32_t y) {
@@ -67,18 +118,21 @@ void VerticalLine(Bitmap& bitmap, std::int32_t x, std::int32_t y1, std::int32_t 
 
 std::vector<AxisTick> ValueTicks(Quantity quantity, int fieldWidth, int fieldHeight, int diagramHeight) {
   const DiagramScale scale = DiagramScaleOf(quantity, fieldWidth, fieldHeight, diagramHeight);
-  const double step = TickStep(scale.ValuePerRow, kMinTickRows);
-  const double atTop = scale.ValueAtRowZero;
-  const double atBottom = scale.ValueAtRowZero + scale.ValuePerRow * diagramHeight;
-  const double first = std::ceil(std::min(atTop, atBottom) / step);
-  const double last = std::floor(std::max(atTop, atBottom) / step);
+  const Decimal step = TickStep(scale.ValuePerRow, kMinTickRows);
+  const Ratio top = scale.ValueAtRowZero;
+  const Ratio bottom = {top.Numerator * scale.ValuePerRow.Denominator +
+                            std::int64_t{diagramHeight} * scale.ValuePerRow.Numerator * top.Denominator,
+                        top.Denominator * scale.ValuePerRow.Denominator};
+  const bool downwards = scale.ValuePerRow.Numerator > 0;
+  const std::int64_t first = Steps(downwards ? top : bottom, step, true);
+  const std::int64_t last = Steps(downwards ? bottom : top, step, false);
 
   std::vector<AxisTick> ticks;
-  for (double k = first; k <= last; ++k) {
-    const double value = k * step;
+  for (std::int64_t k = first; k <= last; ++k) {
+    const Decimal value{k * step.Digits, step.Exponent};
     const std::int32_t row =
-        DiagramRow(quantity, BallShowing(quantity, static_cast<float>(value)), fieldWidth, fieldHeight, diagramHeight);
-    if (row >= 0 && row <= diagramHeight) ticks.push_back({row, Number(value, 6)});
+        DiagramRow(quantity, BallShowing(quantity, Nearest(value)), fieldWidth, fieldHeight, diagramHeight);
+    if (row >= 0 && row <= diagramHeight) ticks.push_back({row, Text(value)});
   }
   return ticks;
 }
@@ -99,12 +153,13 @@ std::string QuantityTitle(Quantity quantity) {
 }
 
 std::string RowScaleText(Quantity quantity, int fieldWidth, int fieldHeight, int diagramHeight) {
-  const double perRow = DiagramScaleOf(quantity, fieldWidth, fieldHeight, diagramHeight).ValuePerRow;
-  return "1 Zeile = " + Number(std::abs(perRow), 4) + " " + std::string(NamesOf(quantity).Unit);
+  Ratio perRow = DiagramScaleOf(quantity, fieldWidth, fieldHeight, diagramHeight).ValuePerRow;
+  if (perRow.Numerator < 0) perRow.Numerator = -perRow.Numerator;
+  return "1 Zeile = " + Text(Significant(perRow, 4)) + " " + std::string(NamesOf(quantity).Unit);
 }
 
 std::string ColumnScaleText() {
-  return "1 Spalte = " + Number(static_cast<double>(kTickMilliseconds) / kMillisecondsPerSecond, 4) + " s";
+  return "1 Spalte = " + Text(Significant({kTickMilliseconds, kMillisecondsPerSecond}, 4)) + " s";
 }
 
 AnnotatedDiagram Annotate(const Bitmap& diagram, Quantity quantity, int fieldWidth, int fieldHeight) {

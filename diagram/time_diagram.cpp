@@ -1,6 +1,5 @@
 #include "diagram/time_diagram.h"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -54,25 +53,22 @@ std::int32_t DiagramRow(Quantity quantity, const TBall& ball, int fieldWidth, in
 }
 
 DiagramScale DiagramScaleOf(Quantity quantity, int fieldWidth, int fieldHeight, int diagramHeight) {
-  const double h = diagramHeight;
-  const double half = std::ldexp(1.0, kVelocityZeroExponent);
+  constexpr std::int64_t kZeroDenominator = std::int64_t{1} << -kVelocityZeroExponent;
   switch (quantity) {
-    case Quantity::X: {
-      const double perRow = static_cast<double>(fieldWidth) / fieldHeight;
-      return {kPositionShift * perRow, perRow};
-    }
+    case Quantity::X:
+      return {{kPositionShift * std::int64_t{fieldWidth}, fieldHeight}, {fieldWidth, fieldHeight}};
     case Quantity::Y:
-      return {kPositionShift, 1};
+      return {{kPositionShift, 1}, {1, 1}};
     case Quantity::Vx:
-      return {half * kVelocitySpan, -kVelocitySpan / h};
+      return {{kVelocitySpan, kZeroDenominator}, {-kVelocitySpan, diagramHeight}};
     case Quantity::Vy:
-      return {-half * kVelocitySpan, kVelocitySpan / h};
+      return {{-kVelocitySpan, kZeroDenominator}, {kVelocitySpan, diagramHeight}};
     case Quantity::V:
-      return {kSpeedSpan, -kSpeedSpan / h};
+      return {{kSpeedSpan, 1}, {-kSpeedSpan, diagramHeight}};
     case Quantity::Count:
       break;
   }
-  return {0, 0};
+  return {};
 }
 
 TBall BallShowing(Quantity quantity, float value) {

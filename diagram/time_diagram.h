@@ -32,11 +32,18 @@ inline float QuantityValue(Quantity quantity, const TBall& ball) {
 // The pixel row at which the diagram plots a quantity of the ball.
 std::int32_t DiagramRow(Quantity quantity, const TBall& ball, int fieldWidth, int fieldHeight, int diagramHeight);
 
+// A fraction of whole numbers, Denominator > 0: exact, for labels that come
+// out the same on every platform.
+struct Ratio {
+  std::int64_t Numerator = 0;
+  std::int64_t Denominator = 1;
+};
+
 // How the rows read as values: DiagramRow's mapping turned round, without
 // its rounding. A value lies near row (value - ValueAtRowZero) / ValuePerRow.
 struct DiagramScale {
-  double ValueAtRowZero = 0;
-  double ValuePerRow = 0;  // negative where larger values are drawn higher
+  Ratio ValueAtRowZero;
+  Ratio ValuePerRow;  // negative where larger values are drawn higher
 };
 DiagramScale DiagramScaleOf(Quantity quantity, int fieldWidth, int fieldHeight, int diagramHeight);
 

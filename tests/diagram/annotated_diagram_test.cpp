@@ -69,7 +69,8 @@ TEST(AnnotatedDiagram, TheScaleReadsEveryRowBackToItself) {
   for (const QuantityNames& q : kQuantities) {
     const DiagramScale scale = DiagramScaleOf(q.Id, kFieldWidth, kFieldHeight, kDiagramHeight);
     for (std::int32_t row = 0; row <= kDiagramHeight; ++row) {
-      const float value = static_cast<float>(scale.ValueAtRowZero + row * scale.ValuePerRow);
+      const auto real = [](Ratio r) { return static_cast<double>(r.Numerator) / static_cast<double>(r.Denominator); };
+      const float value = static_cast<float>(real(scale.ValueAtRowZero) + row * real(scale.ValuePerRow));
       ASSERT_EQ(DiagramRow(q.Id, BallShowing(q.Id, value), kFieldWidth, kFieldHeight, kDiagramHeight), row)
           << q.Caption << " value " << value;
     }
