@@ -119,10 +119,16 @@ void PictureMenu::SavePicture() {
   if (shown == nullptr) return;
   // Kept, since the run goes on while the dialog is open.
   const Bitmap picture = *shown;
-  const PictureSaveChoices choices(ShownReading());
+  const std::optional<DiagramReading> reading = ShownReading();
+  const std::vector<PictureChoice> choices = PictureChoices(reading.has_value());
+  QStringList filters;
+  for (const PictureChoice& c : choices) filters << Text(PictureChoiceCaption(c)) + QStringLiteral(" (*.png)");
   const Choice choice =
-      ChoosePath(QStringLiteral("Bild speichern"), pictureFileName_, choices.Filters(), 0, QStringLiteral("png"));
-  if (!choice.Path.isEmpty()) Report(SavePng(choices.Picture(picture, choice.Filter), choice.Path));
+      ChoosePath(QStringLiteral("Bild speichern"), pictureFileName_, filters, 0, QStringLiteral("png"));
+  if (choice.Path.isEmpty()) return;
+  const bool known = choice.Filter >= 0 && choice.Filter < static_cast<int>(choices.size());
+  const PictureChoice chosen = known ? choices[static_cast<std::size_t>(choice.Filter)] : PictureChoice{};
+  Report(SavePng(SavedPicture(picture, chosen, reading), choice.Path));
 }
 
 void PictureMenu::SaveMeasurements() {

@@ -9,10 +9,10 @@
 #include <functional>
 #include <optional>
 
-#include "app/picture_save_choices.h"
 #include "app/widgets/picture_view.h"
 #include "canvas/bitmap.h"
 #include "output/csv.h"
+#include "output/picture_choices.h"
 #include "run/recording.h"
 
 // The context menu of a picture: "Bild kopieren", "Bild speichern…",

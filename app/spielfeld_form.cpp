@@ -120,12 +120,7 @@ void TSpielfeldForm::BuildLayout() {
   SpielfeldMenu =
       new PictureMenu(SpielfeldImage, ProgramRun.Recording, Text(layout::PictureFileName("SpielfeldImage")));
   DiagrammMenu = new PictureMenu(DiagrammImage, ProgramRun.Recording, Text(layout::PictureFileName("DiagrammImage")));
-  DiagrammMenu->Reading = [] {
-    return ProgramRun.DiagramShows
-               ? std::optional<DiagramReading>(
-                     {*ProgramRun.DiagramShows, ProgramRun.Spielfeld.Width(), ProgramRun.Spielfeld.Height()})
-               : std::nullopt;
-  };
+  DiagrammMenu->Reading = [] { return DiagramReadingOf(ProgramRun); };
 
   BuildPanel();
 

@@ -1,0 +1,73 @@
+#include "output/picture_choices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+#include "canvas/enlarged.h"
+#include "diagram/annotated_diagram.h"
+#include "simulation/random.h"
+
+namespace {
+
+// The curve on the diagram is the quantity of the tick that last cleared
+// it: a selector changed since, or a restart still pending, leaves it.
+TEST(PictureChoices, TheReadingIsTheQuantityOfTheLastClearingTick) {
+  RunState run;
+  RandomGenerator random(5);
+  EXPECT_FALSE(DiagramReadingOf(run).has_value());
+  run.StartNewRun(NewRunSettings{}, random);
+  run.Tick(StepSettings{}, Quantity::Vx);
+  for (int t = 0; t < 9; ++t) run.Tick(StepSettings{}, Quantity::Y);
+  ASSERT_TRUE(DiagramReadingOf(run).has_value());
+  EXPECT_EQ(DiagramReadingOf(run)->Shows, Quantity::Vx);
+  EXPECT_EQ(DiagramReadingOf(run)->FieldWidth, run.Spielfeld.Width());
+  EXPECT_EQ(DiagramReadingOf(run)->FieldHeight, run.Spielfeld.Height());
+
+  run.RequestDiagramRestart(1000);
+  EXPECT_EQ(DiagramReadingOf(run)->Shows, Quantity::Vx);
+  run.Tick(StepSettings{}, Quantity::V);
+  EXPECT_EQ(DiagramReadingOf(run)->Shows, Quantity::V);
+  run.RequestDiagramRestart(1000);
+  run.Tick(StepSettings{}, std::nullopt);
+  EXPECT_FALSE(DiagramReadingOf(run).has_value());
+}
+
+TEST(PictureChoices, EachScaleThenEachAnnotatedForADiagram) {
+  std::vector<std::string> captions;
+  for (const PictureChoice& c : PictureChoices(true)) captions.push_back(PictureChoiceCaption(c));
+  EXPECT_EQ(captions, (std::vector<std::string>{"PNG-Bild", "PNG-Bild, 2-fach vergrößert",
+                                                "PNG-Bild, 4-fach vergrößert", "PNG-Bild mit Achsen und Maßstab",
+                                                "PNG-Bild mit Achsen und Maßstab, 2-fach vergrößert",
+                                                "PNG-Bild mit Achsen und Maßstab, 4-fach vergrößert"}));
+  EXPECT_EQ(PictureChoices(false).size(), kPictureScales.size());
+  for (const PictureChoice& c : PictureChoices(false)) EXPECT_FALSE(c.Annotated);
+}
+
+TEST(PictureChoices, TheSavedPictureIsEnlargedAndAnnotatedOnlyWithAReading) {
+  Bitmap picture(256, 340, clWhite);
+  picture.At(10, 20) = clBlack;
+  const DiagramReading reading{Quantity::Vy, 433, 380};
+  const Bitmap annotated = Annotate(picture, Quantity::Vy, 433, 380).Picture;
+  const struct {
+    PictureChoice Choice;
+    bool WithReading;
+    Bitmap Expected;
+  } cases[] = {
+      {{2, false}, true, Enlarged(picture, 2)},
+      {{4, true}, true, Enlarged(annotated, 4)},
+      {{2, true}, false, Enlarged(picture, 2)},
+  };
+  for (const auto& c : cases) {
+    const Bitmap saved = SavedPicture(picture, c.Choice, c.WithReading ? std::optional(reading) : std::nullopt);
+    ASSERT_EQ(saved.Width(), c.Expected.Width());
+    ASSERT_EQ(saved.Height(), c.Expected.Height());
+    EXPECT_TRUE(std::equal(saved.Data(), saved.Data() + saved.Width() * saved.Height(), c.Expected.Data()))
+        << c.Choice.Scale << (c.Choice.Annotated ? " annotated" : "") << (c.WithReading ? "" : " without a reading");
+  }
+}
+
+}  // namespace
