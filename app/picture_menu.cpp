@@ -75,20 +75,20 @@ void PictureMenu::Open(const QPoint& at) {
   const ::Bitmap* bitmap = view_->Picture().Bitmap();
   shown_.reset();
   if (bitmap != nullptr) shown_ = *bitmap;
-  shownReading_ = Reading ? Reading() : std::nullopt;
+  shownCurve_ = Curve ? Curve() : std::nullopt;
   CopyAction->setEnabled(shown_.has_value());
   SavePictureAction->setEnabled(shown_.has_value());
   // The entries run, dialog and all, before exec returns.
   menu_->exec(view_->mapToGlobal(at));
   shown_.reset();
-  shownReading_.reset();
+  shownCurve_.reset();
 }
 
 const Bitmap* PictureMenu::Shown() const { return shown_ ? &*shown_ : view_->Picture().Bitmap(); }
 
-std::optional<DiagramReading> PictureMenu::ShownReading() const {
-  if (shown_) return shownReading_;
-  return Reading ? Reading() : std::nullopt;
+std::optional<DiagramCurve> PictureMenu::ShownCurve() const {
+  if (shown_) return shownCurve_;
+  return Curve ? Curve() : std::nullopt;
 }
 
 CsvForm PictureMenu::DefaultCsvForm() {
@@ -119,8 +119,8 @@ void PictureMenu::SavePicture() {
   if (shown == nullptr) return;
   // Kept, since the run goes on while the dialog is open.
   const Bitmap picture = *shown;
-  const std::optional<DiagramReading> reading = ShownReading();
-  const std::vector<PictureChoice> choices = PictureChoices(reading.has_value());
+  const std::optional<DiagramCurve> curve = ShownCurve();
+  const std::vector<PictureChoice> choices = PictureChoices(curve.has_value());
   QStringList filters;
   for (const PictureChoice& c : choices) filters << Text(PictureChoiceCaption(c)) + QStringLiteral(" (*.png)");
   const Choice choice =
@@ -128,7 +128,7 @@ void PictureMenu::SavePicture() {
   if (choice.Path.isEmpty()) return;
   const bool known = choice.Filter >= 0 && choice.Filter < static_cast<int>(choices.size());
   const PictureChoice chosen = known ? choices[static_cast<std::size_t>(choice.Filter)] : PictureChoice{};
-  Report(SavePng(SavedPicture(picture, chosen, reading), choice.Path));
+  Report(SavePng(SavedPicture(picture, chosen, curve), choice.Path));
 }
 
 void PictureMenu::SaveMeasurements() {

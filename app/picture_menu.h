@@ -46,7 +46,7 @@ class PictureMenu : public QObject {
       ChoosePath;
   // For the diagram: what its curve shows, so that "Bild speichern…" also
   // offers it annotated. Unset for the field.
-  std::function<std::optional<DiagramReading>()> Reading;
+  std::function<std::optional<DiagramCurve>()> Curve;
   // Shows why a save failed; tests put their own in place of the message box.
   std::function<void(const QString& message)> ShowError;
 
@@ -69,7 +69,7 @@ class PictureMenu : public QObject {
   // the picture now.
   const Bitmap* Shown() const;
   // What the diagram showed at the same moment.
-  std::optional<DiagramReading> ShownReading() const;
+  std::optional<DiagramCurve> ShownCurve() const;
 
   PictureView* view_;
   const RunRecording& recording_;
@@ -77,5 +77,5 @@ class PictureMenu : public QObject {
   QMenu* menu_;
   // The picture when the menu opened.
   std::optional<Bitmap> shown_;
-  std::optional<DiagramReading> shownReading_;
+  std::optional<DiagramCurve> shownCurve_;
 };

@@ -120,7 +120,7 @@ void TSpielfeldForm::BuildLayout() {
   SpielfeldMenu =
       new PictureMenu(SpielfeldImage, ProgramRun.Recording, Text(layout::PictureFileName("SpielfeldImage")));
   DiagrammMenu = new PictureMenu(DiagrammImage, ProgramRun.Recording, Text(layout::PictureFileName("DiagrammImage")));
-  DiagrammMenu->Reading = [] { return DiagramReadingOf(ProgramRun); };
+  DiagrammMenu->Curve = [] { return DiagramCurveOf(ProgramRun); };
 
   BuildPanel();
 

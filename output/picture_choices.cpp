@@ -3,9 +3,9 @@
 #include "canvas/enlarged.h"
 #include "diagram/annotated_diagram.h"
 
-std::optional<DiagramReading> DiagramReadingOf(const RunState& run) {
+std::optional<DiagramCurve> DiagramCurveOf(const RunState& run) {
   if (!run.DiagramShows) return std::nullopt;
-  return DiagramReading{*run.DiagramShows, run.Spielfeld.Width(), run.Spielfeld.Height()};
+  return DiagramCurve{*run.DiagramShows, run.Spielfeld.Width(), run.Spielfeld.Height()};
 }
 
 std::vector<PictureChoice> PictureChoices(bool annotatable) {
@@ -23,7 +23,7 @@ std::string PictureChoiceCaption(const PictureChoice& choice) {
   return caption;
 }
 
-Bitmap SavedPicture(const Bitmap& picture, const PictureChoice& choice, const std::optional<DiagramReading>& reading) {
-  if (!choice.Annotated || !reading) return Enlarged(picture, choice.Scale);
-  return Enlarged(Annotate(picture, reading->Shows, reading->FieldWidth, reading->FieldHeight).Picture, choice.Scale);
+Bitmap SavedPicture(const Bitmap& picture, const PictureChoice& choice, const std::optional<DiagramCurve>& curve) {
+  if (!choice.Annotated || !curve) return Enlarged(picture, choice.Scale);
+  return Enlarged(Annotate(picture, curve->Shows, curve->FieldWidth, curve->FieldHeight).Picture, choice.Scale);
 }

@@ -538,10 +538,61 @@
     return new Blob(pieces, { type: 'text/csv' });
   }
 
+  // The pixels the core has just put into its sf_area_* buffer, as a canvas.
+  function areaCanvas(count) {
+    const canvas = document.createElement('canvas');
+    canvas.width = core._sf_area_width();
+    canvas.height = core._sf_area_height();
+    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._sf_area_pixels(), count * 4);
+    canvas.getContext('2d').putImageData(new ImageData(pixels, canvas.width, canvas.height), 0, 0);
+    return canvas;
+  }
+
+  // Encoded at once, within the click: a download or a clipboard write
+  // that comes later is no longer the user's and may be refused.
+  function pngBlob(shot) {
+    const url = shot.toDataURL('image/png');
+    const text = atob(url.slice(url.indexOf(',') + 1));
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return new Blob([bytes], { type: 'image/png' });
+  }
+
+  // "Bild speichern…": a button for each of the core's choices (the sizes
+  // and, for the diagram, the annotated picture), each saving the picture
+  // the core kept when the menu opened.
+  const pictureChoices = (() => {
+    const dialog = document.createElement('dialog');
+    dialog.className = 'choices';
+    dialog.setAttribute('aria-label', L.menu.savePicture);
+    document.body.append(dialog);
+    function button(text, action) {
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.textContent = text;
+      b.addEventListener('click', () => {
+        dialog.close();
+        action();
+      });
+      dialog.append(b);
+    }
+    function open(count, fileName) {
+      dialog.replaceChildren();
+      for (let i = 0; i < count; ++i) {
+        button(core.UTF8ToString(core._sf_picture_choice(i)),
+          () => download(pngBlob(areaCanvas(core._sf_saved_picture(i))), fileName));
+      }
+      button('Abbrechen', () => {});
+      dialog.showModal();
+    }
+    return { open };
+  })();
+
   const menu = (() => {
     const element = popup('menu', 'menu');
     let picture = FIELD;
     let snapshot = null; // the picture's pixels when the menu opened
+    let choiceCount = 0; // of "Bild speichern…", for the picture kept then
     let returnFocus = null;
 
     function item(text, action, role = 'menuitem') {
@@ -557,15 +608,6 @@
       });
       element.append(button);
       return button;
-    }
-    // Encoded at once, within the click: a download or a clipboard write
-    // that comes later is no longer the user's and may be refused.
-    function pngBlob(shot) {
-      const url = shot.toDataURL('image/png');
-      const text = atob(url.slice(url.indexOf(',') + 1));
-      const bytes = new Uint8Array(text.length);
-      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-      return new Blob([bytes], { type: 'image/png' });
     }
     const pauseItem = item('', () => Apply(L.paceCommands.pauseOrResume));
     const stepItem = item(L.menu.singleStep, () => Apply(L.paceCommands.singleStep));
@@ -585,8 +627,8 @@
         navigator.clipboard.write([new ClipboardItem({ 'image/png': pngBlob(shot) })]).catch(() =>
           tell('Der Browser hat das Kopieren in die Zwischenablage abgelehnt.'));
       }),
-      item(L.menu.savePicture, (shot) => {
-        download(pngBlob(shot), L.menu.pictureFiles[picture === FIELD ? 'SpielfeldImage' : 'DiagrammImage']);
+      item(L.menu.savePicture, () => {
+        pictureChoices.open(choiceCount, L.menu.pictureFiles[picture === FIELD ? 'SpielfeldImage' : 'DiagrammImage']);
       }),
       item(L.menu.saveMeasurements, () => download(csvBlob(), L.menu.measurementsFile)),
     ];
@@ -599,14 +641,8 @@
     }
     function open(which, x, y) {
       picture = which;
-      const count = core._sf_snapshot(which);
-      const width = core._sf_area_width();
-      const height = core._sf_area_height();
-      snapshot = document.createElement('canvas');
-      snapshot.width = width;
-      snapshot.height = height;
-      const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._sf_area_pixels(), count * 4);
-      snapshot.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+      snapshot = areaCanvas(core._sf_snapshot(which));
+      choiceCount = core._sf_keep_picture(which);
       returnFocus = views[which].canvas;
       element.hidden = false;
       element.style.left = Math.min(x, window.innerWidth - element.offsetWidth) + 'px';

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "common/layout.h"
 #include "diagram/quantity.h"
 #include "output/csv.h"
+#include "output/picture_choices.h"
 #include "output/readout.h"
 #include "run/run_pace.h"
 #include "run/run_state.h"
@@ -83,6 +85,30 @@ NewRunSettings Settings(int given, int x, int y, int vx, int vy, int zoneSwitch,
 // A TColor, $00BBGGRR, is the bytes R, G, B, 0 in wasm's little-endian
 // memory: with the top byte set it is an opaque ImageData pixel.
 constexpr std::uint32_t ImageDataPixel(TColor c) { return c | 0xFF000000u; }
+
+// A bitmap's pixels into the sf_area_* buffer; their number.
+int HandOver(const Bitmap& bitmap) {
+  DeviceArea& area = Area();
+  area.Rect = {0, 0, bitmap.Width(), bitmap.Height()};
+  area.Pixels.resize(static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height()));
+  for (std::size_t i = 0; i < area.Pixels.size(); ++i) area.Pixels[i] = ImageDataPixel(bitmap.Data()[i]);
+  return static_cast<int>(area.Pixels.size());
+}
+
+struct KeptPicture {
+  Bitmap Picture{0, 0, clWhite};
+  std::optional<DiagramCurve> Curve;
+};
+KeptPicture& Kept() {
+  static KeptPicture kept;
+  return kept;
+}
+// A choice for the kept picture; out of range, the picture as it is.
+PictureChoice KeptChoice(int index) {
+  const std::vector<PictureChoice> choices = PictureChoices(Kept().Curve.has_value());
+  return index >= 0 && index < static_cast<int>(choices.size()) ? choices[static_cast<std::size_t>(index)]
+                                                                : PictureChoice{};
+}
 
 // Each device pixel of `area` (counted from the window's edge) shows the
 // bitmap's pixel beneath it, by the desktop's rule for scaled screens.
@@ -247,12 +273,22 @@ EMSCRIPTEN_KEEPALIVE int sf_device_height(int picture, double scale) {
 // clipboard; in the sf_area_* buffer.
 EMSCRIPTEN_KEEPALIVE int sf_snapshot(int picture) {
   Picture& p = PictureAt(picture);
-  const Bitmap& bitmap = *(p.Canvas(), p.Bitmap());
-  DeviceArea& area = Area();
-  area.Rect = {0, 0, bitmap.Width(), bitmap.Height()};
-  area.Pixels.resize(static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height()));
-  for (std::size_t i = 0; i < area.Pixels.size(); ++i) area.Pixels[i] = ImageDataPixel(bitmap.Data()[i]);
-  return static_cast<int>(area.Pixels.size());
+  return HandOver(*(p.Canvas(), p.Bitmap()));
+}
+
+// "Bild speichern…": keeps the picture, and what the diagram shows, until
+// a choice is made; the number of choices.
+EMSCRIPTEN_KEEPALIVE int sf_keep_picture(int picture) {
+  Picture& p = PictureAt(picture);
+  Kept().Picture = *(p.Canvas(), p.Bitmap());
+  Kept().Curve = picture == 0 ? std::nullopt : DiagramCurveOf(Run());
+  return static_cast<int>(PictureChoices(Kept().Curve.has_value()).size());
+}
+// A choice's caption, for UTF8ToString.
+EMSCRIPTEN_KEEPALIVE const char* sf_picture_choice(int index) { return Hand(PictureChoiceCaption(KeptChoice(index))); }
+// The kept picture as a choice saves it, in the sf_area_* buffer.
+EMSCRIPTEN_KEEPALIVE int sf_saved_picture(int index) {
+  return HandOver(SavedPicture(Kept().Picture, KeptChoice(index), Kept().Curve));
 }
 
 // The run's CSV, handed piece by piece to Module.takeCsvPiece, in the form

@@ -15,25 +15,25 @@ namespace {
 
 // The curve on the diagram is the quantity of the tick that last cleared
 // it: a selector changed since, or a restart still pending, leaves it.
-TEST(PictureChoices, TheReadingIsTheQuantityOfTheLastClearingTick) {
+TEST(PictureChoices, TheCurveIsTheQuantityOfTheLastClearingTick) {
   RunState run;
   RandomGenerator random(5);
-  EXPECT_FALSE(DiagramReadingOf(run).has_value());
+  EXPECT_FALSE(DiagramCurveOf(run).has_value());
   run.StartNewRun(NewRunSettings{}, random);
   run.Tick(StepSettings{}, Quantity::Vx);
   for (int t = 0; t < 9; ++t) run.Tick(StepSettings{}, Quantity::Y);
-  ASSERT_TRUE(DiagramReadingOf(run).has_value());
-  EXPECT_EQ(DiagramReadingOf(run)->Shows, Quantity::Vx);
-  EXPECT_EQ(DiagramReadingOf(run)->FieldWidth, run.Spielfeld.Width());
-  EXPECT_EQ(DiagramReadingOf(run)->FieldHeight, run.Spielfeld.Height());
+  ASSERT_TRUE(DiagramCurveOf(run).has_value());
+  EXPECT_EQ(DiagramCurveOf(run)->Shows, Quantity::Vx);
+  EXPECT_EQ(DiagramCurveOf(run)->FieldWidth, run.Spielfeld.Width());
+  EXPECT_EQ(DiagramCurveOf(run)->FieldHeight, run.Spielfeld.Height());
 
   run.RequestDiagramRestart(1000);
-  EXPECT_EQ(DiagramReadingOf(run)->Shows, Quantity::Vx);
+  EXPECT_EQ(DiagramCurveOf(run)->Shows, Quantity::Vx);
   run.Tick(StepSettings{}, Quantity::V);
-  EXPECT_EQ(DiagramReadingOf(run)->Shows, Quantity::V);
+  EXPECT_EQ(DiagramCurveOf(run)->Shows, Quantity::V);
   run.RequestDiagramRestart(1000);
   run.Tick(StepSettings{}, std::nullopt);
-  EXPECT_FALSE(DiagramReadingOf(run).has_value());
+  EXPECT_FALSE(DiagramCurveOf(run).has_value());
 }
 
 TEST(PictureChoices, EachScaleThenEachAnnotatedForADiagram) {
@@ -47,14 +47,15 @@ TEST(PictureChoices, EachScaleThenEachAnnotatedForADiagram) {
   for (const PictureChoice& c : PictureChoices(false)) EXPECT_FALSE(c.Annotated);
 }
 
-TEST(PictureChoices, TheSavedPictureIsEnlargedAndAnnotatedOnlyWithAReading) {
-  Bitmap picture(256, 340, clWhite);
+TEST(PictureChoices, TheSavedPictureIsEnlargedAndAnnotatedOnlyWithACurve) {
+  // Small, so that the largest choice fits the page's memory as well.
+  Bitmap picture(40, 30, clWhite);
   picture.At(10, 20) = clBlack;
-  const DiagramReading reading{Quantity::Vy, 433, 380};
+  const DiagramCurve curve{Quantity::Vy, 433, 380};
   const Bitmap annotated = Annotate(picture, Quantity::Vy, 433, 380).Picture;
   const struct {
     PictureChoice Choice;
-    bool WithReading;
+    bool WithCurve;
     Bitmap Expected;
   } cases[] = {
       {{2, false}, true, Enlarged(picture, 2)},
@@ -62,11 +63,11 @@ TEST(PictureChoices, TheSavedPictureIsEnlargedAndAnnotatedOnlyWithAReading) {
       {{2, true}, false, Enlarged(picture, 2)},
   };
   for (const auto& c : cases) {
-    const Bitmap saved = SavedPicture(picture, c.Choice, c.WithReading ? std::optional(reading) : std::nullopt);
+    const Bitmap saved = SavedPicture(picture, c.Choice, c.WithCurve ? std::optional(curve) : std::nullopt);
     ASSERT_EQ(saved.Width(), c.Expected.Width());
     ASSERT_EQ(saved.Height(), c.Expected.Height());
     EXPECT_TRUE(std::equal(saved.Data(), saved.Data() + saved.Width() * saved.Height(), c.Expected.Data()))
-        << c.Choice.Scale << (c.Choice.Annotated ? " annotated" : "") << (c.WithReading ? "" : " without a reading");
+        << c.Choice.Scale << (c.Choice.Annotated ? " annotated" : "") << (c.WithCurve ? "" : " without a curve");
   }
 }
 

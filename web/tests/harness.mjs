@@ -56,13 +56,18 @@ export async function loadLayout() {
 export function companion(args) {
   const folder = mkdtempSync(join(tmpdir(), 'spielfeld-companion-'));
   try {
-    const files = { csv: join(folder, 'run.csv'), field: join(folder, 'field.png'), diagram: join(folder, 'diagram.png') };
-    const run = spawnSync(companionPath, [...args, '-o', files.csv, '--spielfeld-png', files.field, '--diagramm-png', files.diagram]);
+    const files = {
+      csv: join(folder, 'run.csv'), field: join(folder, 'field.png'), diagram: join(folder, 'diagram.png'),
+      annotated: join(folder, 'annotated.png'),
+    };
+    const run = spawnSync(companionPath, [...args, '-o', files.csv, '--spielfeld-png', files.field, '--diagramm-png', files.diagram,
+      '--diagramm-beschriftet-png', files.annotated]);
     assert.equal(run.status, 0, `spielfeld-daten ${args.join(' ')}: ${run.stderr}`);
     return {
       csv: readFileSync(files.csv),
       field: readPng(readFileSync(files.field)),
       diagram: readPng(readFileSync(files.diagram)),
+      annotated: readPng(readFileSync(files.annotated)),
     };
   } finally {
     rmSync(folder, { recursive: true, force: true });

@@ -52,19 +52,45 @@ test('Shift+F10 on a clicked picture opens its menu; the arrows move through it'
   assert.equal(await page.evaluate('document.activeElement.textContent'), layout.menu.saveMeasurements);
 }));
 
-// The ball flies on while the menu is open; what is saved is the moment it opened.
-for (const [picture, reference] of [['SpielfeldImage', 'field'], ['DiagrammImage', 'diagram']]) {
-  test(`"Bild speichern…" saves the ${reference} as it was when the menu opened`, () => withPage(async (page) => {
+const choiceTexts = (page) => page.evaluate('[...document.querySelectorAll(".choices button")].map((b) => b.textContent)');
+const chooseButton = async (page, text) => page.click(`.choices > :nth-child(${await page.evaluate(
+  `[...document.querySelector('.choices').children].findIndex((b) => b.textContent === ${JSON.stringify(text)}) + 1`)})`);
+const sizes = ['PNG-Bild', 'PNG-Bild, 2-fach vergrößert', 'PNG-Bild, 4-fach vergrößert'];
+const annotated = ['PNG-Bild mit Achsen und Maßstab', 'PNG-Bild mit Achsen und Maßstab, 2-fach vergrößert',
+  'PNG-Bild mit Achsen und Maßstab, 4-fach vergrößert'];
+
+// The ball flies on while the menu and the choice are open; what is saved
+// is the moment the menu opened, at the size chosen, and for the diagram
+// also annotated, as the companion writes it.
+for (const [picture, reference, choice, scale, offered] of [
+  ['SpielfeldImage', 'field', sizes[0], '1', sizes],
+  ['SpielfeldImage', 'field', sizes[2], '4', sizes],
+  ['DiagrammImage', 'diagram', sizes[1], '2', [...sizes, ...annotated]],
+  ['DiagrammImage', 'annotated', annotated[1], '2', [...sizes, ...annotated]],
+]) {
+  test(`"Bild speichern…" saves the ${reference} as "${choice}" as it was when the menu opened`, () => withPage(async (page) => {
     await page.passTicks(60);
     await openMenu(page, picture);
     const ticks = await page.tickCount();
+    await menuItem(page, layout.menu.savePicture);
+    assert.deepEqual(await choiceTexts(page), [...offered, 'Abbrechen']);
     await page.passTicks(25);
-    const saved = await page.download(() => menuItem(page, layout.menu.savePicture));
+    const saved = await page.download(() => chooseButton(page, choice));
     assert.equal(saved.name, layout.menu.pictureFiles[picture]);
-    const expected = companion(['--zufall', '--seed', '3', '--ticks', String(ticks)])[reference];
+    const expected = companion(['--zufall', '--seed', '3', '--ticks', String(ticks), '--png-massstab', scale])[reference];
     assert.deepEqual(readPng(saved.bytes), expected);
   }));
 }
+
+test('"Abbrechen" and Escape close the choice', () => withPage(async (page) => {
+  for (const close of [() => chooseButton(page, 'Abbrechen'), () => page.press('Escape')]) {
+    await openMenu(page, 'DiagrammImage');
+    await menuItem(page, layout.menu.savePicture);
+    assert.ok(await page.evaluate('document.querySelector(".choices").open'));
+    await close();
+    assert.ok(!(await page.evaluate('document.querySelector(".choices").open')));
+  }
+}));
 
 test('"Messwerte speichern…" saves the CSV of the run so far', () => withPage(async (page) => {
   await page.passTicks(30);
