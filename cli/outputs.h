@@ -8,11 +8,11 @@
 #include "output/safe_file.h"
 
 // The companion's outputs, all or none: the CSV (to a file, or to standard
-// output), the two pictures and the annotated diagram. Every target is checked and opened before
-// the run is computed, and no two may be the same file. Then every file is
-// written whole, standard output and the streams (devices, FIFOs) are
-// written, and only then do the files take their places; when one cannot,
-// those before it get their old files back.
+// output), the two pictures and the annotated diagram. Every target is
+// checked and opened before the run is computed, and no two may be the
+// same file. Then every file is written whole, standard output and the
+// streams (devices, FIFOs) are written, and only then do the files take
+// their places; when one cannot, those before it get their old files back.
 class CompanionOutputs {
  public:
   using Fill = std::function<bool(std::FILE*)>;
