@@ -68,7 +68,7 @@ for (const [picture, reference, choice, scale, offered] of [
   ['DiagrammImage', 'diagram', sizes[1], '2', [...sizes, ...annotated]],
   ['DiagrammImage', 'annotated', annotated[1], '2', [...sizes, ...annotated]],
 ]) {
-  test(`"Bild speichern…" saves the ${reference} as "${choice}" as it was when the menu opened`, () => withPage(async (page) => {
+  test(`"Bild speichern…" as "${choice}" saves the ${picture} as it was when the menu opened`, () => withPage(async (page) => {
     await page.passTicks(60);
     await openMenu(page, picture);
     const ticks = await page.tickCount();
@@ -82,13 +82,14 @@ for (const [picture, reference, choice, scale, offered] of [
   }));
 }
 
-test('"Abbrechen" and Escape close the choice', () => withPage(async (page) => {
+test('"Abbrechen" and Escape close the choice, and the picture has the focus again', () => withPage(async (page) => {
   for (const close of [() => chooseButton(page, 'Abbrechen'), () => page.press('Escape')]) {
     await openMenu(page, 'DiagrammImage');
     await menuItem(page, layout.menu.savePicture);
     assert.ok(await page.evaluate('document.querySelector(".choices").open'));
     await close();
     assert.ok(!(await page.evaluate('document.querySelector(".choices").open')));
+    assert.equal(await page.activeElement(), 'DiagrammImage');
   }
 }));
 
