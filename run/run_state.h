@@ -29,6 +29,9 @@ class RunState {
   Picture Diagramm{dimensions::kDiagramWidth, dimensions::kDiagramHeight};
   TBall Ball;
   FrictionZone Reibungsrechteck{};
+  // Whether this run drew its zone on the field; without one the zone is
+  // the whole field and nothing shows it.
+  bool ZoneDrawn = false;
   std::uint32_t DiagrammX = 0;
   RunRecording Recording;
 
