@@ -119,7 +119,9 @@ window=$(timeout 15 xdotool search --sync --name '^Spielfeld$' | head -n 1)
 LC_ALL=C.UTF-8 LANGUAGE= orca --debug-file="$log" >"$out/orca.out" 2>&1 &
 probe_pid=$!
 expect 0 "Screen reader on" || exit 1
-xdotool windowactivate --sync "$window"
+# openbox gives the new window the focus; this only makes sure. (--sync
+# would wait for a change of the active window, which may not come.)
+xdotool windowactivate "$window"
 
 # The focus starts at "NeuStart", where a sighted user starts reading.
 expect 0 "NeuStart"
