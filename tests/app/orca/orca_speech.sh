@@ -96,12 +96,13 @@ expect() {
   done
 }
 
-# press KEY TEXT: presses KEY and expects Orca to say TEXT after it.
+# press KEY TEXT...: presses KEY and expects Orca to say each TEXT after it.
 press() {
-  local since
+  local since key=$1 text
+  shift
   since=$(wc -l <"$log")
-  xdotool key "$1"
-  expect "$since" "$2"
+  xdotool key "$key"
+  for text; do expect "$since" "$text"; done
 }
 
 xvfb_start "$out" || exit 1
@@ -138,9 +139,17 @@ press shift+Tab "Ball bei x = "
 # Paused, the key on the field says where the ball is and how fast.
 press space "angehalten"
 press Return "Ball bei x = "
+# Back into the group: its name without the caption's blanks, each spin
+# edit's name once, not after its label "Y:".
+press shift+Tab "y(t)"
+press shift+Tab "Startposition und Geschwindigkeit" "Geschwindigkeit Y"
 
 spoken_since 0 >"$out/spoken.txt"
 cat "$out/spoken.txt"
+if grep -E ': (Startposition|Geschwindigkeit) [XY]|Startposition  +Geschwindigkeit' "$out/spoken.txt"; then
+  echo "FAIL: a name read with its label or the caption's blanks (above)" >&2
+  failures=$((failures + 1))
+fi
 alive "$app_pid" || { echo "FAIL: the program ended by itself" >&2; failures=$((failures + 1)); }
 [ "$failures" -eq 0 ] || cat "$out/spielfeld.log" >&2
 [ "$failures" -eq 0 ]
