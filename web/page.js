@@ -149,14 +149,12 @@
     canvas.setAttribute('role', 'img');
     describe(canvas, control.name);
     const picture = control.name === 'SpielfeldImage' ? FIELD : DIAGRAM;
-    // Its numbers change at every tick; a screen reader reads them when the
-    // picture takes the focus, and hears no change while it has it.
     const description = describeBy(canvas, control.name, '');
     const describeNow = () => { description.textContent = pictureDescription(picture); };
     views[picture] = { canvas, context: canvas.getContext('2d', { alpha: false }), scale: 0, describeNow };
     focusTargets[control.name] = canvas;
     canvas.addEventListener('mousedown', () => canvas.focus());
-    canvas.addEventListener('focus', describeNow);
+    canvas.addEventListener('blur', describeNow);
     // On a focused picture Space pauses or resumes, Right steps, and Return
     // or Enter says its numbers now.
     canvas.addEventListener('keydown', (event) => {
@@ -408,6 +406,15 @@
     return core.UTF8ToString(picture === FIELD ? core._sf_field_description()
       : core._sf_diagram_description(DiagrammRadioGroup.ItemIndex()));
   }
+  // The pictures' descriptions give the numbers of the moment. A screen
+  // reader reads them as the focus arrives, and speaks a change of the
+  // focused one, also one that reaches it just after the focus; so they are
+  // written anew while the picture has no focus, and stay as read while it
+  // has: at once for what the user does, and once a second while the run
+  // goes on, faster than anyone could listen.
+  function describePictures() {
+    for (const view of views) if (document.activeElement !== view.canvas) view.describeNow();
+  }
   function pictureNow(picture) {
     return core.UTF8ToString(picture === FIELD ? core._sf_field_now_text()
       : core._sf_diagram_now_text(DiagrammRadioGroup.ItemIndex()));
@@ -472,6 +479,7 @@
   function StartButtonClick() {
     core._sf_neustart(...ReadNewRunSettings());
     RepaintPictures(false);
+    describePictures();
   }
 
   function FlugTimerTimer() {
@@ -482,6 +490,7 @@
 
   function DiagrammRadioGroupClick() {
     core._sf_diagram_restart(L.width);
+    describePictures();
   }
 
   // Taking the focus on a click makes a spin edit being typed in give up the
@@ -527,6 +536,7 @@
     else FlugTimer.stop();
     document.title = core.UTF8ToString(core._sf_pace_title());
     menu.showPace(core.UTF8ToString(core._sf_pace_pause_entry()), core._sf_pace_slow_motion() !== 0);
+    describePictures();
   }
 
   // J, K and L side by side: slower, pause, step; wherever the focus is. By
@@ -681,7 +691,7 @@
   FormCreate();
   performance.mark('spielfeld-first-frame');
   ShowPace();
-  for (const view of views) view.describeNow();
+  setInterval(describePictures, 1000);
   // Where a sighted user starts reading.
   focusTargets[L.firstFocus].focus({ preventScroll: true });
 
