@@ -7,14 +7,16 @@
 #include <string_view>
 #include <utility>
 
+#include "output/screen_reader_texts.h"
+
 namespace {
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 }  // namespace
 
-PaceControls::PaceControls(QWidget& window, QTimer& timer, QWidget& field, std::function<void()> tick)
-    : QObject(&window), window_(window), timer_(timer), field_(field), tick_(std::move(tick)) {
+PaceControls::PaceControls(QWidget& window, QTimer& timer, std::function<void()> tick)
+    : QObject(&window), window_(window), timer_(timer), tick_(std::move(tick)) {
   // J, K and L side by side: slower, pause, step.
   PauseAction = MakeAction(PaceCommand::PauseOrResume, QKeySequence(Qt::ALT | Qt::Key_K));
   StepAction = MakeAction(PaceCommand::SingleStep, QKeySequence(Qt::ALT | Qt::Key_L));
@@ -44,8 +46,10 @@ void PaceControls::AddTo(QMenu& menu, QWidget& picture) {
 }
 
 void PaceControls::Apply(PaceCommand command, bool repeatedByHeldKey) {
-  if (pace_.Apply(command, repeatedByHeldKey)) tick_();
+  if (RunPace::Ignores(command, repeatedByHeldKey)) return;
+  if (pace_.Apply(command)) tick_();
   Show();
+  emit Announced(Text(PaceAnnouncement(command, pace_)));
 }
 
 bool PaceControls::eventFilter(QObject* /*watched*/, QEvent* event) {
@@ -74,15 +78,13 @@ void PaceControls::Show() {
       timer_.stop();
     }
   }
-  // Screen readers announce a change of either: the description raises
-  // its event itself, a window's title does not.
+  // A window's title raises no event of its own.
   const QString title = QString::fromStdString(pace_.Title());
   if (title != window_.windowTitle()) {
     window_.setWindowTitle(title);
     QAccessibleEvent renamed(&window_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
   }
-  field_.setAccessibleDescription(QString::fromStdString(pace_.FieldDescription()));
   PauseAction->setText(Text(pace_.PauseEntry()));
   SlowMotionAction->setChecked(pace_.SlowMotion());
 }

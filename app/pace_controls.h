@@ -15,14 +15,14 @@
 // answer Alt+K, Alt+L and Alt+J wherever the focus is, which no control
 // takes for itself; on a focused picture Space pauses or resumes and Right
 // steps. The timer follows the pace, and the state shows without moving a
-// control: in the window's title, in the field's accessible description
-// (whose change screen readers announce), and in the entries.
+// control: in the window's title and in the entries; each command that acts
+// is announced to screen readers.
 class PaceControls : public QObject {
   Q_OBJECT
 
  public:
   // `tick` runs one tick, the timer's own.
-  PaceControls(QWidget& window, QTimer& timer, QWidget& field, std::function<void()> tick);
+  PaceControls(QWidget& window, QTimer& timer, std::function<void()> tick);
 
   // Puts the entries at the top of a picture's menu and takes the keys that
   // reach the picture.
@@ -35,18 +35,20 @@ class PaceControls : public QObject {
   QAction* StepAction = nullptr;
   QAction* SlowMotionAction = nullptr;
 
+ signals:
+  // What a command just did, in words for a screen reader to say.
+  void Announced(const QString& text);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QAction* MakeAction(PaceCommand command, const QKeySequence& shortcut);
-  // Brings the timer, the title, the description and the entries in line
-  // with the pace.
+  // Brings the timer, the title and the entries in line with the pace.
   void Show();
 
   RunPace pace_;
   QWidget& window_;
   QTimer& timer_;
-  QWidget& field_;
   std::function<void()> tick_;
 };

@@ -64,8 +64,8 @@ PictureMenu::PictureMenu(PictureView* view, const RunRecording& recording, const
     QMessageBox::warning(window, QStringLiteral("Speichern fehlgeschlagen"), message);
   };
 
-  // Clicks give the picture the focus, for the keys; Tab still passes it by.
-  view->setFocusPolicy(Qt::ClickFocus);
+  // Clicks and Tab give the picture the focus, for its keys.
+  view->setFocusPolicy(Qt::StrongFocus);
   view->setContextMenuPolicy(Qt::DefaultContextMenu);
   view->installEventFilter(this);
 }

@@ -15,6 +15,7 @@
 #include "app/caption_fit.h"
 #include "app/help_window.h"
 #include "app/readout_tips.h"
+#include "app/spoken_run.h"
 #include "app/widgets/accessible_roles.h"
 #include "app/window_font.h"
 #include "app/window_placement.h"
@@ -24,6 +25,8 @@
 #include "common/tick_length.h"
 #include "diagram/quantity.h"
 #include "diagram/time_diagram.h"
+#include "output/readout.h"
+#include "output/screen_reader_texts.h"
 
 namespace {
 
@@ -48,14 +51,22 @@ Widget* Placed(Widget* widget, std::string_view name) {
   return widget;
 }
 
+bool HasOwnAccessibleName(std::string_view name) {
+  for (const layout::AccessibleText& text : layout::kAccessibleTexts) {
+    if (text.Name == name) return true;
+  }
+  return false;
+}
+
 // A label sizes itself to its caption, so a stand-in font never clips it.
-// It names the control it labels to assistive technology.
+// It names the control it labels to assistive technology, unless that has
+// a name of its own, which a screen reader would read after the label's.
 QLabel* MakeLabel(QWidget* parent, std::string_view name, QWidget* labelled) {
   auto* label = new QLabel(Text(layout::Control(name).Caption), parent);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Placed(label, name);
   label->resize(label->sizeHint());
-  label->setBuddy(labelled);
+  if (!HasOwnAccessibleName(labelled->objectName().toStdString())) label->setBuddy(labelled);
   return label;
 }
 
@@ -138,13 +149,21 @@ void TSpielfeldForm::BuildLayout() {
 
   SetTabOrder();
   DescribeForScreenReaders();
+  findChild<QWidget*>(Text(layout::kFirstFocus))->setFocus(Qt::OtherFocusReason);
   PlaceOnScreen();
   FlugTimer->start();
 
   // A single step is the timer's own tick.
-  Pace = new PaceControls(*this, *FlugTimer, *SpielfeldImage, [this] { FlugTimerTimer(FlugTimer); });
+  Pace = new PaceControls(*this, *FlugTimer, [this] { FlugTimerTimer(FlugTimer); });
   Pace->AddTo(*SpielfeldMenu->Menu(), *SpielfeldImage);
   Pace->AddTo(*DiagrammMenu->Menu(), *DiagrammImage);
+
+  Announcements = new Announcer(*this);
+  connect(Pace, &PaceControls::Announced, Announcements, &Announcer::Say);
+  auto* spoken = new SpokenRun(
+      *SpielfeldImage, *DiagrammImage, ProgramRun, Pace->Pace(), [this] { return Plotted(); }, *Announcements);
+  spoken->AnnounceLevels(*GravitationTrackBar, GravityLevelText);
+  spoken->AnnounceLevels(*ReibungTrackBar, FrictionLevelText);
 }
 
 void TSpielfeldForm::BuildPanel() {
@@ -157,6 +176,7 @@ void TSpielfeldForm::BuildPanel() {
   connect(StartButton, &QPushButton::clicked, this, [this] {
     StartButton->setFocus(Qt::MouseFocusReason);
     StartButtonClick(StartButton);
+    Announcements->Say(Text(kNewRunAnnouncement));
   });
 
   ReibungsrechteckCheckBox = MakeCheckBox(Panel1, "ReibungsrechteckCheckBox");
@@ -180,15 +200,18 @@ void TSpielfeldForm::BuildPanel() {
 
 void TSpielfeldForm::SetTabOrder() {
   QWidget* previous = nullptr;
-  for (const std::string_view name : layout::kTabOrder) {
-    auto* control = findChild<QWidget*>(Text(name));
-    if (control == DiagrammRadioGroup) break;  // entered at its items
+  const auto follow = [&previous](QWidget* control) {
     if (previous != nullptr) setTabOrder(previous, control);
     previous = control;
-  }
-  for (int i = 0; i < DiagrammRadioGroup->ItemCount(); ++i) {
-    setTabOrder(previous, DiagrammRadioGroup->Item(i));
-    previous = DiagrammRadioGroup->Item(i);
+  };
+  for (const std::string_view name : layout::kTabOrder) {
+    auto* control = findChild<QWidget*>(Text(name));
+    if (control != DiagrammRadioGroup) {
+      follow(control);
+      continue;
+    }
+    // Entered at its items.
+    for (int i = 0; i < DiagrammRadioGroup->ItemCount(); ++i) follow(DiagrammRadioGroup->Item(i));
   }
 }
 
@@ -197,7 +220,6 @@ void TSpielfeldForm::DescribeForScreenReaders() {
   for (const layout::AccessibleText& text : layout::kAccessibleTexts) {
     auto* control = findChild<QWidget*>(Text(text.Name));
     control->setAccessibleName(Text(text.AccessibleName));
-    if (!text.Description.empty()) control->setAccessibleDescription(Text(text.Description));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "app/globals.h"
 #include "app/pace_controls.h"
 #include "app/picture_menu.h"
+#include "app/widgets/announcer.h"
 #include "app/widgets/panel.h"
 #include "app/widgets/picture_view.h"
 #include "app/widgets/push_button.h"
@@ -61,6 +62,8 @@ class TSpielfeldForm : public QWidget {
   PictureMenu* DiagrammMenu = nullptr;
   // Pause, single step and slow motion; it starts and stops FlugTimer.
   PaceControls* Pace = nullptr;
+  // Tells screen readers what just happened, wherever the focus is.
+  Announcer* Announcements = nullptr;
 
   // The handlers. Each takes the object that raised its event and ignores it.
   void FormCreate(QObject* Sender);

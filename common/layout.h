@@ -107,27 +107,26 @@ constexpr const NumberRange& Numbers(std::string_view name) {
   throw "no number control of that name";
 }
 
-// What a screen reader is told of a control beyond its caption: the labels
-// "X:" and "Y:" alone do not tell the four edits apart, and a picture has
-// no caption at all.
+// What a screen reader calls a control where its caption does not serve:
+// the labels "X:" and "Y:" alone do not tell the four edits apart, and a
+// picture has no caption at all.
 struct AccessibleText {
   std::string_view Name;
   std::string_view AccessibleName;
-  std::string_view Description;
 };
 
 inline constexpr AccessibleText kAccessibleTexts[] = {
-    {"Panel1", "Einstellungen", ""},
-    {"XposSpinEdit", "Startposition X", ""},
-    {"YposSpinEdit", "Startposition Y", ""},
-    {"VxSpinEdit", "Geschwindigkeit X", ""},
-    {"VySpinEdit", "Geschwindigkeit Y", ""},
-    {"SpielfeldImage", "Spielfeld",
-     "Der Ball fliegt und prallt von den Wänden ab. Schwarze Punkte zeigen seine Bahn, "
-     "ein rotes Rechteck den Bereich, in dem allein Reibung wirkt."},
-    {"DiagrammImage", "Diagramm",
-     "Die oben gewählte Größe über der Zeit, von links nach rechts gezeichnet. "
-     "Bei vx(t) und vy(t) markiert eine gepunktete Linie die Null."},
+    {"Panel1", "Einstellungen"},
+    // Spoken, the caption's blanks would be a pause between the headings.
+    {"GroupBox1", "Startposition und Geschwindigkeit"},
+    {"XposSpinEdit", "Startposition X"},
+    {"YposSpinEdit", "Startposition Y"},
+    {"VxSpinEdit", "Geschwindigkeit X"},
+    {"VySpinEdit", "Geschwindigkeit Y"},
+    // Their descriptions give the run's numbers of the moment
+    // (output/screen_reader_texts.h).
+    {"SpielfeldImage", "Spielfeld"},
+    {"DiagrammImage", "Diagramm"},
 };
 
 constexpr const AccessibleText& Accessible(std::string_view name) {
@@ -172,11 +171,17 @@ constexpr std::string_view PictureFileName(std::string_view name) {
   throw "no picture of that name";
 }
 
-// The tab order within the window, the selector's items following.
+// The tab order within the window, the selector entered at its selected
+// item; the pictures last, so that the keyboard reaches their numbers and
+// their keys.
 inline constexpr std::string_view kTabOrder[] = {
-    "GravitationTrackBar", "ReibungTrackBar",    "StartButton",  "ReibungsrechteckCheckBox",
-    "VorgabeCheckBox",     "XposSpinEdit",       "YposSpinEdit", "VxSpinEdit",
-    "VySpinEdit",          "DiagrammRadioGroup",
+    "GravitationTrackBar", "ReibungTrackBar",    "StartButton",    "ReibungsrechteckCheckBox",
+    "VorgabeCheckBox",     "XposSpinEdit",       "YposSpinEdit",   "VxSpinEdit",
+    "VySpinEdit",          "DiagrammRadioGroup", "SpielfeldImage", "DiagrammImage",
 };
+
+// Where the focus is when the window opens: at the top left, where a
+// sighted user starts reading.
+inline constexpr std::string_view kFirstFocus = "StartButton";
 
 }  // namespace layout

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "common/wide_int.h"
 #include "diagram/time_diagram.h"
@@ -48,16 +49,27 @@ std::optional<DiagramReading> ReadDiagramColumn(const RunState& run, int column,
   return DiagramReading{static_cast<std::uint64_t>(tick), *plotted, QuantityValue(*plotted, ball)};
 }
 
-std::string DiagramReadingText(const DiagramReading& reading) {
-  std::string text = "Tick " + std::to_string(reading.Tick) + " · t = ";
+namespace {
+
+std::string ReadingText(const DiagramReading& reading, std::string_view between, std::string_view lineBreak) {
+  std::string text = "Tick " + std::to_string(reading.Tick);
+  text += between;
+  text += "t = ";
   AppendSeconds(text, reading.Tick, ',');
   const QuantityNames& names = NamesOf(reading.Plotted);
-  text += " s\n";
+  text += " s";
+  text += lineBreak;
   text += names.Caption;
   text += " = " + GermanDecimal(reading.Value) + " ";
   text += names.Unit;
   return text;
 }
+
+}  // namespace
+
+std::string DiagramReadingText(const DiagramReading& reading) { return ReadingText(reading, " · ", "\n"); }
+
+std::string SpokenDiagramReadingText(const DiagramReading& reading) { return ReadingText(reading, ", ", ", "); }
 
 std::string FieldPointText(int x, int y) {
   return "x = " + std::to_string(x) + " px, y = " + std::to_string(y) + " px";

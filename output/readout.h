@@ -26,6 +26,9 @@ std::optional<DiagramReading> ReadDiagramColumn(const RunState& run, int column,
 
 // "Tick 1234 · t = 61,7 s\ny(t) = 123,46 px"
 std::string DiagramReadingText(const DiagramReading& reading);
+// The same words on one line, as a screen reader says them:
+// "Tick 1234, t = 61,7 s, y(t) = 123,46 px".
+std::string SpokenDiagramReadingText(const DiagramReading& reading);
 
 // A point of the field: "x = 120 px, y = 45 px" (y counted downwards).
 std::string FieldPointText(int x, int y);

@@ -66,6 +66,7 @@ void RunState::Begin(const RunSetup& setup, int windowWidth) {
             static_cast<float>(start.Vy), kBallRadius, kBallColour);
   Ball.Zeichnen(canvas);
 
+  ZoneDrawn = setup.Zone.has_value();
   if (setup.Zone) {
     const FrictionZone& zone = *setup.Zone;
     Reibungsrechteck = zone;

@@ -3,7 +3,7 @@
 #include "common/layout.h"
 
 bool RunPace::Apply(PaceCommand command, bool repeatedByHeldKey) {
-  if (repeatedByHeldKey && !Repeats(command)) return false;
+  if (Ignores(command, repeatedByHeldKey)) return false;
   switch (command) {
     case PaceCommand::PauseOrResume:
       paused_ = !paused_;
@@ -30,11 +30,4 @@ std::string RunPace::Title() const {
   std::string title(layout::kCaption);
   if (const std::string words = StateWords("angehalten"); !words.empty()) title += " – " + words;
   return title;
-}
-
-std::string RunPace::FieldDescription() const {
-  // The state first, so that a screen reader says it before the rest.
-  std::string description = StateWords("Angehalten");
-  if (!description.empty()) description += ". ";
-  return description += layout::Accessible("SpielfeldImage").Description;
 }

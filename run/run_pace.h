@@ -35,16 +35,22 @@ class RunPace {
   bool Apply(PaceCommand command, bool repeatedByHeldKey = false);
   // A held key steps again and again; it does not switch back and forth.
   static constexpr bool Repeats(PaceCommand command) { return command == PaceCommand::SingleStep; }
+  // A command that Apply leaves without effect: one a held key repeats where
+  // it must not.
+  static constexpr bool Ignores(PaceCommand command, bool repeatedByHeldKey) {
+    return repeatedByHeldKey && !Repeats(command);
+  }
 
   // The timer: whether it fires, and how often.
   bool TimerRuns() const { return !paused_; }
   int TickMilliseconds() const { return slowMotion_ ? kSlowMotionTickMilliseconds : kTickMilliseconds; }
 
   // The state in words: the window's title ("Spielfeld – angehalten"), the
-  // field's accessible description (the state first, then what the field
-  // shows) and the text of the menu entry that pauses or resumes.
+  // start of the field's accessible description ("Angehalten, Zeitlupe", or
+  // nothing while running at normal speed) and the text of the menu entry
+  // that pauses or resumes.
   std::string Title() const;
-  std::string FieldDescription() const;
+  std::string State() const { return StateWords("Angehalten"); }
   std::string_view PauseEntry() const { return paused_ ? "Weiter" : "Anhalten"; }
   static constexpr std::string_view kStepEntry = "Einzelschritt";
   static constexpr std::string_view kSlowMotionEntry = "Zeitlupe";

@@ -29,6 +29,9 @@ class RunState {
   Picture Diagramm{dimensions::kDiagramWidth, dimensions::kDiagramHeight};
   TBall Ball;
   FrictionZone Reibungsrechteck{};
+  // Whether this run drew its zone on the field; without one the zone is
+  // the whole field and nothing shows it.
+  bool ZoneDrawn = false;
   std::uint32_t DiagrammX = 0;
   // What the diagram's curve shows: the quantity of the tick that last
   // cleared it, since the selector may have changed after.

@@ -90,8 +90,7 @@ std::string LayoutJson() {
   j.Close(']');
   j.Key("accessible").Open('[');
   for (const layout::AccessibleText& a : layout::kAccessibleTexts) {
-    j.Open('{').Member("name", a.Name).Member("accessibleName", a.AccessibleName);
-    j.Member("description", a.Description).Close('}');
+    j.Open('{').Member("name", a.Name).Member("accessibleName", a.AccessibleName).Close('}');
   }
   j.Close(']');
   j.Key("labels").Open('[');
@@ -110,6 +109,7 @@ std::string LayoutJson() {
   j.Key("tabOrder").Open('[');
   for (const std::string_view name : layout::kTabOrder) j.Item(name);
   j.Close(']');
+  j.Member("firstFocus", layout::kFirstFocus);
   j.Key("quantities").Open('[');
   for (const QuantityNames& q : kQuantities) j.Item(q.Caption);
   j.Close(']');

@@ -140,24 +140,32 @@
 
   function describe(element, name) {
     const text = accessible[name];
-    if (!text) return;
-    element.setAttribute('aria-label', text.accessibleName);
-    if (text.description) describeBy(element, name, text.description);
+    if (text) element.setAttribute('aria-label', text.accessibleName);
   }
 
   const views = [];
   function makePicture(control) {
     const canvas = place(document.createElement('canvas'), control);
     canvas.setAttribute('role', 'img');
-    canvas.tabIndex = -1; // focused by a click, so that the Menu key opens its menu
     describe(canvas, control.name);
     const picture = control.name === 'SpielfeldImage' ? FIELD : DIAGRAM;
-    views[picture] = { canvas, context: canvas.getContext('2d', { alpha: false }), scale: 0 };
+    const description = describeBy(canvas, control.name, '');
+    const describeNow = () => { description.textContent = pictureDescription(picture); };
+    views[picture] = { canvas, context: canvas.getContext('2d', { alpha: false }), scale: 0, describeNow };
+    focusTargets[control.name] = canvas;
     canvas.addEventListener('mousedown', () => canvas.focus());
-    // On a focused picture Space pauses or resumes and Right steps.
+    canvas.addEventListener('blur', describeNow);
+    // On a focused picture Space pauses or resumes, Right steps, and Return
+    // or Enter says its numbers now.
     canvas.addEventListener('keydown', (event) => {
+      if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        announce(pictureNow(picture));
+        return;
+      }
       const command = { ' ': L.paceCommands.pauseOrResume, ArrowRight: L.paceCommands.singleStep }[event.key];
-      if (command === undefined || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+      if (command === undefined) return;
       event.preventDefault();
       Apply(command, event.repeat);
     });
@@ -204,6 +212,11 @@
     heading.className = 'heading';
     heading.textContent = control.caption;
     group.append(heading);
+    // A name of its own replaces the caption, whose blanks would be read.
+    if (accessible[control.name]) {
+      describe(group, control.name);
+      heading.setAttribute('aria-hidden', 'true');
+    }
     return group;
   }
 
@@ -361,12 +374,16 @@
   const spinEdits = ['XposSpinEdit', 'YposSpinEdit', 'VxSpinEdit', 'VySpinEdit'].map((n) => controls[n]);
 
   // Each slider's level and what it does in a tick, as its tooltip and its
-  // description.
+  // description, and as news at every move: a screen reader reads no
+  // changed description.
   for (const [slider, levelText] of [[GravitationTrackBar, core._sf_gravity_level_text],
     [ReibungTrackBar, core._sf_friction_level_text]]) {
     const text = () => core.UTF8ToString(levelText(Number(slider.value)));
     const description = describeBy(slider, slider.id, text());
-    slider.addEventListener('input', () => { description.textContent = text(); });
+    slider.addEventListener('input', () => {
+      description.textContent = text();
+      announce(text());
+    });
     tips.hover(slider, text);
   }
 
@@ -381,6 +398,26 @@
       return core.UTF8ToString(core._sf_field_point_text(column, core._sf_picture_row(picture, scale, y - box.top)));
     }
     return core.UTF8ToString(core._sf_diagram_column_text(column, DiagrammRadioGroup.ItemIndex()));
+  }
+
+  // What a screen reader is told of a picture: its description, and its
+  // numbers now.
+  function pictureDescription(picture) {
+    return core.UTF8ToString(picture === FIELD ? core._sf_field_description()
+      : core._sf_diagram_description(DiagrammRadioGroup.ItemIndex()));
+  }
+  // The pictures' descriptions give the numbers of the moment. A screen
+  // reader reads them as the focus arrives, and speaks a change of the
+  // focused one, also one that reaches it just after the focus; so they are
+  // written anew while the picture has no focus, and stay as read while it
+  // has: at once for what the user does, and once a second while the run
+  // goes on, faster than anyone could listen.
+  function describePictures() {
+    for (const view of views) if (document.activeElement !== view.canvas) view.describeNow();
+  }
+  function pictureNow(picture) {
+    return core.UTF8ToString(picture === FIELD ? core._sf_field_now_text()
+      : core._sf_diagram_now_text(DiagrammRadioGroup.ItemIndex()));
   }
 
   // ---- the pictures: device pixels by the desktop's rule, nearest neighbour ----
@@ -416,6 +453,17 @@
   }
   window.addEventListener('resize', () => RepaintPictures(false));
 
+  // ---- news for screen readers, whatever has the focus ----
+
+  const news = document.createElement('span');
+  news.className = 'hidden-text';
+  news.setAttribute('aria-live', 'polite');
+  form.append(news);
+  // The same news twice is a change too: a blank that is not read tells it.
+  function announce(text) {
+    if (text) news.textContent = text === news.textContent ? text + '\u00a0' : text;
+  }
+
   // ---- the handlers ----
 
   function ReadNewRunSettings() {
@@ -431,6 +479,7 @@
   function StartButtonClick() {
     core._sf_neustart(...ReadNewRunSettings());
     RepaintPictures(false);
+    describePictures();
   }
 
   function FlugTimerTimer() {
@@ -441,12 +490,16 @@
 
   function DiagrammRadioGroupClick() {
     core._sf_diagram_restart(L.width);
+    describePictures();
   }
 
   // Taking the focus on a click makes a spin edit being typed in give up the
   // focus, and so pull its number into range, before the run reads it.
   StartButton.addEventListener('mousedown', () => StartButton.focus());
-  StartButton.addEventListener('click', StartButtonClick);
+  StartButton.addEventListener('click', () => {
+    StartButtonClick();
+    announce(core.UTF8ToString(core._sf_new_run_announcement()));
+  });
   for (const radio of DiagrammRadioGroup.radios) radio.addEventListener('change', DiagrammRadioGroupClick);
 
   // The one place that starts and stops the ticks. Another interval starts
@@ -471,30 +524,19 @@
 
   // ---- the pace: pause, single step, slow motion, as the core rules them ----
 
-  // Screen readers announce the new state; the window's title says it.
-  const paceNews = document.createElement('span');
-  paceNews.className = 'hidden-text';
-  paceNews.setAttribute('aria-live', 'polite');
-  form.append(paceNews);
-  const fieldDescription = document.getElementById('SpielfeldImageDescription');
-
   function Apply(command, repeated = false) {
     if (core._sf_pace_apply(command, repeated ? 1 : 0)) FlugTimerTimer();
     ShowPace();
+    announce(core.UTF8ToString(core._sf_pace_announcement(command, repeated ? 1 : 0)));
   }
 
-  // The timer, the title, the field's description and the menu's entries
-  // in line with the pace.
+  // The timer, the title and the menu's entries in line with the pace.
   function ShowPace() {
     if (core._sf_pace_timer_runs()) FlugTimer.start(core._sf_pace_tick_milliseconds());
     else FlugTimer.stop();
-    const title = core.UTF8ToString(core._sf_pace_title());
-    if (title !== document.title) {
-      document.title = title;
-      paceNews.textContent = title;
-    }
-    fieldDescription.textContent = core.UTF8ToString(core._sf_pace_field_description());
+    document.title = core.UTF8ToString(core._sf_pace_title());
     menu.showPace(core.UTF8ToString(core._sf_pace_pause_entry()), core._sf_pace_slow_motion() !== 0);
+    describePictures();
   }
 
   // J, K and L side by side: slower, pause, step; wherever the focus is. By
@@ -685,6 +727,9 @@
   FormCreate();
   performance.mark('spielfeld-first-frame');
   ShowPace();
+  setInterval(describePictures, 1000);
+  // Where a sighted user starts reading.
+  focusTargets[L.firstFocus].focus({ preventScroll: true });
 
   // For scripts that drive the page (the tests, the benchmarks).
   window.spielfeld = { FlugTimer, tickCount: () => core._sf_tick_count() };

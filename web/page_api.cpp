@@ -21,6 +21,7 @@
 #include "output/csv.h"
 #include "output/picture_choices.h"
 #include "output/readout.h"
+#include "output/screen_reader_texts.h"
 #include "run/run_pace.h"
 #include "run/run_state.h"
 #include "simulation/random.h"
@@ -187,16 +188,22 @@ EMSCRIPTEN_KEEPALIVE double sf_tick_count() { return static_cast<double>(Run().R
 // The pace: `command` is a PaceCommand by its number (the layout's
 // "paceCommands"), `repeated` says a held key sent it. Returns whether the
 // page must now run its tick, FlugTimerTimer; the timer, the title, the
-// field's description and the menu entries follow the calls after it.
+// menu entries and the announcement follow the calls after it.
 EMSCRIPTEN_KEEPALIVE int sf_pace_apply(int command, int repeated) {
   if (command < 0 || command > static_cast<int>(PaceCommand::SlowMotion)) return 0;
   return Pace().Apply(static_cast<PaceCommand>(command), repeated != 0) ? 1 : 0;
+}
+// What that command did, for screen readers to say; "" for one without
+// effect.
+EMSCRIPTEN_KEEPALIVE const char* sf_pace_announcement(int command, int repeated) {
+  if (command < 0 || command > static_cast<int>(PaceCommand::SlowMotion)) return "";
+  const auto pace = static_cast<PaceCommand>(command);
+  return RunPace::Ignores(pace, repeated != 0) ? "" : Hand(std::string(PaceAnnouncement(pace, Pace())));
 }
 EMSCRIPTEN_KEEPALIVE int sf_pace_timer_runs() { return Pace().TimerRuns() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE int sf_pace_tick_milliseconds() { return Pace().TickMilliseconds(); }
 EMSCRIPTEN_KEEPALIVE int sf_pace_slow_motion() { return Pace().SlowMotion() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE const char* sf_pace_title() { return Hand(Pace().Title()); }
-EMSCRIPTEN_KEEPALIVE const char* sf_pace_field_description() { return Hand(Pace().FieldDescription()); }
 EMSCRIPTEN_KEEPALIVE const char* sf_pace_pause_entry() { return Hand(std::string(Pace().PauseEntry())); }
 
 // The picture's pixel under a pointer `offset` CSS pixels from the window's
@@ -219,6 +226,19 @@ EMSCRIPTEN_KEEPALIVE const char* sf_diagram_column_text(int column, int item) {
 }
 EMSCRIPTEN_KEEPALIVE const char* sf_gravity_level_text(int level) { return Hand(GravityLevelText(level)); }
 EMSCRIPTEN_KEEPALIVE const char* sf_friction_level_text(int level) { return Hand(FrictionLevelText(level)); }
+
+// What screen readers are told: the pictures' descriptions with the numbers
+// of the moment, the diagram's as the selector's item `item` plots it; what
+// the key on a focused picture says; the news of a "NeuStart".
+EMSCRIPTEN_KEEPALIVE const char* sf_field_description() { return Hand(FieldDescription(Run(), Pace())); }
+EMSCRIPTEN_KEEPALIVE const char* sf_diagram_description(int item) {
+  return Hand(DiagramDescription(Run(), QuantityAtItem(item)));
+}
+EMSCRIPTEN_KEEPALIVE const char* sf_field_now_text() { return Hand(FieldNowText(Run())); }
+EMSCRIPTEN_KEEPALIVE const char* sf_diagram_now_text(int item) {
+  return Hand(DiagramNowText(Run(), QuantityAtItem(item)));
+}
+EMSCRIPTEN_KEEPALIVE const char* sf_new_run_announcement() { return Hand(std::string(kNewRunAnnouncement)); }
 
 // The device pixels of picture 0 (field) or 1 (diagram) at `scale` that
 // changed since the last call, or all of them when `whole` is set; then

@@ -1,5 +1,6 @@
 #include "app/widgets/picture_view.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -50,4 +51,13 @@ void PictureView::paintEvent(QPaintEvent* event) {
     background -= QRect(0, 0, bitmap->Width(), bitmap->Height());
   }
   for (const QRect& rect : background) painter.fillRect(rect, palette().color(QPalette::Window));
+}
+
+void PictureView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // A screen reader keeps what it last read of a description until it hears
+  // of a change; told now, just before the focus moves here, it reads the
+  // numbers of this moment.
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/screen/screen_output.h"
 #include "canvas/picture.h"
@@ -32,8 +35,14 @@ class PictureView : public QWidget {
   // The output the last RepaintMarked used; null before the first.
   const ScreenOutput* Output() const { return output_.get(); }
 
+  // What a screen reader reads as the picture's description, made at the
+  // moment it reads it.
+  void SetDescription(std::function<QString()> describe) { describe_ = std::move(describe); }
+  QString Description() const { return describe_ ? describe_() : QString(); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   // The output for the window's native window as it is now.
@@ -43,4 +52,5 @@ class PictureView : public QWidget {
   std::unique_ptr<ScreenOutput> output_;
   // The native window output_ was made for.
   const QPlatformWindow* outputFor_ = nullptr;
+  std::function<QString()> describe_;
 };

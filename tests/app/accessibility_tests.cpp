@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QtTest>
 #include <vector>
 
@@ -23,7 +24,9 @@ class AccessibilityTests : public WindowFixture {
   void controls_data();
   void controls();
   void everyControlHasRoleAndName();
-  void slidersLabelledByTheirLabels();
+  void labelledOnlyWhereTheLabelIsTheName();
+  void focusStartsAtNeuStart();
+  void announcementsAreNotificationsInAStatusBar();
   void spinEditValue_data();
   void spinEditValue();
 
@@ -56,7 +59,7 @@ void AccessibilityTests::controls_data() {
   row("StartButton", QAccessible::Button, "NeuStart");
   row("ReibungsrechteckCheckBox", QAccessible::CheckBox, "Reibungsrechteck");
   row("VorgabeCheckBox", QAccessible::CheckBox, "Startwerte vorgeben");
-  row("GroupBox1", QAccessible::Grouping, "Startposition    Geschwindigkeit");
+  row("GroupBox1", QAccessible::Grouping, "Startposition und Geschwindigkeit");
   row("XposSpinEdit", QAccessible::SpinBox, "Startposition X", 21);
   row("YposSpinEdit", QAccessible::SpinBox, "Startposition Y", 21);
   row("VxSpinEdit", QAccessible::SpinBox, "Geschwindigkeit X", 0);
@@ -70,6 +73,7 @@ void AccessibilityTests::controls_data() {
   row("DiagrammRadioGroup/4", QAccessible::RadioButton, "v(t)");
   row("SpielfeldImage", QAccessible::Graphic, "Spielfeld", {}, true);
   row("DiagrammImage", QAccessible::Graphic, "Diagramm", {}, true);
+  row("Announcer", QAccessible::StatusBar, "Meldungen");
 }
 
 void AccessibilityTests::controls() {
@@ -105,18 +109,45 @@ void AccessibilityTests::everyControlHasRoleAndName() {
     QVERIFY2(!node->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(where + QStringLiteral(" has no name")));
     for (int i = 0; i < node->childCount(); ++i) open.push_back(node->child(i));
   }
-  // The window, its 20 controls (all but the timer) and the five items.
-  QCOMPARE(visited, 26);
+  // The window, its 20 controls (all but the timer), the five items and the
+  // announcer, which holds no notification before its first text.
+  QCOMPARE(visited, 27);
 }
 
-void AccessibilityTests::slidersLabelledByTheirLabels() {
+void AccessibilityTests::labelledOnlyWhereTheLabelIsTheName() {
+  // A spin edit labelled "X:" as well as named "Startposition X" is read
+  // "X: Startposition X"; its group box labels it, as Qt links every
+  // control in a group box to it.
   const std::pair<QObject*, QObject*> pairs[] = {{form_->GravitationTrackBar, form_->Label1},
-                                                 {form_->ReibungTrackBar, form_->Label2}};
-  for (const auto& [slider, label] : pairs) {
-    const auto labels = QAccessible::queryAccessibleInterface(slider)->relations(QAccessible::Label);
+                                                 {form_->ReibungTrackBar, form_->Label2},
+                                                 {form_->XposSpinEdit, form_->GroupBox1},
+                                                 {form_->VySpinEdit, form_->GroupBox1}};
+  for (const auto& [control, label] : pairs) {
+    const auto labels = QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.front().first->object(), label);
   }
+}
+
+void AccessibilityTests::focusStartsAtNeuStart() {
+  // At the top left, where a sighted user starts reading; not at the first
+  // control of the tab order, the slider.
+  QCOMPARE(QApplication::focusWidget(), form_->StartButton);
+}
+
+void AccessibilityTests::announcementsAreNotificationsInAStatusBar() {
+  // Shown anew with each text, the notification is what a screen reader
+  // speaks; in a status bar without its role's name.
+  form_->Announcements->Say(QStringLiteral("angehalten"));
+  form_->Announcements->Say(QStringLiteral("weiter"));
+  auto* notice = form_->Announcements->findChild<QWidget*>(QStringLiteral("Announcement"));
+  QVERIFY(notice != nullptr && notice->isVisible());
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(notice);
+  QCOMPARE(RoleName(accessible->role()), RoleName(QAccessible::Notification));
+  QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("weiter"));
+  QCOMPARE(RoleName(accessible->parent()->role()), RoleName(QAccessible::StatusBar));
+  // Nothing of it shows.
+  QVERIFY(form_->Announcements->size().isEmpty() && notice->size().isEmpty());
 }
 
 void AccessibilityTests::spinEditValue_data() {

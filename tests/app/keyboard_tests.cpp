@@ -82,12 +82,12 @@ void KeyboardTests::tabIntoSelector() {
     for (int i = 0; i < arrowsFirst; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
   }
 
-  // Forwards from the last spin edit, backwards from the slider after it.
+  // Forwards from the last spin edit, backwards from the picture after it.
   form_->VySpinEdit->setFocus(Qt::TabFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), selector->Item(lands));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), form_->GravitationTrackBar);
+  QCOMPARE(QApplication::focusWidget(), form_->SpielfeldImage);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
   QCOMPARE(QApplication::focusWidget(), selector->Item(lands));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);

@@ -174,10 +174,12 @@ void LayoutTests::tableFits() {
 }
 
 void LayoutTests::tabOrder() {
-  const QStringList expected{"ReibungTrackBar",    "StartButton",  "ReibungsrechteckCheckBox",
-                             "VorgabeCheckBox",    "XposSpinEdit", "YposSpinEdit",
-                             "VxSpinEdit",         "VySpinEdit",   "DiagrammRadioGroup",
-                             "GravitationTrackBar"};
+  // The pictures after the selector, so that the keyboard reaches their
+  // numbers and keys, then round again.
+  const QStringList expected{"ReibungTrackBar", "StartButton",   "ReibungsrechteckCheckBox",
+                             "VorgabeCheckBox", "XposSpinEdit",  "YposSpinEdit",
+                             "VxSpinEdit",      "VySpinEdit",    "DiagrammRadioGroup",
+                             "SpielfeldImage",  "DiagrammImage", "GravitationTrackBar"};
   const QStringList names = expected;
   // The named control that holds, or contains, the focus.
   const auto focusedControl = [&]() -> QString {
@@ -217,16 +219,17 @@ void LayoutTests::stacking() {
   QCOMPARE(hit->objectName(), control);
 }
 
-// Each label names the control of the layout's table: the page takes its
-// labels from the same table.
+// Each label names the control of the layout's table, as the page's do,
+// unless the control has a name of its own: the spin edits' "X:" and "Y:"
+// would be read before "Startposition X".
 void LayoutTests::labels() {
   for (const layout::LabelFor& row : layout::kLabels) {
     const auto* label =
         form_->findChild<QLabel*>(QString::fromUtf8(row.Label.data(), static_cast<qsizetype>(row.Label.size())));
     QVERIFY(label != nullptr);
-    QVERIFY(label->buddy() != nullptr);
-    QCOMPARE(label->buddy()->objectName(),
-             QString::fromUtf8(row.Control.data(), static_cast<qsizetype>(row.Control.size())));
+    const QString control = QString::fromUtf8(row.Control.data(), static_cast<qsizetype>(row.Control.size()));
+    const bool ownName = control.endsWith(QLatin1String("SpinEdit"));
+    QCOMPARE(label->buddy() != nullptr ? label->buddy()->objectName() : QString(), ownName ? QString() : control);
   }
 }
 

@@ -2,6 +2,7 @@
 // entries, what they leave, that a paused run stands still, and that a run
 // paused, stepped and slowed is exactly spielfeld-daten's run of as many ticks.
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QImage>
@@ -103,8 +104,10 @@ void PaceTests::CheckShown(bool paused, bool slow) {
   QCOMPARE(form_->FlugTimer->isActive(), !paused);
   QCOMPARE(form_->FlugTimer->interval(), slow ? 200 : 50);
   QCOMPARE(form_->windowTitle(), TitleFor(paused, slow));
-  QCOMPARE(form_->SpielfeldImage->accessibleDescription().startsWith(QLatin1String("Angehalten")), paused);
-  QCOMPARE(form_->SpielfeldImage->accessibleDescription().contains(QLatin1String("Zeitlupe")), slow);
+  const QString description =
+      QAccessible::queryAccessibleInterface(form_->SpielfeldImage)->text(QAccessible::Description);
+  QCOMPARE(description.startsWith(QLatin1String("Angehalten")), paused);
+  QCOMPARE(description.contains(QLatin1String("Zeitlupe")), slow);
   for (PictureMenu* menu : {form_->SpielfeldMenu, form_->DiagrammMenu}) {
     const QList<QAction*> entries = menu->Menu()->actions();
     QCOMPARE(entries[0]->text(), paused ? QStringLiteral("Weiter") : QStringLiteral("Anhalten"));
@@ -125,45 +128,52 @@ void PaceTests::sequences_data() {
   QTest::addColumn<int>("newRuns");
   QTest::addColumn<bool>("paused");
   QTest::addColumn<bool>("slow");
+  QTest::addColumn<QString>("said");  // the last announcement
 
-  const auto row = [](const char* name, QStringList inputs, int ticks, int newRuns, bool paused, bool slow) {
-    QTest::newRow(name) << inputs << ticks << newRuns << paused << slow;
+  const auto row = [](const char* name, QStringList inputs, int ticks, int newRuns, bool paused, bool slow,
+                      const char* said) {
+    QTest::newRow(name) << inputs << ticks << newRuns << paused << slow << QString::fromUtf8(said);
   };
-  row("Space on the field pauses", {"field: Space"}, 0, 0, true, false);
-  row("Space again resumes", {"field: Space", "field: Space"}, 0, 0, false, false);
-  row("Right while running stops one tick on", {"field: Right"}, 1, 0, true, false);
-  row("Right on the diagram while running", {"diagram: Right", "diagram: Right"}, 2, 0, true, false);
-  row("three steps on the field", {"field: Space", "field: Right", "field: Right", "field: Right"}, 3, 0, true, false);
-  row("Right on the keypad steps", {"field: Space", "field: Num+Right"}, 1, 0, true, false);
+  row("Space on the field pauses", {"field: Space"}, 0, 0, true, false, "angehalten");
+  row("Space again resumes", {"field: Space", "field: Space"}, 0, 0, false, false, "weiter");
+  row("Right while running stops one tick on", {"field: Right"}, 1, 0, true, false, "Einzelschritt");
+  row("Right on the diagram while running", {"diagram: Right", "diagram: Right"}, 2, 0, true, false, "Einzelschritt");
+  row("three steps on the field", {"field: Space", "field: Right", "field: Right", "field: Right"}, 3, 0, true, false,
+      "Einzelschritt");
+  row("Right on the keypad steps", {"field: Space", "field: Num+Right"}, 1, 0, true, false, "Einzelschritt");
   row("a held Right steps on", {"field: Space", "field: Right", "field: Right (held)", "field: Right (held)"}, 3, 0,
-      true, false);
-  row("a held Space switches once", {"field: Space", "field: Space (held)", "field: Space (held)"}, 0, 0, true, false);
-  row("on the diagram as on the field", {"diagram: Space", "diagram: Right", "field: Right"}, 2, 0, true, false);
-  row("Ctrl+Right on the field is no step", {"field: Space", "field: Ctrl+Right"}, 0, 0, true, false);
+      true, false, "Einzelschritt");
+  row("a held Space switches once", {"field: Space", "field: Space (held)", "field: Space (held)"}, 0, 0, true, false,
+      "angehalten");
+  row("on the diagram as on the field", {"diagram: Space", "diagram: Right", "field: Right"}, 2, 0, true, false,
+      "Einzelschritt");
+  row("Ctrl+Right on the field is no step", {"field: Space", "field: Ctrl+Right"}, 0, 0, true, false, "angehalten");
   row("Alt+K and Alt+L from a spin edit", {"XposSpinEdit: Alt+K", "XposSpinEdit: Alt+L", "VySpinEdit: Alt+L"}, 2, 0,
-      true, false);
+      true, false, "Einzelschritt");
   row("Alt+L from every other kind of control",
       {"GravitationTrackBar: Alt+K", "GravitationTrackBar: Alt+L", "StartButton: Alt+L",
        "ReibungsrechteckCheckBox: Alt+L", "selector: Alt+L", "field: Alt+L"},
-      5, 0, true, false);
-  row("Alt+L while running stops one tick on", {"XposSpinEdit: Alt+L"}, 1, 0, true, false);
-  row("Alt+J slow motion, from the selector", {"selector: Alt+J"}, 0, 0, false, true);
-  row("Alt+J twice: normal speed", {"ReibungTrackBar: Alt+J", "field: Alt+J"}, 0, 0, false, false);
+      5, 0, true, false, "Einzelschritt");
+  row("Alt+L while running stops one tick on", {"XposSpinEdit: Alt+L"}, 1, 0, true, false, "Einzelschritt");
+  row("Alt+J slow motion, from the selector", {"selector: Alt+J"}, 0, 0, false, true, "Zeitlupe");
+  row("Alt+J twice: normal speed", {"ReibungTrackBar: Alt+J", "field: Alt+J"}, 0, 0, false, false,
+      "normale Geschwindigkeit");
   row("Space on a focused NeuStart is NeuStart", {"field: Space", "field: Right", "StartButton: Space"}, 0, 1, true,
-      false);
-  row("the new run waits for its first step", {"field: Space", "StartButton: Space", "field: Right"}, 1, 1, true,
-      false);
-  row("Right in a spin edit is no step", {"field: Space", "XposSpinEdit: Right"}, 0, 0, true, false);
+      false, "neuer Lauf");
+  row("the new run waits for its first step", {"field: Space", "StartButton: Space", "field: Right"}, 1, 1, true, false,
+      "Einzelschritt");
+  row("Right in a spin edit is no step", {"field: Space", "XposSpinEdit: Right"}, 0, 0, true, false, "angehalten");
   row("menu: pause, step, slow motion",
       {"menu field: Anhalten", "menu field: Einzelschritt", "menu diagram: Einzelschritt", "menu diagram: Zeitlupe"}, 2,
-      0, true, true);
+      0, true, true, "Zeitlupe");
   row("menu: slowed, stepped, resumed",
-      {"menu field: Zeitlupe", "field: Space", "field: Right", "menu diagram: Weiter"}, 1, 0, false, true);
-  row("menu: Einzelschritt while running stops one tick on", {"menu field: Einzelschritt"}, 1, 0, true, false);
+      {"menu field: Zeitlupe", "field: Space", "field: Right", "menu diagram: Weiter"}, 1, 0, false, true, "weiter");
+  row("menu: Einzelschritt while running stops one tick on", {"menu field: Einzelschritt"}, 1, 0, true, false,
+      "Einzelschritt");
   row("keys and menu mixed, slow motion kept across pauses",
       {"selector: Alt+J", "field: Space", "menu diagram: Einzelschritt", "XposSpinEdit: Alt+L", "field: Space",
        "field: Space", "diagram: Right"},
-      3, 0, true, true);
+      3, 0, true, true, "Einzelschritt");
 }
 
 void PaceTests::sequences() {
@@ -172,6 +182,7 @@ void PaceTests::sequences() {
   QFETCH(int, newRuns);
   QFETCH(bool, paused);
   QFETCH(bool, slow);
+  QFETCH(QString, said);
   const int gravitation = form_->GravitationTrackBar->Position();
   for (const QString& input : inputs) {
     Input(input);
@@ -181,6 +192,7 @@ void PaceTests::sequences() {
   QCOMPARE(ProgramRun.Recording.TickCount(), static_cast<std::uint64_t>(ticks));
   QCOMPARE(random_->Draws(), 4 * (1 + newRuns));
   CheckShown(paused, slow);
+  QCOMPARE(form_->Announcements->Said(), said);
   // The keys went to the pace, not to the controls.
   QCOMPARE(form_->GravitationTrackBar->Position(), gravitation);
   for (const char* edit : {"XposSpinEdit", "YposSpinEdit"}) QCOMPARE(SpinEdit(edit)->Text(), QStringLiteral("21"));

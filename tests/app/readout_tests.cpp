@@ -1,5 +1,6 @@
 // The numbers the window gives without changing its pictures: tooltips over
-// the field and the diagram, the sliders' tooltips and descriptions.
+// the field and the diagram, the sliders' tooltips and descriptions, the
+// pictures' descriptions and the key that says their numbers now.
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,6 +19,9 @@ class ReadoutTests : public WindowFixture {
   void pictureToolTips_data();
   void pictureToolTips();
   void slidersSayTheirLevelsMeaning();
+  void picturesDescribeTheRunAsItIsNow();
+  void returnOnAPictureSaysItsNumbersNow_data();
+  void returnOnAPictureSaysItsNumbersNow();
 
  private:
   // The tooltip the picture shows at a point; empty when it shows none.
@@ -78,6 +82,7 @@ void ReadoutTests::slidersSayTheirLevelsMeaning() {
   };
   for (const auto& c : cases) {
     c.slider->setFocus();
+    const bool moves = c.slider->Position() != c.level;
     // Moved as a user moves it, from the keyboard.
     while (c.slider->Position() != c.level) {
       QTest::keyClick(c.slider, c.slider->Position() < c.level ? Qt::Key_Right : Qt::Key_Left);
@@ -87,7 +92,63 @@ void ReadoutTests::slidersSayTheirLevelsMeaning() {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(c.slider);
     QCOMPARE(accessible->text(QAccessible::Description), text);
     QCOMPARE(accessible->valueInterface()->currentValue().toInt(), c.level);
+    // And said at once, as a screen reader reads no changed description.
+    if (moves) QCOMPARE(form_->Announcements->Said(), text);
   }
+}
+
+void ReadoutTests::picturesDescribeTheRunAsItIsNow() {
+  const auto description = [](QWidget* picture) {
+    return QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Description);
+  };
+  form_->VorgabeCheckBox->setChecked(true);
+  form_->XposSpinEdit->SetText(QStringLiteral("100"));
+  form_->YposSpinEdit->SetText(QStringLiteral("200"));
+  form_->VxSpinEdit->SetText(QStringLiteral("3"));
+  form_->StartButtonClick(form_->StartButton);
+  const QString atStart = description(form_->SpielfeldImage);
+  QVERIFY2(atStart.startsWith(QStringLiteral("Ball bei x = 100 px, y = 200 px, vx = 3,00 px/Tick,")),
+           qPrintable(atStart));
+  for (int i = 0; i < 10; ++i) form_->FlugTimerTimer(form_->FlugTimer);
+  const QString later = description(form_->SpielfeldImage);
+  QVERIFY2(later.startsWith(QStringLiteral("Ball bei x = 130 px, y = ")), qPrintable(later));
+  // The diagram plots y(t), as the selector says at start.
+  QVERIFY2(description(form_->DiagrammImage).startsWith(QStringLiteral("Tick 10, t = 0,5 s, y(t) = ")),
+           qPrintable(description(form_->DiagrammImage)));
+}
+
+void ReadoutTests::returnOnAPictureSaysItsNumbersNow_data() {
+  QTest::addColumn<bool>("diagram");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("said");  // empty: nothing said
+  QTest::newRow("Return on the field") << false << int(Qt::Key_Return) << int(Qt::NoModifier)
+                                       << QStringLiteral("Ball bei x = 130 px, y = ");
+  QTest::newRow("Enter on the keypad, field")
+      << false << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << QStringLiteral("Ball bei x = 130 px, y = ");
+  QTest::newRow("Return on the diagram") << true << int(Qt::Key_Return) << int(Qt::NoModifier)
+                                         << QStringLiteral("Tick 10, t = 0,5 s, y(t) = ");
+  QTest::newRow("Ctrl+Return says nothing") << false << int(Qt::Key_Return) << int(Qt::ControlModifier) << QString();
+}
+
+void ReadoutTests::returnOnAPictureSaysItsNumbersNow() {
+  QFETCH(bool, diagram);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(QString, said);
+  form_->VorgabeCheckBox->setChecked(true);
+  form_->XposSpinEdit->SetText(QStringLiteral("100"));
+  form_->VxSpinEdit->SetText(QStringLiteral("3"));
+  form_->StartButtonClick(form_->StartButton);
+  for (int i = 0; i < 10; ++i) form_->FlugTimerTimer(form_->FlugTimer);
+  form_->Announcements->Say(QString());
+  QWidget* picture = diagram ? form_->DiagrammImage : form_->SpielfeldImage;
+  picture->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(picture, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  const QString heard = form_->Announcements->Said();
+  QVERIFY2(said.isEmpty() ? heard.isEmpty() : heard.startsWith(said), qPrintable(heard));
+  // A key that asks changes nothing of the run.
+  QCOMPARE(ProgramRun.Recording.TickCount(), 10u);
 }
 
 }  // namespace window_test

@@ -119,6 +119,7 @@ TEST_F(DiagramColumns, NothingForTicksTheRecordingNoLongerHolds) {
 TEST(Readout, DiagramReadingText) {
   EXPECT_EQ(DiagramReadingText({1234, Quantity::Y, 123.456f}), "Tick 1234 · t = 61,7 s\ny(t) = 123,46 px");
   EXPECT_EQ(DiagramReadingText({20, Quantity::Vx, -2.94f}), "Tick 20 · t = 1 s\nvx(t) = -2,94 px/Tick");
+  EXPECT_EQ(SpokenDiagramReadingText({1234, Quantity::Y, 123.456f}), "Tick 1234, t = 61,7 s, y(t) = 123,46 px");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/layout.h"
 #include "run/run_pace.h"
 
 namespace {
@@ -30,55 +29,55 @@ struct PaceCase {
   bool Paused;
   bool Slow;
   const char* Title;
-  const char* Said;  // what the field's description says first
+  const char* Said;  // the state, as the field's description begins
 };
 
 const PaceCase kCases[] = {
     {"AtStartRunsAtNormalSpeed", {}, 0, false, false, "Spielfeld", ""},
-    {"PauseStopsTheTimer", {kPause}, 0, true, false, "Spielfeld – angehalten", "Angehalten. "},
+    {"PauseStopsTheTimer", {kPause}, 0, true, false, "Spielfeld – angehalten", "Angehalten"},
     {"PauseTwiceResumes", {kPause, kPause}, 0, false, false, "Spielfeld", ""},
-    {"StepWhileRunningPausesOneTickOn", {kStep}, 1, true, false, "Spielfeld – angehalten", "Angehalten. "},
-    {"HeldStepKeyWhileRunning", {kStepHeld, kStepHeld}, 2, true, false, "Spielfeld – angehalten", "Angehalten. "},
+    {"StepWhileRunningPausesOneTickOn", {kStep}, 1, true, false, "Spielfeld – angehalten", "Angehalten"},
+    {"HeldStepKeyWhileRunning", {kStepHeld, kStepHeld}, 2, true, false, "Spielfeld – angehalten", "Angehalten"},
     {"StepsWhilePausedTickOnceEach",
      {kPause, kStep, kStep, kStep},
      3,
      true,
      false,
      "Spielfeld – angehalten",
-     "Angehalten. "},
+     "Angehalten"},
     {"HeldStepKeyGoesOnStepping",
      {kPause, kStep, kStepHeld, kStepHeld},
      3,
      true,
      false,
      "Spielfeld – angehalten",
-     "Angehalten. "},
+     "Angehalten"},
     {"HeldPauseKeySwitchesOnce",
      {kPause, kPauseHeld, kPauseHeld},
      0,
      true,
      false,
      "Spielfeld – angehalten",
-     "Angehalten. "},
-    {"StepAfterResuming", {kPause, kStep, kPause, kStep}, 2, true, false, "Spielfeld – angehalten", "Angehalten. "},
-    {"SlowMotion", {kSlow}, 0, false, true, "Spielfeld – Zeitlupe", "Zeitlupe. "},
+     "Angehalten"},
+    {"StepAfterResuming", {kPause, kStep, kPause, kStep}, 2, true, false, "Spielfeld – angehalten", "Angehalten"},
+    {"SlowMotion", {kSlow}, 0, false, true, "Spielfeld – Zeitlupe", "Zeitlupe"},
     {"SlowMotionTwiceIsNormal", {kSlow, kSlow}, 0, false, false, "Spielfeld", ""},
-    {"HeldSlowMotionKeySwitchesOnce", {kSlow, kSlowHeld}, 0, false, true, "Spielfeld – Zeitlupe", "Zeitlupe. "},
+    {"HeldSlowMotionKeySwitchesOnce", {kSlow, kSlowHeld}, 0, false, true, "Spielfeld – Zeitlupe", "Zeitlupe"},
     {"PausedInSlowMotion",
      {kSlow, kPause, kStep},
      1,
      true,
      true,
      "Spielfeld – angehalten, Zeitlupe",
-     "Angehalten, Zeitlupe. "},
-    {"SlowMotionKeptAcrossPauses", {kSlow, kPause, kPause}, 0, false, true, "Spielfeld – Zeitlupe", "Zeitlupe. "},
+     "Angehalten, Zeitlupe"},
+    {"SlowMotionKeptAcrossPauses", {kSlow, kPause, kPause}, 0, false, true, "Spielfeld – Zeitlupe", "Zeitlupe"},
     {"PauseKeptAcrossSlowMotion",
      {kPause, kSlow, kSlow, kStep},
      1,
      true,
      false,
      "Spielfeld – angehalten",
-     "Angehalten. "},
+     "Angehalten"},
 };
 
 class PaceSequence : public testing::TestWithParam<PaceCase> {};
@@ -97,13 +96,7 @@ TEST_P(PaceSequence, LeavesStateTicksAndWords) {
   EXPECT_EQ(pace.Title(), c.Title);
   EXPECT_EQ(pace.PauseEntry(), c.Paused ? "Weiter" : "Anhalten");
 
-  // The description says the state first, then what the field shows.
-  const std::string shows(layout::Accessible("SpielfeldImage").Description);
-  std::string state = c.Paused && c.Slow ? "Angehalten, Zeitlupe. "
-                      : c.Paused         ? "Angehalten. "
-                      : c.Slow           ? "Zeitlupe. "
-                                         : "";
-  EXPECT_EQ(pace.FieldDescription(), state + shows);
+  EXPECT_EQ(pace.State(), c.Said);
 }
 
 INSTANTIATE_TEST_SUITE_P(RunPace, PaceSequence, testing::ValuesIn(kCases),

@@ -36,7 +36,7 @@ function named(role, name) {
 function expected(name) {
   if (accessible(name)) {
     const role = name.endsWith('SpinEdit') ? 'spinbutton' : name.endsWith('Image') ? 'image' : 'group';
-    return { role, name: accessible(name).accessibleName, description: accessible(name).description };
+    return { role, name: accessible(name).accessibleName };
   }
   if (name.endsWith('TrackBar')) return { role: 'slider', name: labelCaption(name) };
   if (name.endsWith('CheckBox')) return { role: 'checkbox', name: caption(name) };
@@ -59,11 +59,17 @@ test('the spin edits tell their number, the sliders their level', () => {
   }
 });
 
-test('the pictures are images with their names and descriptions', () => {
-  for (const name of ['SpielfeldImage', 'DiagrammImage']) {
-    const e = expected(name);
-    assert.equal(named('image', e.name).description?.value, e.description);
-  }
+test('the pictures are images whose descriptions give the numbers of the moment', () => {
+  assert.match(named('image', accessible('SpielfeldImage').accessibleName).description?.value,
+    /^Ball bei x = \d+ px, y = \d+ px, vx = -?\d+,\d\d px\/Tick, vy = -?\d+,\d\d px\/Tick\. Der Ball fliegt/);
+  // No tick yet: no column to read, no zero line said.
+  assert.equal(named('image', accessible('DiagrammImage').accessibleName).description?.value,
+    'Die oben gewählte Größe über der Zeit, von links nach rechts gezeichnet.');
+});
+
+test('the group box is named without its caption\'s blanks, and the focus starts at NeuStart', async () => {
+  named('group', 'Startposition und Geschwindigkeit');
+  assert.equal(await page.activeElement(), 'StartButton');
 });
 
 test('the settings pane and the selector\'s items are named', () => {

@@ -197,9 +197,11 @@ const focusedControl = (page) => page.evaluate(`(() => {
 })()`);
 
 test('Tab goes through the controls in the desktop\'s order, Shift+Tab back', () => withPage(async (page) => {
-  await page.evaluate('document.activeElement.blur()');
-  const forward = [];
-  for (let i = 0; i < layout.tabOrder.length; ++i) {
+  // The page starts with the focus at "NeuStart"; the order starts at the
+  // slider before it.
+  await page.evaluate(`document.getElementById(${JSON.stringify(layout.tabOrder[0])}).focus()`);
+  const forward = [await focusedControl(page)];
+  for (let i = 1; i < layout.tabOrder.length; ++i) {
     await page.press('Tab');
     forward.push(await focusedControl(page));
   }

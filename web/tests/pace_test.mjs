@@ -56,7 +56,7 @@ const shown = (page) => page.evaluate(`(() => ({
   ticks: spielfeld.tickCount(),
   timer: spielfeld.FlugTimer.running ? spielfeld.FlugTimer.interval : 'stopped',
   title: document.title,
-  description: document.getElementById('SpielfeldImageDescription').textContent,
+  said: document.querySelector('[aria-live=polite]').textContent.replace(/\u00a0$/, ''),
   entries: [...document.querySelectorAll('.menu button')].slice(0, 3)
     .map((b) => [b.textContent, b.getAttribute('role'), b.getAttribute('aria-checked')]),
   controls: [...document.querySelectorAll('#SpielfeldForm input')].map((i) => i.type === 'checkbox' || i.type === 'radio' ? i.checked : i.value),
@@ -64,39 +64,40 @@ const shown = (page) => page.evaluate(`(() => ({
 
 const sequences = [
   // name, inputs, ticks they ran, whether a NeuStart began a new run (the
-  // ticks then count from it), paused, slow motion
-  ['Space on the field pauses', ['field: Space'], 0, false, true, false],
-  ['Space again resumes', ['field: Space', 'field: Space'], 0, false, false, false],
-  ['Right while running stops one tick on', ['field: ArrowRight'], 1, false, true, false],
-  ['Right on the diagram while running', ['diagram: ArrowRight', 'diagram: ArrowRight'], 2, false, true, false],
-  ['three steps on the field', ['field: Space', 'field: ArrowRight', 'field: ArrowRight', 'field: ArrowRight'], 3, false, true, false],
-  ['a held Right steps on', ['field: Space', 'field: ArrowRight', 'field: ArrowRight (held)', 'field: ArrowRight (held)'], 3, false, true, false],
-  ['a held Space switches once', ['field: Space', 'field: Space (held)', 'field: Space (held)'], 0, false, true, false],
-  ['on the diagram as on the field', ['diagram: Space', 'diagram: ArrowRight', 'field: ArrowRight'], 2, false, true, false],
-  ['Ctrl+Right on the field is no step', ['field: Space', 'field: Ctrl+ArrowRight'], 0, false, true, false],
-  ['Alt+K and Alt+L from a spin edit', ['XposSpinEdit: Alt+K', 'XposSpinEdit: Alt+L', 'VySpinEdit: Alt+L'], 2, false, true, false],
-  ['Option+K and Option+L on a Mac, from a spin edit', ['XposSpinEdit: Option+K', 'XposSpinEdit: Option+L'], 1, false, true, false],
-  ['Option+J on a Mac', ['VySpinEdit: Option+J'], 0, false, false, true],
+  // ticks then count from it), paused, slow motion, the last news for
+  // screen readers
+  ['Space on the field pauses', ['field: Space'], 0, false, true, false, 'angehalten'],
+  ['Space again resumes', ['field: Space', 'field: Space'], 0, false, false, false, 'weiter'],
+  ['Right while running stops one tick on', ['field: ArrowRight'], 1, false, true, false, 'Einzelschritt'],
+  ['Right on the diagram while running', ['diagram: ArrowRight', 'diagram: ArrowRight'], 2, false, true, false, 'Einzelschritt'],
+  ['three steps on the field', ['field: Space', 'field: ArrowRight', 'field: ArrowRight', 'field: ArrowRight'], 3, false, true, false, 'Einzelschritt'],
+  ['a held Right steps on', ['field: Space', 'field: ArrowRight', 'field: ArrowRight (held)', 'field: ArrowRight (held)'], 3, false, true, false, 'Einzelschritt'],
+  ['a held Space switches once', ['field: Space', 'field: Space (held)', 'field: Space (held)'], 0, false, true, false, 'angehalten'],
+  ['on the diagram as on the field', ['diagram: Space', 'diagram: ArrowRight', 'field: ArrowRight'], 2, false, true, false, 'Einzelschritt'],
+  ['Ctrl+Right on the field is no step', ['field: Space', 'field: Ctrl+ArrowRight'], 0, false, true, false, 'angehalten'],
+  ['Alt+K and Alt+L from a spin edit', ['XposSpinEdit: Alt+K', 'XposSpinEdit: Alt+L', 'VySpinEdit: Alt+L'], 2, false, true, false, 'Einzelschritt'],
+  ['Option+K and Option+L on a Mac, from a spin edit', ['XposSpinEdit: Option+K', 'XposSpinEdit: Option+L'], 1, false, true, false, 'Einzelschritt'],
+  ['Option+J on a Mac', ['VySpinEdit: Option+J'], 0, false, false, true, 'Zeitlupe'],
   ['Alt+L from every other kind of control', ['GravitationTrackBar: Alt+K', 'GravitationTrackBar: Alt+L', 'StartButton: Alt+L',
-    'ReibungsrechteckCheckBox: Alt+L', 'selector: Alt+L', 'field: Alt+L'], 5, false, true, false],
-  ['Alt+L while running stops one tick on', ['XposSpinEdit: Alt+L'], 1, false, true, false],
+    'ReibungsrechteckCheckBox: Alt+L', 'selector: Alt+L', 'field: Alt+L'], 5, false, true, false, 'Einzelschritt'],
+  ['Alt+L while running stops one tick on', ['XposSpinEdit: Alt+L'], 1, false, true, false, 'Einzelschritt'],
   ['a held Alt+L steps on, a held Alt+K switches once', ['XposSpinEdit: Alt+L', 'XposSpinEdit: Alt+L (held)',
-    'XposSpinEdit: Alt+K', 'XposSpinEdit: Alt+K (held)'], 2, false, false, false],
-  ['Alt+J slow motion, from the selector', ['selector: Alt+J'], 0, false, false, true],
-  ['Alt+J twice: normal speed', ['ReibungTrackBar: Alt+J', 'field: Alt+J'], 0, false, false, false],
-  ['Space on a focused NeuStart is NeuStart', ['field: Space', 'field: ArrowRight', 'StartButton: Space'], 0, true, true, false],
-  ['the new run waits for its first step', ['field: Space', 'StartButton: Space', 'field: ArrowRight'], 1, true, true, false],
-  ['Right in a spin edit is no step', ['field: Space', 'XposSpinEdit: ArrowRight'], 0, false, true, false],
+    'XposSpinEdit: Alt+K', 'XposSpinEdit: Alt+K (held)'], 2, false, false, false, 'weiter'],
+  ['Alt+J slow motion, from the selector', ['selector: Alt+J'], 0, false, false, true, 'Zeitlupe'],
+  ['Alt+J twice: normal speed', ['ReibungTrackBar: Alt+J', 'field: Alt+J'], 0, false, false, false, 'normale Geschwindigkeit'],
+  ['Space on a focused NeuStart is NeuStart', ['field: Space', 'field: ArrowRight', 'StartButton: Space'], 0, true, true, false, 'neuer Lauf'],
+  ['the new run waits for its first step', ['field: Space', 'StartButton: Space', 'field: ArrowRight'], 1, true, true, false, 'Einzelschritt'],
+  ['Right in a spin edit is no step', ['field: Space', 'XposSpinEdit: ArrowRight'], 0, false, true, false, 'angehalten'],
   ['menu: pause, step, slow motion', ['menu field: Anhalten', 'menu field: Einzelschritt', 'menu diagram: Einzelschritt',
-    'menu diagram: Zeitlupe'], 2, false, true, true],
-  ['menu: slowed, stepped, resumed', ['menu field: Zeitlupe', 'field: Space', 'field: ArrowRight', 'menu diagram: Weiter'], 1, false, false, true],
-  ['menu: Einzelschritt while running stops one tick on', ['menu field: Einzelschritt'], 1, false, true, false],
+    'menu diagram: Zeitlupe'], 2, false, true, true, 'Zeitlupe'],
+  ['menu: slowed, stepped, resumed', ['menu field: Zeitlupe', 'field: Space', 'field: ArrowRight', 'menu diagram: Weiter'], 1, false, false, true, 'weiter'],
+  ['menu: Einzelschritt while running stops one tick on', ['menu field: Einzelschritt'], 1, false, true, false, 'Einzelschritt'],
   ['keys and menu mixed, slow motion kept across pauses', ['selector: Alt+J', 'field: Space', 'menu diagram: Einzelschritt',
-    'XposSpinEdit: Alt+L', 'field: Space', 'field: Space', 'diagram: ArrowRight'], 3, false, true, true],
+    'XposSpinEdit: Alt+L', 'field: Space', 'field: Space', 'diagram: ArrowRight'], 3, false, true, true, 'Einzelschritt'],
 ];
 
 // The clock stands still: only the steps tick.
-for (const [name, inputs, ticks, newRun, paused, slow] of sequences) {
+for (const [name, inputs, ticks, newRun, paused, slow, said] of sequences) {
   test(`pace: ${name}`, () => withPage(async (page) => {
     const before = await shown(page);
     for (const line of inputs) await input(page, line);
@@ -104,8 +105,7 @@ for (const [name, inputs, ticks, newRun, paused, slow] of sequences) {
     assert.equal(after.ticks, (newRun ? 0 : before.ticks) + ticks, 'ticks');
     assert.equal(after.timer, paused ? 'stopped' : slow ? 200 : 50, 'the timer');
     assert.equal(after.title, titleFor(paused, slow));
-    assert.equal(after.description.startsWith('Angehalten'), paused, after.description);
-    assert.equal(after.description.includes('Zeitlupe'), slow, after.description);
+    assert.equal(after.said, said, 'the news');
     assert.deepEqual(after.entries, [[paused ? 'Weiter' : 'Anhalten', 'menuitem', null],
       [layout.menu.singleStep, 'menuitem', null], [layout.menu.slowMotion, 'menuitemcheckbox', String(slow)]]);
     // The keys went to the pace, not to the controls.
@@ -135,22 +135,30 @@ test('no tick runs while paused, at either speed; resumed, the ticks come at the
   }
 }));
 
-test('screen readers hear the change: the document\'s name, the live region and the field\'s description', () => withPage(async (page) => {
-  await page.send('Accessibility.enable');
-  const tree = async () => (await page.send('Accessibility.getFullAXTree')).nodes.filter((n) => !n.ignored);
-  const live = () => page.evaluate('document.querySelector("[aria-live=polite]").textContent');
-  assert.equal(await live(), '', 'nothing said at the start');
-  await press(page, 'j', 'k');
-  const nodes = await tree();
-  assert.equal(nodes.find((n) => n.role?.value === 'RootWebArea').name.value, titleFor(true, true));
-  const field = nodes.find((n) => n.role?.value === 'image' && n.name?.value === 'Spielfeld');
-  const description = layout.accessible.find((a) => a.name === 'SpielfeldImage').description;
-  assert.equal(field.description.value, `Angehalten, Zeitlupe. ${description}`);
-  assert.equal(await live(), titleFor(true, true));
-  await press(page, 'k', 'j');
-  assert.equal(await live(), titleFor(false, false));
-  assert.equal((await tree()).find((n) => n.role?.value === 'image' && n.name?.value === 'Spielfeld').description.value, description);
-}));
+test('screen readers hear the change: the document\'s name, the news in the live region, the field\'s description',
+  () => withPage(async (page) => {
+    await page.send('Accessibility.enable');
+    const tree = async () => (await page.send('Accessibility.getFullAXTree')).nodes.filter((n) => !n.ignored);
+    const field = async () => (await tree()).find((n) => n.role?.value === 'image' && n.name?.value === 'Spielfeld');
+    const live = () => page.evaluate('document.querySelector("[aria-live=polite]").textContent');
+    assert.equal(await live(), '', 'nothing said at the start');
+    await press(page, 'j', 'k');
+    assert.equal((await tree()).find((n) => n.role?.value === 'RootWebArea').name.value, titleFor(true, true));
+    assert.equal(await live(), 'angehalten');
+    // The description is made anew when the field takes the focus.
+    await page.click('#SpielfeldImage');
+    assert.match((await field()).description.value, /^Angehalten, Zeitlupe\. Ball bei x = \d+ px, y = \d+ px, vx = /);
+    // Return on it says where the ball is now; said again, it is news again.
+    await page.press('Enter');
+    const where = await live();
+    assert.match(where, /^Ball bei x = \d+ px, y = \d+ px, vx = -?\d+,\d\d px\/Tick, vy = -?\d+,\d\d px\/Tick$/);
+    await page.press('Enter');
+    assert.equal(await live(), `${where}\u00a0`);
+    await press(page, 'k');
+    assert.equal(await live(), 'weiter');
+    await page.click('#StartButton');
+    assert.equal(await live(), 'neuer Lauf');
+  }));
 
 const companionRuns = [
   // Single steps alone, past a sweep of the diagram: every tick is one the user asked for.

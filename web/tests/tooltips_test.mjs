@@ -150,5 +150,10 @@ test('each slider tells its level and what it does, as tooltip and description, 
         assert.equal((await restAt(page, x, y)).text, texts[i], `${slider}'s tooltip`);
         assert.equal(sliders[i].description?.value, texts[i], `${slider}'s description`);
       }
+      // Each move is news as well.
+      if (friction !== 0) {
+        const news = await page.evaluate('document.querySelector("[aria-live=polite]").textContent');
+        assert.equal(news, texts[1], 'the news of the last move');
+      }
     }
   }));

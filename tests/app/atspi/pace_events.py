@@ -1,6 +1,6 @@
 """Pause and slow motion as a screen reader hears of them: each change of
-state renames the window and changes the field's description, and both
-changes arrive as AT-SPI events, which Orca speaks. The keys go to the
+state renames the window and shows a notification with the news, and both
+arrive as AT-SPI events; Orca speaks the notification. The keys go to the
 window through the X server (xdotool), as a keyboard's would.
 """
 import subprocess
@@ -10,14 +10,15 @@ import pyatspi
 from gi.repository import GLib
 
 NAME = "object:property-change:accessible-name"
-DESCRIPTION = "object:property-change:accessible-description"
+SHOWING = "object:state-changed:showing"
 
-# The key, then the window's name and the start of the field's description.
+# The key, then the window's name, the announcement and the start of the
+# field's description, which is read when asked for.
 STEPS = [
-    ("alt+k", "Spielfeld – angehalten", "Angehalten. "),
-    ("alt+j", "Spielfeld – angehalten, Zeitlupe", "Angehalten, Zeitlupe. "),
-    ("alt+k", "Spielfeld – Zeitlupe", "Zeitlupe. "),
-    ("alt+j", "Spielfeld", "Der Ball"),
+    ("alt+k", "Spielfeld – angehalten", "angehalten", "Angehalten. Ball bei "),
+    ("alt+j", "Spielfeld – angehalten, Zeitlupe", "Zeitlupe", "Angehalten, Zeitlupe. Ball bei "),
+    ("alt+k", "Spielfeld – Zeitlupe", "weiter", "Zeitlupe. Ball bei "),
+    ("alt+j", "Spielfeld", "normale Geschwindigkeit", "Ball bei "),
 ]
 
 
@@ -27,9 +28,12 @@ def check(window, field, fail):
 
     def listener(event):
         source = event.source
-        heard.append((event.type, source.getRole(), source.name if event.type == NAME else source.description))
+        if event.type == NAME:
+            heard.append((NAME, source.getRole(), source.name))
+        elif event.detail1:
+            heard.append((SHOWING, source.getRole(), source.name))
 
-    for kind in (NAME, DESCRIPTION):
+    for kind in (NAME, SHOWING):
         pyatspi.Registry.registerEventListener(listener, kind)
     try:
         # A round trip to the program: it has heard of the listeners once it
@@ -41,24 +45,23 @@ def check(window, field, fail):
             fail("xdotool finds no window named Spielfeld")
             return
         subprocess.run(["xdotool", "windowfocus", "--sync", xid[0]], timeout=10)
-        for key, name, said in STEPS:
+        for key, name, said, described in STEPS:
             heard.clear()
             subprocess.run(["xdotool", "key", key], timeout=10)
-            wanted = [(NAME, pyatspi.ROLE_FRAME, name)]
             deadline = time.monotonic() + 5
             while time.monotonic() < deadline:
                 GLib.MainContext.default().iteration(False)
-                renamed = [h for h in heard if h[:2] == (NAME, pyatspi.ROLE_FRAME)]
-                described = [h for h in heard if h[:2] == (DESCRIPTION, pyatspi.ROLE_IMAGE)]
-                if renamed and described:
+                renamed = [h[2] for h in heard if h[:2] == (NAME, pyatspi.ROLE_FRAME)]
+                shown = [h[2] for h in heard if h[:2] == (SHOWING, pyatspi.ROLE_NOTIFICATION)]
+                if renamed and shown:
                     break
                 time.sleep(0.02)
-            if [h[2] for h in renamed] != [name]:
-                fail("after %s: window renamed %r, expected %r" % (key, [h[2] for h in renamed], name))
-            if len(described) != 1 or not described[0][2].startswith(said):
-                fail("after %s: field described %r, expected %r..." % (key, [h[2] for h in described], said))
-            if window.name != name or not field.description.startswith(said):
+            if renamed != [name]:
+                fail("after %s: window renamed %r, expected %r" % (key, renamed, name))
+            if shown != [said]:
+                fail("after %s: announced %r, expected %r" % (key, shown, said))
+            if window.name != name or not field.description.startswith(described):
                 fail("after %s: read %r / %r" % (key, window.name, field.description))
     finally:
-        for kind in (NAME, DESCRIPTION):
+        for kind in (NAME, SHOWING):
             pyatspi.Registry.deregisterEventListener(listener, kind)

@@ -2,8 +2,8 @@
 """Reads the running program's window through AT-SPI, as Orca does, and
 checks every object's role and name, the numbers' values, the sliders'
 labels and the pictures' descriptions. Sets two values as a screen reader
-user may, and reads them back; pauses and slows the run and hears of it
-(pace_events.py). Exit code 0 when all is as expected.
+user may, and reads them back; pauses and slows the run and hears the
+announcements (pace_events.py). Exit code 0 when all is as expected.
 
     read_tree.py SECONDS   (how long to wait for the window to appear)
 """
@@ -22,7 +22,7 @@ EXPECTED = [
     (pyatspi.ROLE_PUSH_BUTTON, "NeuStart", None, False),
     (pyatspi.ROLE_CHECK_BOX, "Reibungsrechteck", None, False),
     (pyatspi.ROLE_CHECK_BOX, "Startwerte vorgeben", None, False),
-    (pyatspi.ROLE_PANEL, "Startposition    Geschwindigkeit", None, False),
+    (pyatspi.ROLE_PANEL, "Startposition und Geschwindigkeit", None, False),
     (pyatspi.ROLE_SPIN_BUTTON, "Startposition X", 21, False),
     (pyatspi.ROLE_SPIN_BUTTON, "Startposition Y", 21, False),
     (pyatspi.ROLE_SPIN_BUTTON, "Geschwindigkeit X", 0, False),
@@ -43,6 +43,7 @@ EXPECTED = [
     (pyatspi.ROLE_RADIO_BUTTON, "v(t)", None, False),
     (pyatspi.ROLE_IMAGE, "Spielfeld", None, True),
     (pyatspi.ROLE_IMAGE, "Diagramm", None, True),
+    (pyatspi.ROLE_STATUS_BAR, "Meldungen", None, False),
 ]
 # Roles that tell a screen reader nothing about what an object is.
 MEANINGLESS = {pyatspi.ROLE_INVALID, pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_FILLER}
