@@ -13,14 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/screen/device_pixels.h"
-#include "app/widgets/spin_edit_rules.h"
+#include "canvas/device_pixels.h"
 #include "common/layout.h"
 #include "diagram/quantity.h"
 #include "output/csv.h"
 #include "output/readout.h"
 #include "run/run_pace.h"
 #include "run/run_state.h"
+#include "session/spin_edit_rules.h"
 #include "simulation/random.h"
 #include "web/layout_json.h"
 

@@ -1,4 +1,4 @@
-#include "app/screen/device_pixels.h"
+#include "canvas/device_pixels.h"
 
 #include <cmath>
 #include <cstring>

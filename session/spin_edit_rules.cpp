@@ -1,10 +1,10 @@
-#include "app/widgets/spin_edit_rules.h"
+#include "session/spin_edit_rules.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "app/widgets/whole_number.h"
+#include "session/whole_number.h"
 
 namespace {
 
