@@ -13,8 +13,15 @@ QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), stat
 
 }  // namespace
 
-PaceControls::PaceControls(QWidget& window, QTimer& timer, QWidget& field, std::function<void()> tick)
-    : QObject(&window), window_(window), timer_(timer), field_(field), tick_(std::move(tick)) {
+PaceControls::PaceControls(QWidget& window, QTimer& timer, QWidget& field, Session& session,
+                           std::function<void()> reportControls, std::function<void()> repaint)
+    : QObject(&window),
+      window_(window),
+      timer_(timer),
+      field_(field),
+      session_(session),
+      reportControls_(std::move(reportControls)),
+      repaint_(std::move(repaint)) {
   // J, K and L side by side: slower, pause, step.
   PauseAction = MakeAction(PaceCommand::PauseOrResume, QKeySequence(Qt::ALT | Qt::Key_K));
   StepAction = MakeAction(PaceCommand::SingleStep, QKeySequence(Qt::ALT | Qt::Key_L));
@@ -44,7 +51,8 @@ void PaceControls::AddTo(QMenu& menu, QWidget& picture) {
 }
 
 void PaceControls::Apply(PaceCommand command, bool repeatedByHeldKey) {
-  if (pace_.Apply(command, repeatedByHeldKey)) tick_();
+  reportControls_();
+  if (session_.ApplyPace(command, repeatedByHeldKey)) repaint_();
   Show();
 }
 
@@ -66,9 +74,10 @@ bool PaceControls::eventFilter(QObject* /*watched*/, QEvent* event) {
 void PaceControls::Show() {
   // Changing the interval restarts a running timer: the next tick comes one
   // whole new interval later.
-  if (timer_.interval() != pace_.TickMilliseconds()) timer_.setInterval(pace_.TickMilliseconds());
-  if (timer_.isActive() != pace_.TimerRuns()) {
-    if (pace_.TimerRuns()) {
+  const RunPace& pace = session_.Pace;
+  if (timer_.interval() != pace.TickMilliseconds()) timer_.setInterval(pace.TickMilliseconds());
+  if (timer_.isActive() != pace.TimerRuns()) {
+    if (pace.TimerRuns()) {
       timer_.start();
     } else {
       timer_.stop();
@@ -76,13 +85,13 @@ void PaceControls::Show() {
   }
   // Screen readers announce a change of either: the description raises
   // its event itself, a window's title does not.
-  const QString title = QString::fromStdString(pace_.Title());
+  const QString title = QString::fromStdString(pace.Title());
   if (title != window_.windowTitle()) {
     window_.setWindowTitle(title);
     QAccessibleEvent renamed(&window_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
   }
-  field_.setAccessibleDescription(QString::fromStdString(pace_.FieldDescription()));
-  PauseAction->setText(Text(pace_.PauseEntry()));
-  SlowMotionAction->setChecked(pace_.SlowMotion());
+  field_.setAccessibleDescription(QString::fromStdString(pace.FieldDescription()));
+  PauseAction->setText(Text(pace.PauseEntry()));
+  SlowMotionAction->setChecked(pace.SlowMotion());
 }

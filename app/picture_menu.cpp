@@ -4,7 +4,6 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMessageBox>
 
 #include "app/help_window.h"
@@ -43,8 +42,13 @@ bool IsMenuKey(const QKeyEvent& key) {
 
 }  // namespace
 
-PictureMenu::PictureMenu(PictureView* view, const RunRecording& recording, const QString& pictureFileName)
-    : QObject(view), view_(view), recording_(recording), pictureFileName_(pictureFileName), menu_(new QMenu(view)) {
+PictureMenu::PictureMenu(PictureView* view, Session& session, SessionPicture picture, const QString& pictureFileName)
+    : QObject(view),
+      view_(view),
+      session_(session),
+      picture_(picture),
+      pictureFileName_(pictureFileName),
+      menu_(new QMenu(view)) {
   // A popup is a window of its own and would not take the window's font.
   menu_->setFont(WindowFont());
   CopyAction = menu_->addAction(Text(layout::kCopyPicture), this, &PictureMenu::Copy);
@@ -72,21 +76,13 @@ PictureMenu::PictureMenu(PictureView* view, const RunRecording& recording, const
 
 void PictureMenu::Open(const QPoint& at) {
   // A picture without a bitmap yet shows only the window's background.
-  const ::Bitmap* bitmap = view_->Picture().Bitmap();
-  shown_.reset();
-  if (bitmap != nullptr) shown_ = *bitmap;
-  CopyAction->setEnabled(shown_.has_value());
-  SavePictureAction->setEnabled(shown_.has_value());
+  view_->Picture();
+  session_.OpenMenu(picture_);
+  CopyAction->setEnabled(Shown() != nullptr);
+  SavePictureAction->setEnabled(Shown() != nullptr);
   // The entries run, dialog and all, before exec returns.
   menu_->exec(view_->mapToGlobal(at));
-  shown_.reset();
-}
-
-const Bitmap* PictureMenu::Shown() const { return shown_ ? &*shown_ : view_->Picture().Bitmap(); }
-
-CsvForm PictureMenu::DefaultCsvForm() {
-  const QString mark = QLocale::system().decimalPoint();
-  return CsvFormForDecimalMark(mark.isEmpty() ? U'.' : static_cast<char32_t>(mark.at(0).unicode()));
+  session_.CloseMenu();
 }
 
 bool PictureMenu::eventFilter(QObject* watched, QEvent* event) {
@@ -119,10 +115,10 @@ void PictureMenu::SavePicture() {
 
 void PictureMenu::SaveMeasurements() {
   const Choice choice = ChoosePath(QStringLiteral("Messwerte speichern"), Text(layout::kMeasurementsFile), CsvFilters(),
-                                   IndexOf(DefaultCsvForm()), QStringLiteral("csv"));
+                                   IndexOf(session_.OfferedCsvForm), QStringLiteral("csv"));
   if (choice.Path.isEmpty()) return;
   const int filter = choice.Filter >= 0 && choice.Filter < static_cast<int>(std::size(kCsvForms)) ? choice.Filter : 0;
-  Report(SaveCsv(recording_, choice.Path, kCsvForms[filter].Form));
+  Report(SaveCsv(session_.Run.Recording, choice.Path, kCsvForms[filter].Form));
 }
 
 void PictureMenu::Report(const QString& error) {

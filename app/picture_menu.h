@@ -7,12 +7,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <optional>
 
 #include "app/widgets/picture_view.h"
 #include "canvas/bitmap.h"
 #include "output/csv.h"
-#include "run/recording.h"
+#include "session/session.h"
 
 // The context menu of a picture: "Bild kopieren", "Bild speichern…",
 // "Messwerte speichern…" and "Hilfe". It opens on a right click, on the Menu
@@ -24,7 +23,7 @@ class PictureMenu : public QObject {
   Q_OBJECT
 
  public:
-  PictureMenu(PictureView* view, const RunRecording& recording, const QString& pictureFileName);
+  PictureMenu(PictureView* view, Session& session, SessionPicture picture, const QString& pictureFileName);
 
   QMenu* Menu() const { return menu_; }
   QAction* CopyAction = nullptr;
@@ -49,10 +48,6 @@ class PictureMenu : public QObject {
   // Opens the menu at a point of the picture and returns once it is closed.
   void Open(const QPoint& at);
 
-  // The form "Messwerte speichern…" offers first: the one that a spreadsheet
-  // reads as numbers with the system's decimal mark.
-  static CsvForm DefaultCsvForm();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -63,12 +58,11 @@ class PictureMenu : public QObject {
   void Report(const QString& error);
   // The picture when the menu opened; when an entry is triggered otherwise,
   // the picture now.
-  const Bitmap* Shown() const;
+  const Bitmap* Shown() const { return session_.MenuPicture(picture_); }
 
   PictureView* view_;
-  const RunRecording& recording_;
+  Session& session_;
+  SessionPicture picture_;
   QString pictureFileName_;
   QMenu* menu_;
-  // The picture when the menu opened.
-  std::optional<Bitmap> shown_;
 };

@@ -8,6 +8,7 @@
 #include "common/printable_text.h"
 #include "output/csv.h"
 #include "run/recording.h"
+#include "session/seed.h"
 
 namespace {
 
@@ -193,9 +194,8 @@ class Parser {
                                     static_cast<std::uint32_t>(v[2]), static_cast<std::uint32_t>(v[3])};
       }
     } else if (name == "--seed") {
-      std::uint64_t seed = 0;
-      Whole<std::uint64_t>(name, value, 0, UINT64_MAX, seed);
-      o_.Seed = seed;
+      o_.Seed = ParseSeed(value);
+      if (!o_.Seed) Fail(std::string(name) + ": " + SeedRefusal(value));
     } else if (name == "--gravitation") {
       Whole<std::uint8_t>(name, value, 0, 10, o_.Step.GravityLevel);
     } else if (name == "--reibung") {

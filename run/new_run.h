@@ -33,6 +33,9 @@ struct NewRunSettings {
   // "Reibungsrechteck" ticked: a random zone is drawn; otherwise the zone is
   // the whole field.
   bool ZoneSwitch = false;
+  // A zone a front end gives itself (the companion's --zone): the run's
+  // zone, in place of a drawn one, and nothing is drawn for it.
+  std::optional<FrictionZone> GivenZone{};
   // The window's outer width, stored as the diagram's restart request.
   int WindowWidth = dimensions::kClientWidth;
 };
@@ -47,7 +50,7 @@ struct RunSetup {
 
 // The new run's draws from the generator, in their order: the four start
 // values (X, Y, Vx, Vy) unless they are given, then the zone (the horizontal
-// pair, then the vertical one) when the switch asks for one. Only this
-// function knows the order, so whoever replaces a part of the result (the
-// companion's given zone) leaves the rest as the window would draw it.
+// pair, then the vertical one) when the switch asks for one and none is
+// given. Only this function knows the order, so a run with a given zone
+// starts from the values the window would draw.
 RunSetup DrawNewRun(const NewRunSettings& settings, RandomSource& random, int fieldWidth, int fieldHeight);

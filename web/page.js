@@ -185,6 +185,7 @@
     box.type = 'checkbox';
     label.append(box, control.caption);
     focusTargets[control.name] = box;
+    box.addEventListener('change', () => core.ccall('sf_report_switch', 'number', ['string', 'number'], [control.name, box.checked ? 1 : 0]));
     return label;
   }
 
@@ -220,6 +221,7 @@
     for (let level = range.min; level <= range.max; ++level) ticks.append(new Option('', level));
     form.append(ticks);
     slider.setAttribute('list', ticks.id);
+    slider.addEventListener('input', () => core.ccall('sf_report_level', 'number', ['string', 'number'], [control.name, Number(slider.value)]));
     focusTargets[control.name] = slider;
     return slider;
   }
@@ -253,6 +255,8 @@
       input,
       Value: () => spinRules.value(input.value, range.min),
       show() {
+        putText(input.value);
+        core.ccall('sf_report_text', 'number', ['string'], [control.name]);
         up.disabled = !spinRules.canStep(input.value, 1, range.min, range.max);
         down.disabled = !spinRules.canStep(input.value, -1, range.min, range.max);
         input.setAttribute('aria-valuenow', edit.Value());
@@ -354,11 +358,8 @@
 
   const GravitationTrackBar = controls.GravitationTrackBar;
   const ReibungTrackBar = controls.ReibungTrackBar;
-  const ReibungsrechteckCheckBox = focusTargets.ReibungsrechteckCheckBox;
-  const VorgabeCheckBox = focusTargets.VorgabeCheckBox;
   const StartButton = controls.StartButton;
   const DiagrammRadioGroup = controls.DiagrammRadioGroup;
-  const spinEdits = ['XposSpinEdit', 'YposSpinEdit', 'VxSpinEdit', 'VySpinEdit'].map((n) => controls[n]);
 
   // Each slider's level and what it does in a tick, as its tooltip and its
   // description.
@@ -380,7 +381,7 @@
     if (picture === FIELD) {
       return core.UTF8ToString(core._sf_field_point_text(column, core._sf_picture_row(picture, scale, y - box.top)));
     }
-    return core.UTF8ToString(core._sf_diagram_column_text(column, DiagrammRadioGroup.ItemIndex()));
+    return core.UTF8ToString(core._sf_diagram_column_text(column));
   }
 
   // ---- the pictures: device pixels by the desktop's rule, nearest neighbour ----
@@ -418,29 +419,24 @@
 
   // ---- the handlers ----
 
-  function ReadNewRunSettings() {
-    const v = spinEdits.map((edit) => edit.Value());
-    return [VorgabeCheckBox.checked ? 1 : 0, v[0], v[1], v[2], v[3], ReibungsrechteckCheckBox.checked ? 1 : 0, L.width];
-  }
-
+  // The controls are reported as they change; the handlers are the core's.
   function FormCreate() {
-    core._sf_form_create(...ReadNewRunSettings());
+    core._sf_form_create();
     RepaintPictures(true);
   }
 
   function StartButtonClick() {
-    core._sf_neustart(...ReadNewRunSettings());
+    core._sf_start_button_click();
     RepaintPictures(false);
   }
 
   function FlugTimerTimer() {
-    core._sf_tick(Number(GravitationTrackBar.value), Number(ReibungTrackBar.value),
-      ReibungsrechteckCheckBox.checked ? 1 : 0, DiagrammRadioGroup.ItemIndex());
+    core._sf_flug_timer_timer();
     RepaintPictures(false);
   }
 
   function DiagrammRadioGroupClick() {
-    core._sf_diagram_restart(L.width);
+    core._sf_diagramm_radio_group_click(DiagrammRadioGroup.ItemIndex());
   }
 
   // Taking the focus on a click makes a spin edit being typed in give up the
@@ -449,23 +445,19 @@
   StartButton.addEventListener('click', StartButtonClick);
   for (const radio of DiagrammRadioGroup.radios) radio.addEventListener('change', DiagrammRadioGroupClick);
 
-  // The one place that starts and stops the ticks. Another interval starts
-  // it anew: the next tick comes one whole new interval later.
+  // The timer at the interval the core gives, 0 for stopped. Another
+  // interval starts it anew: the next tick comes one whole interval later.
   const FlugTimer = {
     id: null,
-    interval: L.tickMilliseconds,
+    interval: 0,
     get running() {
       return this.id !== null;
     },
-    start(interval = this.interval) {
-      if (this.id !== null && interval === this.interval) return;
-      this.stop();
-      this.interval = interval;
-      this.id = setInterval(FlugTimerTimer, interval);
-    },
-    stop() {
+    set(interval) {
+      if (interval === this.interval) return;
       if (this.id !== null) clearInterval(this.id);
-      this.id = null;
+      this.interval = interval;
+      this.id = interval > 0 ? setInterval(FlugTimerTimer, interval) : null;
     },
   };
 
@@ -479,15 +471,14 @@
   const fieldDescription = document.getElementById('SpielfeldImageDescription');
 
   function Apply(command, repeated = false) {
-    if (core._sf_pace_apply(command, repeated ? 1 : 0)) FlugTimerTimer();
+    if (core._sf_pace_apply(command, repeated ? 1 : 0)) RepaintPictures(false);
     ShowPace();
   }
 
   // The timer, the title, the field's description and the menu's entries
   // in line with the pace.
   function ShowPace() {
-    if (core._sf_pace_timer_runs()) FlugTimer.start(core._sf_pace_tick_milliseconds());
-    else FlugTimer.stop();
+    FlugTimer.set(core._sf_timer_interval());
     const title = core.UTF8ToString(core._sf_pace_title());
     if (title !== document.title) {
       document.title = title;
@@ -529,11 +520,12 @@
 
   // The form of the CSV follows the browser's language, as the window's
   // follows the system's: a decimal comma gives semicolons and commas.
+  const decimalMark = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
+  core._sf_offer_csv_form(decimalMark.codePointAt(0));
   function csvBlob() {
     const pieces = [];
-    const decimalMark = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
     core.takeCsvPiece = (piece) => pieces.push(piece);
-    core._sf_csv(decimalMark.codePointAt(0));
+    core._sf_csv();
     core.takeCsvPiece = null;
     return new Blob(pieces, { type: 'text/csv' });
   }
@@ -541,8 +533,18 @@
   const menu = (() => {
     const element = popup('menu', 'menu');
     let picture = FIELD;
-    let snapshot = null; // the picture's pixels when the menu opened
     let returnFocus = null;
+
+    // The picture the core kept when the menu opened, as a canvas.
+    function shown() {
+      const count = core._sf_menu_picture(picture);
+      const canvas = document.createElement('canvas');
+      canvas.width = core._sf_area_width();
+      canvas.height = core._sf_area_height();
+      const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._sf_area_pixels(), count * 4);
+      if (count > 0) canvas.getContext('2d').putImageData(new ImageData(pixels, canvas.width, canvas.height), 0, 0);
+      return canvas;
+    }
 
     function item(text, action, role = 'menuitem') {
       const button = document.createElement('button');
@@ -551,7 +553,7 @@
       button.tabIndex = -1;
       button.textContent = text;
       button.addEventListener('click', () => {
-        const shot = snapshot;
+        const shot = shown();
         close();
         action(shot);
       });
@@ -594,19 +596,12 @@
     function close() {
       if (element.hidden) return;
       element.hidden = true;
-      snapshot = null;
+      core._sf_menu_close();
       if (returnFocus) returnFocus.focus();
     }
     function open(which, x, y) {
       picture = which;
-      const count = core._sf_snapshot(which);
-      const width = core._sf_area_width();
-      const height = core._sf_area_height();
-      snapshot = document.createElement('canvas');
-      snapshot.width = width;
-      snapshot.height = height;
-      const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._sf_area_pixels(), count * 4);
-      snapshot.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+      core._sf_menu_open(which);
       returnFocus = views[which].canvas;
       element.hidden = false;
       element.style.left = Math.min(x, window.innerWidth - element.offsetWidth) + 'px';
@@ -638,13 +633,13 @@
   // ---- start: the seed, the first run, the first frame, the ticks ----
 
   const seedText = new URLSearchParams(location.search).get('seed');
-  const seeded = core.ccall('sf_seed', 'number', ['string'], [seedText ?? '']) === 1;
+  const refusal = core.UTF8ToString(core.ccall('sf_seed', 'number', ['string'], [seedText]));
   const about = document.getElementById('about');
-  about.append(seeded
+  about.append(seedText !== null && !refusal
     ? `Startwerte aus dem Seed ${seedText}, wie bei spielfeld-daten --zufall --seed ${seedText}. `
     : 'Eine Adresse mit ?seed=N beginnt mit den Startwerten von spielfeld-daten --zufall --seed N. ',
   status);
-  if (seedText !== null && !seeded) tell(`„${seedText}“ ist kein Seed (eine ganze Zahl von 0 bis 18446744073709551615).`);
+  tell(refusal);
 
   FormCreate();
   performance.mark('spielfeld-first-frame');

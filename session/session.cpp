@@ -1,0 +1,120 @@
+#include "session/session.h"
+
+#include <iterator>
+
+#include "common/layout.h"
+#include "diagram/time_diagram.h"
+#include "session/seed.h"
+#include "session/spin_edit_rules.h"
+
+namespace {
+
+std::u16string Decimal(int value) {
+  const std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+std::uint8_t Level(std::string_view slider) { return static_cast<std::uint8_t>(layout::Numbers(slider).Initial); }
+
+}  // namespace
+
+SessionSettings::SessionSettings()
+    : GravityLevel(Level("GravitationTrackBar")), FrictionLevel(Level("ReibungTrackBar")) {
+  for (std::size_t i = 0; i < StartTexts.size(); ++i)
+    StartTexts[i] = Decimal(layout::Numbers(kStartValueEdits[i]).Initial);
+}
+
+void SessionSettings::GiveStart(const StartValues& start) {
+  GivenStart = true;
+  StartTexts = {Decimal(start.X), Decimal(start.Y), Decimal(start.Vx), Decimal(start.Vy)};
+}
+
+void Session::Seed(std::optional<std::uint64_t> seed) {
+  if (seed) {
+    Generator = RandomGenerator(*seed);
+  } else {
+    Generator.Randomize();
+  }
+}
+
+bool Session::ReportLevel(std::string_view trackBar, int level) {
+  std::uint8_t* setting = trackBar == "GravitationTrackBar" ? &Settings.GravityLevel
+                          : trackBar == "ReibungTrackBar"   ? &Settings.FrictionLevel
+                                                            : nullptr;
+  if (setting == nullptr) return false;
+  const layout::NumberRange& range = layout::Numbers(trackBar);
+  if (level < range.Min || level > range.Max) return false;
+  *setting = static_cast<std::uint8_t>(level);
+  return true;
+}
+
+bool Session::ReportSwitch(std::string_view checkBox, bool on) {
+  bool* setting = checkBox == "ReibungsrechteckCheckBox" ? &Settings.ZoneSwitch
+                  : checkBox == "VorgabeCheckBox"        ? &Settings.GivenStart
+                                                         : nullptr;
+  if (setting == nullptr) return false;
+  *setting = on;
+  return true;
+}
+
+bool Session::ReportText(std::string_view spinEdit, std::u16string_view text) {
+  for (std::size_t i = 0; i < std::size(kStartValueEdits); ++i) {
+    if (kStartValueEdits[i] != spinEdit) continue;
+    Settings.StartTexts[i] = std::u16string(text);
+    return true;
+  }
+  return false;
+}
+
+std::string Session::SeedFromText(std::string_view text) {
+  const std::optional<std::uint64_t> seed = ParseSeed(text);
+  Seed(seed);
+  return seed || text.empty() ? std::string() : SeedRefusal(text);
+}
+
+NewRunSettings Session::NewRun() const {
+  NewRunSettings settings;
+  if (Settings.GivenStart) {
+    int values[4];
+    for (std::size_t i = 0; i < 4; ++i)
+      values[i] = SpinEditValue(Settings.StartTexts[i], layout::Numbers(kStartValueEdits[i]).Min);
+    settings.GivenStart = StartValues{values[0], values[1], values[2], values[3]};
+  }
+  settings.ZoneSwitch = Settings.ZoneSwitch;
+  settings.GivenZone = Settings.GivenZone;
+  settings.WindowWidth = Settings.WindowWidth;
+  return settings;
+}
+
+StepSettings Session::Step() const { return {Settings.GravityLevel, Settings.FrictionLevel, Settings.ZoneSwitch}; }
+
+void Session::FormCreate() { Run.StartNewRun(NewRun(), *random_); }
+
+void Session::StartButtonClick() { Run.NeuStart(NewRun(), *random_); }
+
+void Session::FlugTimerTimer() { Run.Tick(Step(), Plotted()); }
+
+void Session::DiagrammZeichnen() {
+  ::DiagrammZeichnen(Run.Diagramm, Run.DiagrammX, Plotted(), Run.Ball, Run.Spielfeld.Width(), Run.Spielfeld.Height());
+}
+
+void Session::DiagrammRadioGroupClick(int item) {
+  Settings.PlottedItem = item;
+  Run.RequestDiagramRestart(Settings.WindowWidth);
+}
+
+bool Session::ApplyPace(PaceCommand command, bool repeatedByHeldKey) {
+  if (!Pace.Apply(command, repeatedByHeldKey)) return false;
+  FlugTimerTimer();
+  return true;
+}
+
+void Session::OpenMenu(SessionPicture which) {
+  menuPicture_.reset();
+  if (const Bitmap* bitmap = PictureOf(which).Bitmap()) menuPicture_ = MenuSnapshot{which, *bitmap};
+}
+
+const Bitmap* Session::MenuPicture(SessionPicture which) {
+  if (menuPicture_ && menuPicture_->Of == which) return &menuPicture_->Pixels;
+  return PictureOf(which).Bitmap();
+}
