@@ -22,10 +22,13 @@ PaceControls::PaceControls(QWidget& window, QTimer& timer, QWidget& field, Sessi
       session_(session),
       reportControls_(std::move(reportControls)),
       repaint_(std::move(repaint)) {
-  // J, K and L side by side: slower, pause, step.
-  PauseAction = MakeAction(PaceCommand::PauseOrResume, QKeySequence(Qt::ALT | Qt::Key_K));
-  StepAction = MakeAction(PaceCommand::SingleStep, QKeySequence(Qt::ALT | Qt::Key_L));
-  SlowMotionAction = MakeAction(PaceCommand::SlowMotion, QKeySequence(Qt::ALT | Qt::Key_J));
+  for (const PaceKey& key : kPaceKeys) {
+    // Qt's letter keys are their upper-case characters.
+    QAction* action = MakeAction(key.Command, QKeySequence(Qt::ALT | static_cast<Qt::Key>(key.AltLetter)));
+    (key.Command == PaceCommand::PauseOrResume ? PauseAction
+     : key.Command == PaceCommand::SingleStep  ? StepAction
+                                               : SlowMotionAction) = action;
+  }
   StepAction->setText(Text(RunPace::kStepEntry));
   SlowMotionAction->setText(Text(RunPace::kSlowMotionEntry));
   SlowMotionAction->setCheckable(true);
@@ -60,12 +63,9 @@ bool PaceControls::eventFilter(QObject* /*watched*/, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<const QKeyEvent*>(event);
   if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  if (key->key() == Qt::Key_Space) {
-    Apply(PaceCommand::PauseOrResume, key->isAutoRepeat());
-    return true;
-  }
-  if (key->key() == Qt::Key_Right) {
-    Apply(PaceCommand::SingleStep, key->isAutoRepeat());
+  for (const PicturePaceKey& paceKey : kPicturePaceKeys) {
+    if (key->key() != (paceKey.Key == PictureKey::Space ? Qt::Key_Space : Qt::Key_Right)) continue;
+    Apply(paceKey.Command, key->isAutoRepeat());
     return true;
   }
   return false;
@@ -75,7 +75,7 @@ void PaceControls::Show() {
   // Changing the interval restarts a running timer: the next tick comes one
   // whole new interval later.
   const RunPace& pace = session_.Pace;
-  if (timer_.interval() != pace.TickMilliseconds()) timer_.setInterval(pace.TickMilliseconds());
+  if (timer_.interval() != pace.TimerMilliseconds()) timer_.setInterval(pace.TimerMilliseconds());
   if (timer_.isActive() != pace.TimerRuns()) {
     if (pace.TimerRuns()) {
       timer_.start();

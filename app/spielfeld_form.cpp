@@ -22,8 +22,8 @@
 #include "canvas/color.h"
 #include "common/dimensions.h"
 #include "common/layout.h"
-#include "common/tick_length.h"
 #include "diagram/quantity.h"
+#include "run/run_pace.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ void TSpielfeldForm::BuildLayout() {
   FlugTimer = new QTimer(this);
   FlugTimer->setObjectName(QStringLiteral("FlugTimer"));
   FlugTimer->setTimerType(Qt::PreciseTimer);
-  FlugTimer->setInterval(kTickMilliseconds);
+  FlugTimer->setInterval(kTimerMilliseconds);
   connect(FlugTimer, &QTimer::timeout, this, [this] { FlugTimerTimer(FlugTimer); });
 
   // Created in the table's order, bottom-most first: where the pictures

@@ -38,3 +38,17 @@ std::string RunPace::FieldDescription() const {
   if (!description.empty()) description += ". ";
   return description += layout::Accessible("SpielfeldImage").Description;
 }
+
+std::string PaceKeysHint() {
+  std::string hint;
+  for (const PaceKey& key : kPaceKeys) {
+    if (!hint.empty()) hint += ", ";
+    hint += std::string(key.HintName) + ": Alt+" + key.AltLetter;
+  }
+  hint += " (am Mac mit der Wahltaste ⌥ statt Alt); auf einem angeklickten Bild auch ";
+  for (const PicturePaceKey& key : kPicturePaceKeys) {
+    if (&key != &kPicturePaceKeys[0]) hint += " und ";
+    hint += key.HintName;
+  }
+  return hint += ", und im Kontextmenü der Bilder.";
+}

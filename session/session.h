@@ -94,7 +94,7 @@ class Session {
   // A pace command, and the tick it asks for: true when a tick ran.
   bool ApplyPace(PaceCommand command, bool repeatedByHeldKey = false);
   // How long until the timer's next tick, in milliseconds; 0 while paused.
-  int TimerInterval() const { return Pace.TimerRuns() ? Pace.TickMilliseconds() : 0; }
+  int TimerInterval() const { return Pace.TimerRuns() ? Pace.TimerMilliseconds() : 0; }
 
   // The settings of a new run and of a tick, from the controls as reported.
   NewRunSettings NewRun() const;

@@ -154,9 +154,8 @@
     const picture = control.name === 'SpielfeldImage' ? FIELD : DIAGRAM;
     views[picture] = { canvas, context: canvas.getContext('2d', { alpha: false }), scale: 0 };
     canvas.addEventListener('mousedown', () => canvas.focus());
-    // On a focused picture Space pauses or resumes and Right steps.
     canvas.addEventListener('keydown', (event) => {
-      const command = { ' ': L.paceCommands.pauseOrResume, ArrowRight: L.paceCommands.singleStep }[event.key];
+      const command = L.picturePaceKeys.find((k) => k.key === event.key)?.command;
       if (command === undefined || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
       event.preventDefault();
       Apply(command, event.repeat);
@@ -488,12 +487,10 @@
     menu.showPace(core.UTF8ToString(core._sf_pace_pause_entry()), core._sf_pace_slow_motion() !== 0);
   }
 
-  // J, K and L side by side: slower, pause, step; wherever the focus is. By
-  // the key's place, so that Option on a Mac, which changes the character,
-  // does too.
-  const paceKeys = { KeyJ: L.paceCommands.slowMotion, KeyK: L.paceCommands.pauseOrResume, KeyL: L.paceCommands.singleStep };
+  // With Alt wherever the focus is.
+  document.getElementById('paceKeys').textContent = L.paceKeysHint;
   document.addEventListener('keydown', (event) => {
-    const command = paceKeys[event.code];
+    const command = L.paceKeys.find((k) => k.code === event.code)?.command;
     if (command === undefined || !event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
     event.preventDefault();
     Apply(command, event.repeat);

@@ -151,14 +151,14 @@ TEST(SessionPace, ASingleStepIsOneTickAndTheTimerStops) {
   Session session;
   session.Seed(1);
   session.FormCreate();
-  EXPECT_EQ(session.TimerInterval(), kTickMilliseconds);
+  EXPECT_EQ(session.TimerInterval(), kTimerMilliseconds);
   EXPECT_FALSE(session.ApplyPace(PaceCommand::SlowMotion));
-  EXPECT_EQ(session.TimerInterval(), kSlowMotionTickMilliseconds);
+  EXPECT_EQ(session.TimerInterval(), kSlowMotionTimerMilliseconds);
   EXPECT_TRUE(session.ApplyPace(PaceCommand::SingleStep));
   EXPECT_EQ(session.Run.Recording.TickCount(), 1u);
   EXPECT_EQ(session.TimerInterval(), 0);
   EXPECT_FALSE(session.ApplyPace(PaceCommand::PauseOrResume));
-  EXPECT_EQ(session.TimerInterval(), kSlowMotionTickMilliseconds);
+  EXPECT_EQ(session.TimerInterval(), kSlowMotionTimerMilliseconds);
   EXPECT_EQ(session.Run.Recording.TickCount(), 1u);
 }
 
