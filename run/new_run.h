@@ -4,6 +4,7 @@
 
 #include "canvas/color.h"
 #include "common/dimensions.h"
+#include "common/layout.h"
 #include "simulation/friction_zone.h"
 #include "simulation/random.h"
 
@@ -19,10 +20,10 @@ constexpr int DrawnStartMax(int fieldSize) { return fieldSize - 21; }
 // Start values as the spin edits give them: whole numbers, the centre in
 // pixels of the field and the velocity in pixels per tick.
 struct StartValues {
-  int X = 21;
-  int Y = 21;
-  int Vx = 0;
-  int Vy = 0;
+  int X = layout::Numbers("XposSpinEdit").Initial;
+  int Y = layout::Numbers("YposSpinEdit").Initial;
+  int Vx = layout::Numbers("VxSpinEdit").Initial;
+  int Vy = layout::Numbers("VySpinEdit").Initial;
   friend constexpr bool operator==(const StartValues&, const StartValues&) = default;
 };
 
