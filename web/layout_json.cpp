@@ -74,6 +74,10 @@ std::string LayoutJson() {
   j.Open('{');
   j.Member("caption", layout::kCaption);
   j.Member("width", dimensions::kClientWidth).Member("height", dimensions::kClientHeight);
+  const layout::Look& look = layout::kLook;
+  j.Key("look").Open('{').Member("fontPixels", look.FontPixels).Member("itemIndent", look.ItemIndent);
+  j.Member("lineHeight", look.LineHeight).Member("groupFrameTop", look.GroupFrameTop);
+  j.Member("selectorItemTop", look.SelectorItemTop).Member("spinArrowsWidth", look.SpinArrowsWidth).Close('}');
   j.Key("controls").Open('[');
   for (const layout::Place& p : layout::kControls) {
     j.Open('{').Member("name", p.Name).Member("parent", p.Parent).Member("left", p.Left).Member("top", p.Top);

@@ -5,7 +5,9 @@
 // The window's tables (common/layout.h, diagram/quantity.h, the pace's
 // menu entries and commands, run/run_pace.h) as one
 // JSON object, from which the page lays itself out:
-//   {"caption", "width", "height", "controls": [{"name", "parent", "left", "top", "width", "height", "caption"}, ...],
+//   {"caption", "width", "height",
+//    "look": {"fontPixels", "itemIndent", "lineHeight", "groupFrameTop", "selectorItemTop", "spinArrowsWidth"},
+//    "controls": [{"name", "parent", "left", "top", "width", "height", "caption"}, ...],
 //    "numbers": [{"name", "min", "max", "initial"}, ...],
 //    "accessible": [{"name", "accessibleName", "description"}, ...],
 //    "labels": [{"label", "control"}, ...],

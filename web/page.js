@@ -111,6 +111,8 @@
 
   // ---- building the window ----
 
+  // The numbers of the window's look, for the style.
+  for (const [name, pixels] of Object.entries(L.look)) document.documentElement.style.setProperty('--' + name, pixels + 'px');
   form.style.width = L.width + 'px';
   form.style.height = L.height + 'px';
   document.title = L.caption;
