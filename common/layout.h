@@ -120,6 +120,9 @@ constexpr const NumberRange& Numbers(std::string_view name) {
   throw "no number control of that name";
 }
 
+// A control's number at start, always found while compiling.
+consteval int InitialOf(std::string_view name) { return Numbers(name).Initial; }
+
 // What a screen reader is told of a control beyond its caption: the labels
 // "X:" and "Y:" alone do not tell the four edits apart, and a picture has
 // no caption at all.

@@ -20,10 +20,10 @@ constexpr int DrawnStartMax(int fieldSize) { return fieldSize - 21; }
 // Start values as the spin edits give them: whole numbers, the centre in
 // pixels of the field and the velocity in pixels per tick.
 struct StartValues {
-  int X = layout::Numbers("XposSpinEdit").Initial;
-  int Y = layout::Numbers("YposSpinEdit").Initial;
-  int Vx = layout::Numbers("VxSpinEdit").Initial;
-  int Vy = layout::Numbers("VySpinEdit").Initial;
+  int X = layout::InitialOf("XposSpinEdit");
+  int Y = layout::InitialOf("YposSpinEdit");
+  int Vx = layout::InitialOf("VxSpinEdit");
+  int Vy = layout::InitialOf("VySpinEdit");
   friend constexpr bool operator==(const StartValues&, const StartValues&) = default;
 };
 

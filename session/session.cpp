@@ -9,19 +9,26 @@
 
 namespace {
 
+constexpr layout::NumberRange kGravity = layout::Numbers("GravitationTrackBar");
+constexpr layout::NumberRange kFriction = layout::Numbers("ReibungTrackBar");
+// The ranges of the edits of kStartValueEdits, in their order.
+constexpr std::array<layout::NumberRange, std::size(kStartValueEdits)> kStartRanges = [] {
+  std::array<layout::NumberRange, std::size(kStartValueEdits)> ranges{};
+  for (std::size_t i = 0; i < ranges.size(); ++i) ranges[i] = layout::Numbers(kStartValueEdits[i]);
+  return ranges;
+}();
+
 std::u16string Decimal(int value) {
   const std::string digits = std::to_string(value);
   return std::u16string(digits.begin(), digits.end());
 }
 
-std::uint8_t Level(std::string_view slider) { return static_cast<std::uint8_t>(layout::Numbers(slider).Initial); }
-
 }  // namespace
 
 SessionSettings::SessionSettings()
-    : GravityLevel(Level("GravitationTrackBar")), FrictionLevel(Level("ReibungTrackBar")) {
-  for (std::size_t i = 0; i < StartTexts.size(); ++i)
-    StartTexts[i] = Decimal(layout::Numbers(kStartValueEdits[i]).Initial);
+    : GravityLevel(static_cast<std::uint8_t>(kGravity.Initial)),
+      FrictionLevel(static_cast<std::uint8_t>(kFriction.Initial)) {
+  for (std::size_t i = 0; i < StartTexts.size(); ++i) StartTexts[i] = Decimal(kStartRanges[i].Initial);
 }
 
 void SessionSettings::GiveStart(const StartValues& start) {
@@ -38,12 +45,11 @@ void Session::Seed(std::optional<std::uint64_t> seed) {
 }
 
 bool Session::ReportLevel(std::string_view trackBar, int level) {
-  std::uint8_t* setting = trackBar == "GravitationTrackBar" ? &Settings.GravityLevel
-                          : trackBar == "ReibungTrackBar"   ? &Settings.FrictionLevel
-                                                            : nullptr;
-  if (setting == nullptr) return false;
-  const layout::NumberRange& range = layout::Numbers(trackBar);
+  const bool gravity = trackBar == kGravity.Name;
+  if (!gravity && trackBar != kFriction.Name) return false;
+  const layout::NumberRange& range = gravity ? kGravity : kFriction;
   if (level < range.Min || level > range.Max) return false;
+  std::uint8_t* setting = gravity ? &Settings.GravityLevel : &Settings.FrictionLevel;
   *setting = static_cast<std::uint8_t>(level);
   return true;
 }
@@ -76,8 +82,7 @@ NewRunSettings Session::NewRun() const {
   NewRunSettings settings;
   if (Settings.GivenStart) {
     int values[4];
-    for (std::size_t i = 0; i < 4; ++i)
-      values[i] = SpinEditValue(Settings.StartTexts[i], layout::Numbers(kStartValueEdits[i]).Min);
+    for (std::size_t i = 0; i < 4; ++i) values[i] = SpinEditValue(Settings.StartTexts[i], kStartRanges[i].Min);
     settings.GivenStart = StartValues{values[0], values[1], values[2], values[3]};
   }
   settings.ZoneSwitch = Settings.ZoneSwitch;

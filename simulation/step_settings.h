@@ -10,8 +10,8 @@
 struct StepSettings {
   // "Gravitation" and "Reibung", in their sliders' ranges, from their levels
   // at start.
-  std::uint8_t GravityLevel = static_cast<std::uint8_t>(layout::Numbers("GravitationTrackBar").Initial);
-  std::uint8_t FrictionLevel = static_cast<std::uint8_t>(layout::Numbers("ReibungTrackBar").Initial);
+  std::uint8_t GravityLevel = static_cast<std::uint8_t>(layout::InitialOf("GravitationTrackBar"));
+  std::uint8_t FrictionLevel = static_cast<std::uint8_t>(layout::InitialOf("ReibungTrackBar"));
   // "Reibungsrechteck" ticked: friction acts only while the ball's centre is
   // inside the friction zone. A new run reads the same switch to choose and
   // draw a zone.

@@ -24,10 +24,9 @@
 
 namespace {
 
-Session& S() {
-  static Session session;
-  return session;
-}
+// The page's one session, made when the module starts.
+Session PageSession;
+Session& S() { return PageSession; }
 
 // What crosses to the page besides numbers: the device rectangle and the
 // pixels of the last picture call, a UTF-16 text the page writes or reads,
@@ -38,10 +37,8 @@ struct Exchange {
   std::u16string Text;
   std::string Handed;
 };
-Exchange& X() {
-  static Exchange exchange;
-  return exchange;
-}
+Exchange PageExchange;
+Exchange& X() { return PageExchange; }
 
 const char* Hand(std::string text) {
   X().Handed = std::move(text);
@@ -54,10 +51,12 @@ const char* Hand(std::string text) {
 constexpr double kMaxScale = 64;
 bool ValidScale(double scale) { return scale > 0 && scale <= kMaxScale; }
 bool ValidPicture(int picture) { return picture == 0 || picture == 1; }
-bool ValidLevel(std::string_view slider, int level) {
-  const layout::NumberRange& range = layout::Numbers(slider);
+template <const layout::NumberRange& range>
+bool InRange(int level) {
   return level >= range.Min && level <= range.Max;
 }
+constexpr layout::NumberRange kGravity = layout::Numbers("GravitationTrackBar");
+constexpr layout::NumberRange kFriction = layout::Numbers("ReibungTrackBar");
 // -1 is a selector with no item chosen, which plots nothing.
 bool ValidItem(int item) { return item >= -1 && item < kQuantityCount; }
 bool ValidRange(int minValue, int maxValue) { return minValue <= maxValue; }
@@ -70,9 +69,9 @@ SessionPicture PictureAt(int picture) { return picture == 0 ? SessionPicture::Sp
 
 // Where a picture lies in the window, in window pixels: the device-pixel
 // rule counts from the window's edge.
-layout::ClientPoint Origin(int picture) {
-  return layout::InClientArea(picture == 0 ? "SpielfeldImage" : "DiagrammImage");
-}
+constexpr layout::ClientPoint kOrigins[] = {layout::InClientArea("SpielfeldImage"),
+                                            layout::InClientArea("DiagrammImage")};
+layout::ClientPoint Origin(int picture) { return kOrigins[picture]; }
 
 // The window pixel under a pointer `offset` CSS pixels from the window's
 // edge; far outside the window (or no number) for an offset far beyond it.
@@ -176,10 +175,10 @@ EMSCRIPTEN_KEEPALIVE const char* sf_diagram_column_text(int column) {
   return Hand(reading ? DiagramReadingText(*reading) : std::string());
 }
 EMSCRIPTEN_KEEPALIVE const char* sf_gravity_level_text(int level) {
-  return Hand(ValidLevel("GravitationTrackBar", level) ? GravityLevelText(level) : std::string());
+  return Hand(InRange<kGravity>(level) ? GravityLevelText(level) : std::string());
 }
 EMSCRIPTEN_KEEPALIVE const char* sf_friction_level_text(int level) {
-  return Hand(ValidLevel("ReibungTrackBar", level) ? FrictionLevelText(level) : std::string());
+  return Hand(InRange<kFriction>(level) ? FrictionLevelText(level) : std::string());
 }
 
 // The device pixels of picture 0 (field) or 1 (diagram) at `scale` that
