@@ -75,7 +75,7 @@ bool Session::ReportText(std::string_view spinEdit, std::u16string_view text) {
 std::string Session::SeedFromText(std::string_view text) {
   const std::optional<std::uint64_t> seed = ParseSeed(text);
   Seed(seed);
-  return seed || text.empty() ? std::string() : SeedRefusal(text);
+  return seed ? std::string() : SeedRefusal(text);
 }
 
 NewRunSettings Session::NewRun() const {
@@ -97,15 +97,15 @@ void Session::FormCreate() { Run.StartNewRun(NewRun(), *random_); }
 
 void Session::StartButtonClick() { Run.NeuStart(NewRun(), *random_); }
 
+void Session::DiagrammRadioGroupClick(int item) {
+  Settings.PlottedItem = item;
+  Run.RequestDiagramRestart(Settings.WindowWidth);
+}
+
 void Session::FlugTimerTimer() { Run.Tick(Step(), Plotted()); }
 
 void Session::DiagrammZeichnen() {
   ::DiagrammZeichnen(Run.Diagramm, Run.DiagrammX, Plotted(), Run.Ball, Run.Spielfeld.Width(), Run.Spielfeld.Height());
-}
-
-void Session::DiagrammRadioGroupClick(int item) {
-  Settings.PlottedItem = item;
-  Run.RequestDiagramRestart(Settings.WindowWidth);
 }
 
 bool Session::ApplyPace(PaceCommand command, bool repeatedByHeldKey) {

@@ -78,18 +78,18 @@ class Session {
   // Seeds Generator; without a seed, from the clock.
   void Seed(std::optional<std::uint64_t> seed);
   // Seeds Generator from a seed as the teacher typed it (ParseSeed). When
-  // the text is none, seeds from the clock and returns SeedRefusal's
-  // message; an empty text is no seed asked for, and no message.
+  // the text is none, an empty one too, seeds from the clock and returns
+  // SeedRefusal's message, "" otherwise.
   std::string SeedFromText(std::string_view text);
 
   // The handlers.
   void FormCreate();
   void StartButtonClick();
+  // The selector's item is `item` now; the diagram starts again.
+  void DiagrammRadioGroupClick(int item);
   void FlugTimerTimer();
   // The tick plots through the run; this is the same step on its own.
   void DiagrammZeichnen();
-  // The selector's item is `item` now; the diagram starts again.
-  void DiagrammRadioGroupClick(int item);
 
   // A pace command, and the tick it asks for: true when a tick ran.
   bool ApplyPace(PaceCommand command, bool repeatedByHeldKey = false);
