@@ -372,17 +372,11 @@
     tips.hover(slider, text);
   }
 
-  // Over the field the point's x and y, over the diagram the column's tick,
-  // time and value: the picture's pixel whose device pixels hold the
-  // pointer's.
+  // The core's text for the pointer's place in the window.
   function pictureTextAt(picture, x, y) {
     const box = form.getBoundingClientRect();
     const scale = window.devicePixelRatio || 1;
-    const column = core._sf_picture_column(picture, scale, x - box.left);
-    if (picture === FIELD) {
-      return core.UTF8ToString(core._sf_field_point_text(column, core._sf_picture_row(picture, scale, y - box.top)));
-    }
-    return core.UTF8ToString(core._sf_diagram_column_text(column));
+    return core.UTF8ToString(core._sf_picture_text(picture, scale, x - box.left, y - box.top));
   }
 
   // ---- the pictures: device pixels by the desktop's rule, nearest neighbour ----

@@ -155,25 +155,19 @@ EMSCRIPTEN_KEEPALIVE const char* sf_pace_pause_entry() { return Hand(std::string
 
 // ---- the pictures ----
 
-// The picture's pixel under a pointer `offset` CSS pixels from the window's
-// left (or top) edge: the pixel whose device pixels hold the one there, as
-// the picture's pixels are put there. -1000000 for a bad argument.
-EMSCRIPTEN_KEEPALIVE int sf_picture_column(int picture, double scale, double offset) {
-  if (!ValidPicture(picture) || !ValidScale(scale)) return -1000000;
-  return WindowPixelAt(offset, scale) - Origin(picture).X;
-}
-EMSCRIPTEN_KEEPALIVE int sf_picture_row(int picture, double scale, double offset) {
-  if (!ValidPicture(picture) || !ValidScale(scale)) return -1000000;
-  return WindowPixelAt(offset, scale) - Origin(picture).Y;
-}
-
-// The tooltips' texts: a point of the field; the column of the diagram as
-// the selector plots it, or "" where it shows no reading; a slider's level.
-EMSCRIPTEN_KEEPALIVE const char* sf_field_point_text(int x, int y) { return Hand(FieldPointText(x, y)); }
-EMSCRIPTEN_KEEPALIVE const char* sf_diagram_column_text(int column) {
+// The tooltip of a picture under a pointer (`x`, `y`) CSS pixels from the
+// window's edges: over the field the point, over the diagram the column as
+// the selector plots it, "" where it shows no reading. The picture's pixel
+// there is the one whose device pixels hold the pointer's, as they are put.
+EMSCRIPTEN_KEEPALIVE const char* sf_picture_text(int picture, double scale, double x, double y) {
+  if (!ValidPicture(picture) || !ValidScale(scale)) return Hand({});
+  const int column = WindowPixelAt(x, scale) - Origin(picture).X;
+  if (picture == 0) return Hand(FieldPointText(column, WindowPixelAt(y, scale) - Origin(picture).Y));
   const auto reading = ReadDiagramColumn(S().Run, column, S().Plotted());
   return Hand(reading ? DiagramReadingText(*reading) : std::string());
 }
+
+// A slider's tooltip and description: its level and what it does.
 EMSCRIPTEN_KEEPALIVE const char* sf_gravity_level_text(int level) {
   return Hand(InRange<kGravity>(level) ? GravityLevelText(level) : std::string());
 }

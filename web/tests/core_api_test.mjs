@@ -35,7 +35,7 @@ test('arguments out of range are refused', async () => {
     const result = call();
     assert.ok(result === 0 || result === -1, `${name}: ${result}`);
   }
-  assert.equal(core._sf_picture_column(0, 0, 10), -1000000, 'a pointer at scale 0');
+  assert.equal(text(core, core._sf_picture_text(0, 0, 10, 10)), '', 'a pointer at scale 0');
   assert.equal(text(core, core._sf_gravity_level_text(11)), '');
   assert.equal(core._sf_tick_count(), 0, 'no refused call ticked');
   assert.equal(core._sf_timer_interval(), 50, 'the pace is as it was');
