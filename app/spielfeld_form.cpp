@@ -139,8 +139,7 @@ void TSpielfeldForm::BuildLayout() {
   connect(DiagrammRadioGroup, &TRadioGroup::Click, this, [this] { DiagrammRadioGroupClick(DiagrammRadioGroup); });
 
   new QShortcut(QKeySequence::HelpContents, this, [this] { ShowHelp(this); });
-  new PictureToolTips(SpielfeldImage, DiagrammImage, ProgramRun,
-                      [this] { return QuantityAtItem(DiagrammRadioGroup->ItemIndex()); });
+  new PictureToolTips(SpielfeldImage, DiagrammImage, ProgramRun, [] { return ProgramSession.Plotted(); });
   DescribeLevels(GravitationTrackBar, ReibungTrackBar);
 
   SetTabOrder();
