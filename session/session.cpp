@@ -1,7 +1,5 @@
 #include "session/session.h"
 
-#include <iterator>
-
 #include "common/layout.h"
 #include "diagram/time_diagram.h"
 #include "session/seed.h"
@@ -18,22 +16,15 @@ constexpr std::array<layout::NumberRange, std::size(kStartValueEdits)> kStartRan
   return ranges;
 }();
 
-std::u16string Decimal(int value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
-
 }  // namespace
 
-SessionSettings::SessionSettings()
-    : GravityLevel(static_cast<std::uint8_t>(kGravity.Initial)),
-      FrictionLevel(static_cast<std::uint8_t>(kFriction.Initial)) {
-  for (std::size_t i = 0; i < StartTexts.size(); ++i) StartTexts[i] = Decimal(kStartRanges[i].Initial);
+SessionSettings::SessionSettings() {
+  for (std::size_t i = 0; i < StartTexts.size(); ++i) StartTexts[i] = SpinEditText(kStartRanges[i].Initial);
 }
 
 void SessionSettings::GiveStart(const StartValues& start) {
   GivenStart = true;
-  StartTexts = {Decimal(start.X), Decimal(start.Y), Decimal(start.Vx), Decimal(start.Vy)};
+  StartTexts = {SpinEditText(start.X), SpinEditText(start.Y), SpinEditText(start.Vx), SpinEditText(start.Vy)};
 }
 
 void Session::Seed(std::optional<std::uint64_t> seed) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "canvas/bitmap.h"
 #include "canvas/picture.h"
 #include "common/dimensions.h"
+#include "common/layout.h"
 #include "diagram/quantity.h"
 #include "output/csv.h"
 #include "run/new_run.h"
@@ -19,30 +21,31 @@
 #include "simulation/random.h"
 #include "simulation/step_settings.h"
 
+// The spin edits of the start values, in their order in a StartValues.
+inline constexpr std::string_view kStartValueEdits[] = {"XposSpinEdit", "YposSpinEdit", "VxSpinEdit", "VySpinEdit"};
+
 // The controls as a front end last reported them. A front end reports a
 // control when it changes (or all of them before a handler runs); the
-// handlers read nothing else.
+// handlers read nothing else. At first, the controls' values at start.
 struct SessionSettings {
   SessionSettings();
 
-  std::uint8_t GravityLevel;   // GravitationTrackBar
-  std::uint8_t FrictionLevel;  // ReibungTrackBar
-  bool ZoneSwitch = false;     // ReibungsrechteckCheckBox
-  bool GivenStart = false;     // VorgabeCheckBox
-  // XposSpinEdit, YposSpinEdit, VxSpinEdit, VySpinEdit: the texts as typed.
-  std::array<std::u16string, 4> StartTexts;
+  // GravitationTrackBar, ReibungTrackBar
+  std::uint8_t GravityLevel = static_cast<std::uint8_t>(layout::InitialOf("GravitationTrackBar"));
+  std::uint8_t FrictionLevel = static_cast<std::uint8_t>(layout::InitialOf("ReibungTrackBar"));
+  bool ZoneSwitch = false;  // ReibungsrechteckCheckBox
+  bool GivenStart = false;  // VorgabeCheckBox
+  // The texts of kStartValueEdits as typed.
+  std::array<std::u16string, std::size(kStartValueEdits)> StartTexts;
   int PlottedItem = static_cast<int>(kFirstPlotted);  // DiagrammRadioGroup's ItemIndex
   int WindowWidth = dimensions::kClientWidth;         // the window's outer width
-  // "Startwerte vorgeben" ticked, with these values in the spin edits.
-  void GiveStart(const StartValues& start);
-
   // A zone a front end gives itself (the companion's --zone) in place of
   // the one the switch draws; friction then acts inside it.
   std::optional<FrictionZone> GivenZone;
-};
 
-// The spin edits of the start values, in the order of StartTexts.
-inline constexpr std::string_view kStartValueEdits[] = {"XposSpinEdit", "YposSpinEdit", "VxSpinEdit", "VySpinEdit"};
+  // "Startwerte vorgeben" ticked, with these values in the spin edits.
+  void GiveStart(const StartValues& start);
+};
 
 // The pictures a session shows, in the order the page's API numbers them.
 enum class SessionPicture { Spielfeld, Diagramm };
