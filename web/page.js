@@ -1,9 +1,9 @@
 'use strict';
 // Spielfeld in the browser. The window is built from the core's tables
-// (places, captions, ranges, accessible names, tab order); every handler
-// reads its controls at the moment of use and calls the core, which
-// computes, draws, writes the CSV and applies the spin edits' text rules.
-// The script itself holds no rule of the program.
+// (places, captions, ranges, accessible names, tab order, look, keys); the
+// controls report each change to the core's session, whose handlers,
+// pace, menu picture and text rules the events call. The script moves
+// values between the page and the session and holds no rule of the program.
 
 (async () => {
   const core = await createSpielfeldCore({ wasmBinary: await spielfeldWasm(spielfeldPackedWasm) });
