@@ -58,13 +58,14 @@ for (const c of cases) {
 }
 
 test('a seeded page starts the run of spielfeld-daten --zufall --seed N', () => withPage(1, '', async (page) => {
-  // The address's text as the companion's: leading zeros beyond twenty digits too.
-  for (const seed of ['0', '42', '18446744073709551615', '000000000000000000001']) {
+  // The address's text read as the companion reads it: leading zeros beyond
+  // twenty digits too.
+  for (const [text, seed] of [['0', '0'], ['42', '42'], ['18446744073709551615', '18446744073709551615'], ['000000000000000000001', '1']]) {
     await page.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
-    await page.send('Page.navigate', { url: new URL(`?seed=${seed}`, page.url).href });
+    await page.send('Page.navigate', { url: new URL(`?seed=${text}`, page.url).href });
     await page.waitUntilStarted();
     await page.passTicks(40);
-    assert.equal(await page.evaluate("document.querySelector('.status').textContent"), '', `seed ${seed} refused`);
+    assert.equal(await page.evaluate("document.querySelector('.status').textContent"), '', `seed ${text} refused`);
     const csv = (await saveCsv(page, layout)).bytes;
     const ticks = await page.tickCount();
     const reference = companion(['--zufall', '--seed', seed, '--ticks', String(ticks)]);
