@@ -243,7 +243,11 @@ EMSCRIPTEN_KEEPALIVE void sf_menu_close() { S().CloseMenu(); }
 EMSCRIPTEN_KEEPALIVE int sf_menu_picture(int picture) {
   if (!ValidPicture(picture)) return 0;
   const Bitmap* bitmap = S().MenuPicture(PictureAt(picture));
-  if (bitmap == nullptr) return RenderArea(Bitmap(0, 0, 0), {0, 0}, 1, {});
+  if (bitmap == nullptr) {
+    X().Rect = {};
+    X().Pixels.clear();
+    return 0;
+  }
   return RenderArea(*bitmap, {0, 0}, 1, {0, 0, bitmap->Width(), bitmap->Height()});
 }
 
