@@ -72,8 +72,9 @@ std::string Session::SeedFromText(std::string_view text) {
 NewRunSettings Session::NewRun() const {
   NewRunSettings settings;
   if (Settings.GivenStart) {
-    int values[4];
-    for (std::size_t i = 0; i < 4; ++i) values[i] = SpinEditValue(Settings.StartTexts[i], kStartRanges[i].Min);
+    std::array<int, std::size(kStartValueEdits)> values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+      values[i] = SpinEditValue(Settings.StartTexts[i], kStartRanges[i].Min);
     settings.GivenStart = StartValues{values[0], values[1], values[2], values[3]};
   }
   settings.ZoneSwitch = Settings.ZoneSwitch;

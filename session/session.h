@@ -96,7 +96,7 @@ class Session {
 
   // A pace command, and the tick it asks for: true when a tick ran.
   bool ApplyPace(PaceCommand command, bool repeatedByHeldKey = false);
-  // How long until the timer's next tick, in milliseconds; 0 while paused.
+  // The timer's interval in milliseconds; 0 while it does not run.
   int TimerInterval() const { return Pace.TimerRuns() ? Pace.TimerMilliseconds() : 0; }
 
   // The settings of a new run and of a tick, from the controls as reported.
@@ -115,7 +115,8 @@ class Session {
   const Bitmap* MenuPicture(SessionPicture which);
 
   // The CSV form offered first: the one a spreadsheet reads as numbers
-  // where the decimal mark is `mark`, as the front end's locale has it.
+  // where the decimal mark is `decimalMark`, as the front end's locale has
+  // it.
   void OfferCsvFormFor(char32_t decimalMark) { OfferedCsvForm = CsvFormForDecimalMark(decimalMark); }
   CsvForm OfferedCsvForm = CsvForm::Plain;
 
