@@ -1,10 +1,11 @@
 #include "app/globals.h"
 
-RunState ProgramRun;
+Session ProgramSession;
+RunState& ProgramRun = ProgramSession.Run;
 TSpielfeldForm* SpielfeldForm = nullptr;
 
 TBall& Ball = ProgramRun.Ball;
 FrictionZone& Reibungsrechteck = ProgramRun.Reibungsrechteck;
 std::uint32_t& DiagrammX = ProgramRun.DiagrammX;
 
-RandomGenerator ProgramRandom;
+RandomGenerator& ProgramRandom = ProgramSession.Generator;

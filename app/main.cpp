@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/display_check.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
   // The program's own start-up comes before the toolkit's: the generator is
   // seeded once. The run, and with it the ball, exists from the program's
   // start to its end, before and after the window that draws it.
-  ProgramRandom.Randomize();
+  ProgramSession.Seed(std::nullopt);
 
   // The screen's own factor exactly (Xft.dpi 144: 1.5), so that the window
   // fits where the desktop expects it; the pictures show each of their

@@ -15,12 +15,21 @@ QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), stat
 
 }  // namespace
 
-PaceControls::PaceControls(QWidget& window, QTimer& timer, std::function<void()> tick)
-    : QObject(&window), window_(window), timer_(timer), tick_(std::move(tick)) {
-  // J, K and L side by side: slower, pause, step.
-  PauseAction = MakeAction(PaceCommand::PauseOrResume, QKeySequence(Qt::ALT | Qt::Key_K));
-  StepAction = MakeAction(PaceCommand::SingleStep, QKeySequence(Qt::ALT | Qt::Key_L));
-  SlowMotionAction = MakeAction(PaceCommand::SlowMotion, QKeySequence(Qt::ALT | Qt::Key_J));
+PaceControls::PaceControls(QWidget& window, QTimer& timer, Session& session, std::function<void()> reportControls,
+                           std::function<void()> repaint)
+    : QObject(&window),
+      window_(window),
+      timer_(timer),
+      session_(session),
+      reportControls_(std::move(reportControls)),
+      repaint_(std::move(repaint)) {
+  for (const PaceKey& key : kPaceKeys) {
+    // Qt's letter keys are their upper-case characters.
+    QAction* action = MakeAction(key.Command, QKeySequence(Qt::ALT | static_cast<Qt::Key>(key.AltLetter)));
+    (key.Command == PaceCommand::PauseOrResume ? PauseAction
+     : key.Command == PaceCommand::SingleStep  ? StepAction
+                                               : SlowMotionAction) = action;
+  }
   StepAction->setText(Text(RunPace::kStepEntry));
   SlowMotionAction->setText(Text(RunPace::kSlowMotionEntry));
   SlowMotionAction->setCheckable(true);
@@ -47,21 +56,19 @@ void PaceControls::AddTo(QMenu& menu, QWidget& picture) {
 
 void PaceControls::Apply(PaceCommand command, bool repeatedByHeldKey) {
   if (RunPace::Ignores(command, repeatedByHeldKey)) return;
-  if (pace_.Apply(command)) tick_();
+  reportControls_();
+  if (session_.ApplyPace(command, repeatedByHeldKey)) repaint_();
   Show();
-  emit Announced(Text(PaceAnnouncement(command, pace_)));
+  emit Announced(Text(PaceAnnouncement(command, session_.Pace)));
 }
 
 bool PaceControls::eventFilter(QObject* /*watched*/, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<const QKeyEvent*>(event);
   if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  if (key->key() == Qt::Key_Space) {
-    Apply(PaceCommand::PauseOrResume, key->isAutoRepeat());
-    return true;
-  }
-  if (key->key() == Qt::Key_Right) {
-    Apply(PaceCommand::SingleStep, key->isAutoRepeat());
+  for (const PicturePaceKey& paceKey : kPicturePaceKeys) {
+    if (key->key() != (paceKey.Key == PictureKey::Space ? Qt::Key_Space : Qt::Key_Right)) continue;
+    Apply(paceKey.Command, key->isAutoRepeat());
     return true;
   }
   return false;
@@ -70,21 +77,22 @@ bool PaceControls::eventFilter(QObject* /*watched*/, QEvent* event) {
 void PaceControls::Show() {
   // Changing the interval restarts a running timer: the next tick comes one
   // whole new interval later.
-  if (timer_.interval() != pace_.TickMilliseconds()) timer_.setInterval(pace_.TickMilliseconds());
-  if (timer_.isActive() != pace_.TimerRuns()) {
-    if (pace_.TimerRuns()) {
+  const RunPace& pace = session_.Pace;
+  if (timer_.interval() != pace.TimerMilliseconds()) timer_.setInterval(pace.TimerMilliseconds());
+  if (timer_.isActive() != pace.TimerRuns()) {
+    if (pace.TimerRuns()) {
       timer_.start();
     } else {
       timer_.stop();
     }
   }
   // A window's title raises no event of its own.
-  const QString title = QString::fromStdString(pace_.Title());
+  const QString title = QString::fromStdString(pace.Title());
   if (title != window_.windowTitle()) {
     window_.setWindowTitle(title);
     QAccessibleEvent renamed(&window_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
   }
-  PauseAction->setText(Text(pace_.PauseEntry()));
-  SlowMotionAction->setChecked(pace_.SlowMotion());
+  PauseAction->setText(Text(pace.PauseEntry()));
+  SlowMotionAction->setChecked(pace.SlowMotion());
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "run/run_pace.h"
+#include "session/session.h"
 
 // The window's side of the run's pace. The entries "Anhalten"/"Weiter",
 // "Einzelschritt" and "Zeitlupe" stand at the top of the pictures' menus and
@@ -21,15 +22,17 @@ class PaceControls : public QObject {
   Q_OBJECT
 
  public:
-  // `tick` runs one tick, the timer's own.
-  PaceControls(QWidget& window, QTimer& timer, std::function<void()> tick);
+  // The session's pace rules; `reportControls` runs before a command, which
+  // may tick, and `repaint` after a tick.
+  PaceControls(QWidget& window, QTimer& timer, Session& session, std::function<void()> reportControls,
+               std::function<void()> repaint);
 
   // Puts the entries at the top of a picture's menu and takes the keys that
   // reach the picture.
   void AddTo(QMenu& menu, QWidget& picture);
 
   void Apply(PaceCommand command, bool repeatedByHeldKey = false);
-  const RunPace& Pace() const { return pace_; }
+  const RunPace& Pace() const { return session_.Pace; }
 
   QAction* PauseAction = nullptr;
   QAction* StepAction = nullptr;
@@ -47,8 +50,9 @@ class PaceControls : public QObject {
   // Brings the timer, the title and the entries in line with the pace.
   void Show();
 
-  RunPace pace_;
   QWidget& window_;
   QTimer& timer_;
-  std::function<void()> tick_;
+  Session& session_;
+  std::function<void()> reportControls_;
+  std::function<void()> repaint_;
 };

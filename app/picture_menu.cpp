@@ -4,7 +4,6 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMessageBox>
 
 #include "app/help_window.h"
@@ -43,8 +42,13 @@ bool IsMenuKey(const QKeyEvent& key) {
 
 }  // namespace
 
-PictureMenu::PictureMenu(PictureView* view, const RunRecording& recording, const QString& pictureFileName)
-    : QObject(view), view_(view), recording_(recording), pictureFileName_(pictureFileName), menu_(new QMenu(view)) {
+PictureMenu::PictureMenu(PictureView* view, Session& session, SessionPicture picture, const QString& pictureFileName)
+    : QObject(view),
+      view_(view),
+      session_(session),
+      picture_(picture),
+      pictureFileName_(pictureFileName),
+      menu_(new QMenu(view)) {
   // A popup is a window of its own and would not take the window's font.
   menu_->setFont(WindowFont());
   CopyAction = menu_->addAction(Text(layout::kCopyPicture), this, &PictureMenu::Copy);
@@ -72,28 +76,13 @@ PictureMenu::PictureMenu(PictureView* view, const RunRecording& recording, const
 
 void PictureMenu::Open(const QPoint& at) {
   // A picture without a bitmap yet shows only the window's background.
-  const ::Bitmap* bitmap = view_->Picture().Bitmap();
-  shown_.reset();
-  if (bitmap != nullptr) shown_ = *bitmap;
-  shownCurve_ = Curve ? Curve() : std::nullopt;
-  CopyAction->setEnabled(shown_.has_value());
-  SavePictureAction->setEnabled(shown_.has_value());
+  view_->Picture();
+  session_.OpenMenu(picture_);
+  CopyAction->setEnabled(Shown() != nullptr);
+  SavePictureAction->setEnabled(Shown() != nullptr);
   // The entries run, dialog and all, before exec returns.
   menu_->exec(view_->mapToGlobal(at));
-  shown_.reset();
-  shownCurve_.reset();
-}
-
-const Bitmap* PictureMenu::Shown() const { return shown_ ? &*shown_ : view_->Picture().Bitmap(); }
-
-std::optional<DiagramCurve> PictureMenu::ShownCurve() const {
-  if (shown_) return shownCurve_;
-  return Curve ? Curve() : std::nullopt;
-}
-
-CsvForm PictureMenu::DefaultCsvForm() {
-  const QString mark = QLocale::system().decimalPoint();
-  return CsvFormForDecimalMark(mark.isEmpty() ? U'.' : static_cast<char32_t>(mark.at(0).unicode()));
+  session_.CloseMenu();
 }
 
 bool PictureMenu::eventFilter(QObject* watched, QEvent* event) {
@@ -119,7 +108,7 @@ void PictureMenu::SavePicture() {
   if (shown == nullptr) return;
   // Kept, since the run goes on while the dialog is open.
   const Bitmap picture = *shown;
-  const std::optional<DiagramCurve> curve = ShownCurve();
+  const std::optional<DiagramCurve> curve = session_.MenuCurve(picture_);
   const std::vector<PictureChoice> choices = PictureChoices(curve.has_value());
   QStringList filters;
   for (const PictureChoice& c : choices) filters << Text(PictureChoiceCaption(c)) + QStringLiteral(" (*.png)");
@@ -133,10 +122,10 @@ void PictureMenu::SavePicture() {
 
 void PictureMenu::SaveMeasurements() {
   const Choice choice = ChoosePath(QStringLiteral("Messwerte speichern"), Text(layout::kMeasurementsFile), CsvFilters(),
-                                   IndexOf(DefaultCsvForm()), QStringLiteral("csv"));
+                                   IndexOf(session_.OfferedCsvForm), QStringLiteral("csv"));
   if (choice.Path.isEmpty()) return;
   const int filter = choice.Filter >= 0 && choice.Filter < static_cast<int>(std::size(kCsvForms)) ? choice.Filter : 0;
-  Report(SaveCsv(recording_, choice.Path, kCsvForms[filter].Form));
+  Report(SaveCsv(session_.Run.Recording, choice.Path, kCsvForms[filter].Form));
 }
 
 void PictureMenu::Report(const QString& error) {

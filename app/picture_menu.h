@@ -7,13 +7,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <optional>
 
 #include "app/widgets/picture_view.h"
 #include "canvas/bitmap.h"
 #include "output/csv.h"
 #include "output/picture_choices.h"
-#include "run/recording.h"
+#include "session/session.h"
 
 // The context menu of a picture: "Bild kopieren", "Bild speichern…",
 // "Messwerte speichern…" and "Hilfe". It opens on a right click, on the Menu
@@ -25,7 +24,7 @@ class PictureMenu : public QObject {
   Q_OBJECT
 
  public:
-  PictureMenu(PictureView* view, const RunRecording& recording, const QString& pictureFileName);
+  PictureMenu(PictureView* view, Session& session, SessionPicture picture, const QString& pictureFileName);
 
   QMenu* Menu() const { return menu_; }
   QAction* CopyAction = nullptr;
@@ -44,18 +43,11 @@ class PictureMenu : public QObject {
   std::function<Choice(const QString& title, const QString& suggested, const QStringList& filters, int selected,
                        const QString& suffix)>
       ChoosePath;
-  // For the diagram: what its curve shows, so that "Bild speichern…" also
-  // offers it annotated. Unset for the field.
-  std::function<std::optional<DiagramCurve>()> Curve;
   // Shows why a save failed; tests put their own in place of the message box.
   std::function<void(const QString& message)> ShowError;
 
   // Opens the menu at a point of the picture and returns once it is closed.
   void Open(const QPoint& at);
-
-  // The form "Messwerte speichern…" offers first: the one that a spreadsheet
-  // reads as numbers with the system's decimal mark.
-  static CsvForm DefaultCsvForm();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,15 +59,11 @@ class PictureMenu : public QObject {
   void Report(const QString& error);
   // The picture when the menu opened; when an entry is triggered otherwise,
   // the picture now.
-  const Bitmap* Shown() const;
-  // What the diagram showed at the same moment.
-  std::optional<DiagramCurve> ShownCurve() const;
+  const Bitmap* Shown() const { return session_.MenuPicture(picture_); }
 
   PictureView* view_;
-  const RunRecording& recording_;
+  Session& session_;
+  SessionPicture picture_;
   QString pictureFileName_;
   QMenu* menu_;
-  // The picture when the menu opened.
-  std::optional<Bitmap> shown_;
-  std::optional<DiagramCurve> shownCurve_;
 };

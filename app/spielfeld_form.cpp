@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QMoveEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -22,11 +23,11 @@
 #include "canvas/color.h"
 #include "common/dimensions.h"
 #include "common/layout.h"
-#include "common/tick_length.h"
 #include "diagram/quantity.h"
 #include "diagram/time_diagram.h"
 #include "output/readout.h"
 #include "output/screen_reader_texts.h"
+#include "run/run_pace.h"
 
 namespace {
 
@@ -94,10 +95,15 @@ QCheckBox* MakeCheckBox(QWidget* parent, std::string_view name) {
 
 }  // namespace
 
-TSpielfeldForm::TSpielfeldForm(RandomSource& random) : QWidget(nullptr, kWindowFlags), random_(random) {
+TSpielfeldForm::TSpielfeldForm(RandomSource& random) : QWidget(nullptr, kWindowFlags) {
   // The first run draws through this reference while the window is still
   // being built.
   SpielfeldForm = this;
+  ProgramSession.DrawFrom(random);
+  // A new window runs at normal speed.
+  ProgramSession.Pace = RunPace();
+  const QString mark = QLocale::system().decimalPoint();
+  ProgramSession.OfferCsvFormFor(mark.isEmpty() ? U'.' : static_cast<char32_t>(mark.at(0).unicode()));
   BuildLayout();
   FormCreate(this);
 }
@@ -105,6 +111,7 @@ TSpielfeldForm::TSpielfeldForm(RandomSource& random) : QWidget(nullptr, kWindowF
 TSpielfeldForm::~TSpielfeldForm() {
   FlugTimer->stop();
   if (SpielfeldForm == this) SpielfeldForm = nullptr;
+  ProgramSession.DrawFrom(ProgramSession.Generator);
 }
 
 void TSpielfeldForm::BuildLayout() {
@@ -120,7 +127,7 @@ void TSpielfeldForm::BuildLayout() {
   FlugTimer = new QTimer(this);
   FlugTimer->setObjectName(QStringLiteral("FlugTimer"));
   FlugTimer->setTimerType(Qt::PreciseTimer);
-  FlugTimer->setInterval(kTickMilliseconds);
+  FlugTimer->setInterval(kTimerMilliseconds);
   connect(FlugTimer, &QTimer::timeout, this, [this] { FlugTimerTimer(FlugTimer); });
 
   // Created in the table's order, bottom-most first: where the pictures
@@ -128,10 +135,10 @@ void TSpielfeldForm::BuildLayout() {
   // the selector above both.
   DiagrammImage = Placed(new PictureView(ProgramRun.Diagramm, this), "DiagrammImage");
   SpielfeldImage = Placed(new PictureView(ProgramRun.Spielfeld, this), "SpielfeldImage");
-  SpielfeldMenu =
-      new PictureMenu(SpielfeldImage, ProgramRun.Recording, Text(layout::PictureFileName("SpielfeldImage")));
-  DiagrammMenu = new PictureMenu(DiagrammImage, ProgramRun.Recording, Text(layout::PictureFileName("DiagrammImage")));
-  DiagrammMenu->Curve = [] { return DiagramCurveOf(ProgramRun); };
+  SpielfeldMenu = new PictureMenu(SpielfeldImage, ProgramSession, SessionPicture::Spielfeld,
+                                  Text(layout::PictureFileName("SpielfeldImage")));
+  DiagrammMenu = new PictureMenu(DiagrammImage, ProgramSession, SessionPicture::Diagramm,
+                                 Text(layout::PictureFileName("DiagrammImage")));
 
   BuildPanel();
 
@@ -144,7 +151,7 @@ void TSpielfeldForm::BuildLayout() {
   connect(DiagrammRadioGroup, &TRadioGroup::Click, this, [this] { DiagrammRadioGroupClick(DiagrammRadioGroup); });
 
   new QShortcut(QKeySequence::HelpContents, this, [this] { ShowHelp(this); });
-  new PictureToolTips(SpielfeldImage, DiagrammImage, ProgramRun, [this] { return Plotted(); });
+  new PictureToolTips(SpielfeldImage, DiagrammImage, ProgramRun, [] { return ProgramSession.Plotted(); });
   DescribeLevels(GravitationTrackBar, ReibungTrackBar);
 
   SetTabOrder();
@@ -154,14 +161,16 @@ void TSpielfeldForm::BuildLayout() {
   FlugTimer->start();
 
   // A single step is the timer's own tick.
-  Pace = new PaceControls(*this, *FlugTimer, [this] { FlugTimerTimer(FlugTimer); });
+  Pace = new PaceControls(
+      *this, *FlugTimer, ProgramSession, [this] { ReportControls(); }, [this] { RepaintPictures(); });
   Pace->AddTo(*SpielfeldMenu->Menu(), *SpielfeldImage);
   Pace->AddTo(*DiagrammMenu->Menu(), *DiagrammImage);
 
   Announcements = new Announcer(*this);
   connect(Pace, &PaceControls::Announced, Announcements, &Announcer::Say);
   auto* spoken = new SpokenRun(
-      *SpielfeldImage, *DiagrammImage, ProgramRun, Pace->Pace(), [this] { return Plotted(); }, *Announcements);
+      *SpielfeldImage, *DiagrammImage, ProgramRun, Pace->Pace(), [] { return ProgramSession.Plotted(); },
+      *Announcements);
   spoken->AnnounceLevels(*GravitationTrackBar, GravityLevelText);
   spoken->AnnounceLevels(*ReibungTrackBar, FrictionLevelText);
 }
@@ -260,28 +269,15 @@ QMargins TSpielfeldForm::FrameMargins() const {
 
 int TSpielfeldForm::OuterWidth() const { return std::max(frameGeometry().width(), width()); }
 
-NewRunSettings TSpielfeldForm::ReadNewRunSettings() const {
-  NewRunSettings settings;
-  if (VorgabeCheckBox->isChecked()) {
-    settings.GivenStart =
-        StartValues{XposSpinEdit->Value(), YposSpinEdit->Value(), VxSpinEdit->Value(), VySpinEdit->Value()};
-  }
-  settings.ZoneSwitch = ReibungsrechteckCheckBox->isChecked();
-  settings.WindowWidth = OuterWidth();
-  return settings;
-}
-
-StepSettings TSpielfeldForm::ReadStepSettings() const {
-  StepSettings settings;
-  settings.GravityLevel = static_cast<std::uint8_t>(GravitationTrackBar->Position());
-  settings.FrictionLevel = static_cast<std::uint8_t>(ReibungTrackBar->Position());
-  settings.ZoneSwitch = ReibungsrechteckCheckBox->isChecked();
-  return settings;
-}
-
-std::optional<Quantity> TSpielfeldForm::Plotted() const { return QuantityAtItem(DiagrammRadioGroup->ItemIndex()); }
-
-void TSpielfeldForm::SyncPictureSizes() {
+void TSpielfeldForm::ReportControls() {
+  for (const TTrackBar* bar : {GravitationTrackBar, ReibungTrackBar})
+    ProgramSession.ReportLevel(bar->objectName().toStdString(), bar->Position());
+  for (const QCheckBox* box : {ReibungsrechteckCheckBox, VorgabeCheckBox})
+    ProgramSession.ReportSwitch(box->objectName().toStdString(), box->isChecked());
+  for (const TSpinEdit* edit : {XposSpinEdit, YposSpinEdit, VxSpinEdit, VySpinEdit})
+    ProgramSession.ReportText(edit->objectName().toStdString(), edit->Text().toStdU16String());
+  ProgramSession.Settings.PlottedItem = DiagrammRadioGroup->ItemIndex();
+  ProgramSession.Settings.WindowWidth = OuterWidth();
   // The run takes the pictures' sizes from the controls at each use.
   SpielfeldImage->Picture();
   DiagrammImage->Picture();
@@ -293,29 +289,29 @@ void TSpielfeldForm::RepaintPictures() {
 }
 
 void TSpielfeldForm::FormCreate(QObject* /*Sender*/) {
-  SyncPictureSizes();
-  ProgramRun.StartNewRun(ReadNewRunSettings(), random_);
+  ReportControls();
+  ProgramSession.FormCreate();
   RepaintPictures();
 }
 
 void TSpielfeldForm::StartButtonClick(QObject* /*Sender*/) {
-  SyncPictureSizes();
-  ProgramRun.NeuStart(ReadNewRunSettings(), random_);
+  ReportControls();
+  ProgramSession.StartButtonClick();
   RepaintPictures();
 }
 
 void TSpielfeldForm::FlugTimerTimer(QObject* /*Sender*/) {
-  SyncPictureSizes();
-  ProgramRun.Tick(ReadStepSettings(), Plotted());
+  ReportControls();
+  ProgramSession.FlugTimerTimer();
   RepaintPictures();
 }
 
-// The tick plots through the run directly; this is the window's own entry
-// to the same step, with the selector read now.
 void TSpielfeldForm::DiagrammZeichnen(QObject* /*Sender*/) {
-  SyncPictureSizes();
-  ::DiagrammZeichnen(ProgramRun.Diagramm, DiagrammX, Plotted(), Ball, ProgramRun.Spielfeld.Width(),
-                     ProgramRun.Spielfeld.Height());
+  ReportControls();
+  ProgramSession.DiagrammZeichnen();
 }
 
-void TSpielfeldForm::DiagrammRadioGroupClick(QObject* /*Sender*/) { ProgramRun.RequestDiagramRestart(OuterWidth()); }
+void TSpielfeldForm::DiagrammRadioGroupClick(QObject* /*Sender*/) {
+  ReportControls();
+  ProgramSession.DiagrammRadioGroupClick(DiagrammRadioGroup->ItemIndex());
+}

@@ -18,19 +18,18 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/track_bar.h"
-#include "diagram/quantity.h"
-#include "run/new_run.h"
 #include "simulation/random.h"
-#include "simulation/step_settings.h"
 
-// The main window: the controls, the bindings of their events and the tick.
-// The controls hold the settings; every handler reads them when it runs.
+// The main window: the controls and the bindings of their events to the
+// session's handlers. The controls hold the settings; each handler reports
+// them to the session when it runs, then calls the session.
 class TSpielfeldForm : public QWidget {
   Q_OBJECT
 
  public:
   // Sets SpielfeldForm to the new window, builds the layout and then runs
-  // FormCreate, all before returning. Ball must exist.
+  // FormCreate, all before returning. Ball must exist. The new runs draw
+  // from `random`.
   explicit TSpielfeldForm(RandomSource& random = ProgramRandom);
   ~TSpielfeldForm() override;
 
@@ -91,16 +90,13 @@ class TSpielfeldForm : public QWidget {
   // the window is framed.
   QMargins FrameMargins() const;
 
-  NewRunSettings ReadNewRunSettings() const;
-  StepSettings ReadStepSettings() const;
-  std::optional<Quantity> Plotted() const;
-  // The pictures take the controls' sizes before the run draws.
-  void SyncPictureSizes();
+  // The controls' state to the session, and the pictures' sizes to the
+  // run, before a handler of the session runs.
+  void ReportControls();
   // Hands what the handler drew to the screen; the screen catches up once
   // the handler has returned to the event loop.
   void RepaintPictures();
 
-  RandomSource& random_;
   bool shownBefore_ = false;
   bool placedWithFrame_ = false;
 };

@@ -1,5 +1,7 @@
 #include "app/window_font.h"
 
+#include "common/layout.h"
+
 namespace {
 constexpr const char* kFamily = "MS Sans Serif";
 }  // namespace
@@ -18,7 +20,7 @@ QFont WindowFont() {
   (void)substituted;
 
   QFont font(QString::fromLatin1(kFamily));
-  font.setPixelSize(11);
+  font.setPixelSize(layout::kLook.FontPixels);
   font.setStyleHint(QFont::SansSerif);
   font.setWeight(QFont::Normal);
   font.setItalic(false);

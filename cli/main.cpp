@@ -13,8 +13,8 @@
 #include "diagram/annotated_diagram.h"
 #include "output/csv.h"
 #include "output/signal_cleanup.h"
-#include "run/new_run.h"
 #include "run/run_state.h"
+#include "session/session.h"
 #include "simulation/random.h"
 
 #ifndef SPIELFELD_VERSION
@@ -31,22 +31,22 @@ int Complain(const std::string& message, int status) {
   return status;
 }
 
-void Compute(const CompanionOptions& o, RunState& run) {
-  RandomGenerator generator(o.Seed.value_or(0));
-  if (!o.Seed) generator.Randomize();
-
-  NewRunSettings settings;
-  settings.GivenStart = o.GivenStart;
-  settings.ZoneSwitch = o.RandomZone;
-  RunSetup setup = DrawNewRun(settings, generator, dimensions::kFieldWidth, dimensions::kFieldHeight);
-  // A given zone takes the place of the drawn one: the run is the window's
-  // run that drew this zone.
-  if (o.GivenZone) setup.Zone = o.GivenZone;
-  run.Begin(setup, settings.WindowWidth);
+// The companion's options as the controls of a session: the run is the
+// window's with these settings.
+void Compute(const CompanionOptions& o, Session& session) {
+  session.Seed(o.Seed);
+  SessionSettings& settings = session.Settings;
+  settings.GravityLevel = o.Step.GravityLevel;
+  settings.FrictionLevel = o.Step.FrictionLevel;
+  settings.ZoneSwitch = o.Step.ZoneSwitch;
+  settings.GivenZone = o.GivenZone;
+  if (o.GivenStart) settings.GiveStart(*o.GivenStart);
+  settings.PlottedItem = static_cast<int>(o.Plotted);
+  session.FormCreate();
 
   ProgressLine progress(stderr, o.Ticks, ProgressLine::WorthShowing(stderr, o.Ticks));
   for (std::uint64_t t = 0; t < o.Ticks; ++t) {
-    run.Tick(o.Step, o.Plotted);
+    session.FlugTimerTimer();
     progress.At(t + 1);
   }
 }
@@ -65,8 +65,9 @@ int main(int argc, char** argv) {
   CompanionOutputs outputs(o.CsvPath, o.FieldPngPath, o.DiagramPngPath, o.AnnotatedDiagramPngPath);
   if (const std::string error = outputs.Open(); !error.empty()) return Complain(error, kBadArgument);
 
-  RunState run;
-  Compute(o, run);
+  Session session;
+  Compute(o, session);
+  RunState& run = session.Run;
   const RunRecording& recording = run.Recording;
 
   // Until the last tick the diagram may have no bitmap yet; it is white.

@@ -1,14 +1,19 @@
 #include "cli/options.h"
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
 #include "canvas/enlarged.h"
 #include "common/dimensions.h"
+#include "common/layout.h"
 #include "common/printable_text.h"
+#include "common/tick_length.h"
 #include "output/csv.h"
 #include "run/recording.h"
+#include "session/seed.h"
 
 namespace {
 
@@ -26,36 +31,61 @@ std::string PictureScaleNames(const char* separator) {
   return names;
 }
 
+// The names of all quantities: "x, y, vx, vy or v".
+std::string QuantityOptions() {
+  std::string names;
+  for (std::size_t i = 0; i < kQuantities.size(); ++i) {
+    names += i == 0 ? "" : i + 1 == kQuantities.size() ? " or " : ", ";
+    names += kQuantities[i].Option;
+  }
+  return names;
+}
+
+// "0..10" of a control of the layout's table.
+std::string RangeOf(std::string_view control) {
+  const layout::NumberRange& range = layout::Numbers(control);
+  return std::to_string(range.Min) + ".." + std::to_string(range.Max);
+}
+
 }  // namespace
 
 std::string CompanionUsage() {
   using namespace dimensions;
   const auto n = [](auto value) { return std::to_string(value); };
+  const auto initial = [](std::string_view control) { return std::to_string(layout::Numbers(control).Initial); };
   const std::string forms = OptionNames(kCsvForms, " or ");
   return "Usage: spielfeld-daten (--start X,Y,VX,VY | --zufall) [OPTION]... --ticks N\n"
          "Computes a run of Spielfeld without its window and writes its CSV.\n"
          "\n"
          "  --start X,Y,VX,VY    given start values: X " +
          n(kDrawnStartMin) + ".." + n(DrawnStartMax(kFieldWidth)) + ", Y " + n(kDrawnStartMin) + ".." +
-         n(DrawnStartMax(kFieldHeight)) +
-         ", VX and VY -10..10\n"
+         n(DrawnStartMax(kFieldHeight)) + ", VX and VY " + RangeOf("VxSpinEdit") +
+         "\n"
          "  --zufall             start values drawn at random, as the window draws them\n"
-         "  --seed N             seeds the random generator (0..18446744073709551615);\n"
+         "  --seed N             seeds the random generator (0.." +
+         n(std::numeric_limits<std::uint64_t>::max()) +
+         ");\n"
          "                       without it the generator is seeded from the clock\n"
          "  --zone L,T,R,B       friction acts only inside this zone, borders included:\n"
          "                       0 <= L <= R <= " +
          n(kFieldWidth - 1) + ", 0 <= T <= B <= " + n(kFieldHeight - 1) +
          "\n"
          "  --reibungsrechteck   a friction zone drawn at random, as the window draws it\n"
-         "  --gravitation G      gravity level 0..10 (default 5)\n"
-         "  --reibung R          friction level 0..10 (default 0)\n"
+         "  --gravitation G      gravity level " +
+         RangeOf("GravitationTrackBar") + " (default " + initial("GravitationTrackBar") +
+         ")\n"
+         "  --reibung R          friction level " +
+         RangeOf("ReibungTrackBar") + " (default " + initial("ReibungTrackBar") +
+         ")\n"
          "  --ticks N            number of ticks, 0.." +
-         n(kMaxTicks) +
-         " (20 ticks are one second); the CSV holds\n"
+         n(kMaxTicks) + " (" + n(1000 / kTickMilliseconds) +
+         " ticks are one second); the CSV holds\n"
          "                       the start row and the last " +
          n(RunRecording::kOneDayOfTicks) +
          " ticks (one day)\n"
-         "  --diagramm Q         what the diagram plots: x, y, vx, vy or v (default y)\n"
+         "  --diagramm Q         what the diagram plots: " +
+         QuantityOptions() + " (default " + std::string(NamesOf(kFirstPlotted).Option) +
+         ")\n"
          "  --csv-form F         " +
          forms +
          " (default plain): plain is comma-separated\n"
@@ -140,6 +170,12 @@ class Parser {
     }
   }
 
+  // A slider's level, in the slider's range.
+  void Level(std::string_view name, std::string_view text, std::string_view slider, std::uint8_t& into) {
+    const layout::NumberRange& range = layout::Numbers(slider);
+    Whole<std::uint8_t>(name, text, static_cast<std::uint8_t>(range.Min), static_cast<std::uint8_t>(range.Max), into);
+  }
+
   // Four whole numbers separated by commas, each in its own range.
   bool Four(std::string_view name, std::string_view text, const int (&min)[4], const int (&max)[4], int (&into)[4],
             const char* what) {
@@ -194,8 +230,10 @@ class Parser {
       int v[4];
       // The range of a drawn start, so that every run of the window can be
       // given, and no ball starts outside the field.
-      if (Four(name, value, {kDrawnStartMin, kDrawnStartMin, -10, -10},
-               {DrawnStartMax(kFieldWidth), DrawnStartMax(kFieldHeight), 10, 10}, v, "X,Y,VX,VY")) {
+      const layout::NumberRange& vx = layout::Numbers("VxSpinEdit");
+      const layout::NumberRange& vy = layout::Numbers("VySpinEdit");
+      if (Four(name, value, {kDrawnStartMin, kDrawnStartMin, vx.Min, vy.Min},
+               {DrawnStartMax(kFieldWidth), DrawnStartMax(kFieldHeight), vx.Max, vy.Max}, v, "X,Y,VX,VY")) {
         o_.GivenStart = StartValues{v[0], v[1], v[2], v[3]};
       }
     } else if (name == "--zone") {
@@ -207,13 +245,12 @@ class Parser {
                                     static_cast<std::uint32_t>(v[2]), static_cast<std::uint32_t>(v[3])};
       }
     } else if (name == "--seed") {
-      std::uint64_t seed = 0;
-      Whole<std::uint64_t>(name, value, 0, UINT64_MAX, seed);
-      o_.Seed = seed;
+      o_.Seed = ParseSeed(value);
+      if (!o_.Seed) Fail(std::string(name) + ": " + SeedRefusal(value));
     } else if (name == "--gravitation") {
-      Whole<std::uint8_t>(name, value, 0, 10, o_.Step.GravityLevel);
+      Level(name, value, "GravitationTrackBar", o_.Step.GravityLevel);
     } else if (name == "--reibung") {
-      Whole<std::uint8_t>(name, value, 0, 10, o_.Step.FrictionLevel);
+      Level(name, value, "ReibungTrackBar", o_.Step.FrictionLevel);
     } else if (name == "--ticks") {
       Whole<std::uint64_t>(name, value, 0, kMaxTicks, o_.Ticks);
       ticksGiven_ = true;

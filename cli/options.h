@@ -26,7 +26,7 @@ struct CompanionOptions {
   // The levels of every tick; ZoneSwitch is on when there is a zone.
   StepSettings Step;
   std::uint64_t Ticks = 0;
-  Quantity Plotted = Quantity::Y;
+  Quantity Plotted = kFirstPlotted;
   CsvForm Form = CsvForm::Plain;
 
   std::string CsvPath;  // empty: stdout

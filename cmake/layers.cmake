@@ -3,6 +3,7 @@
 # folders and nothing else, so an include across a forbidden edge does not
 # compile. The allowed edges:
 #
+#   session    -> output, run, diagram, simulation, canvas, common
 #   output     -> run, diagram, simulation, canvas, common
 #   run        -> diagram, simulation, canvas, common
 #   diagram    -> simulation, canvas, common

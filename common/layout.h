@@ -81,6 +81,19 @@ constexpr ClientPoint InClientArea(std::string_view name) {
   return at;
 }
 
+// The window's look in the numbers its controls and the page share, in
+// window pixels. The window sets the font and the selector's indent itself
+// and takes the rest from its style; the page draws all of them.
+struct Look {
+  int FontPixels = 11;       // the window's font
+  int ItemIndent = 4;        // between the selector's frame and its first item
+  int LineHeight = 13;       // a caption's line: labels, group headings
+  int GroupFrameTop = 13;    // a group box's frame, below its heading
+  int SelectorItemTop = 17;  // the selector's frame and items, below its heading
+  int SpinArrowsWidth = 14;  // a spin edit's column of arrows
+};
+inline constexpr Look kLook{};
+
 // A control that holds a whole number: its range and its value at start.
 struct NumberRange {
   std::string_view Name;
@@ -107,9 +120,12 @@ constexpr const NumberRange& Numbers(std::string_view name) {
   throw "no number control of that name";
 }
 
-// What a screen reader calls a control where its caption does not serve:
-// the labels "X:" and "Y:" alone do not tell the four edits apart, and a
-// picture has no caption at all.
+// A control's number at start, always found while compiling.
+consteval int InitialOf(std::string_view name) { return Numbers(name).Initial; }
+
+// What a screen reader is told of a control beyond its caption: the labels
+// "X:" and "Y:" alone do not tell the four edits apart, and a picture has
+// no caption at all.
 struct AccessibleText {
   std::string_view Name;
   std::string_view AccessibleName;

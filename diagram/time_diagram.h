@@ -8,25 +8,30 @@
 #include "simulation/ball.h"
 #include "simulation/extended.h"
 
-// The value of a quantity of the ball in its unit (pixels, pixels per
-// tick), stored to 32 bits: the speed is the root of the extended sum of
-// squares. Inline, for the CSV writer's loop over a day of rows.
-inline float QuantityValue(Quantity quantity, const TBall& ball) {
+// The value of a quantity of a state (the ball's, or one recorded) in its
+// unit (pixels, pixels per tick), stored to 32 bits: the speed is the root
+// of the extended sum of squares. Inline, for the CSV writer's loop over a
+// day of rows.
+inline float QuantityValue(Quantity quantity, float x, float y, float vx, float vy) {
   switch (quantity) {
     case Quantity::X:
-      return ball.X;
+      return x;
     case Quantity::Y:
-      return ball.Y;
+      return y;
     case Quantity::Vx:
-      return ball.Vx;
+      return vx;
     case Quantity::Vy:
-      return ball.Vy;
+      return vy;
     case Quantity::V:
-      return Store(Sqrt(Wide(ball.Vx) * Wide(ball.Vx) + Wide(ball.Vy) * Wide(ball.Vy)));
+      return Store(Sqrt(Wide(vx) * Wide(vx) + Wide(vy) * Wide(vy)));
     case Quantity::Count:
       break;
   }
   return 0;
+}
+
+inline float QuantityValue(Quantity quantity, const TBall& ball) {
+  return QuantityValue(quantity, ball.X, ball.Y, ball.Vx, ball.Vy);
 }
 
 // The pixel row at which the diagram plots a quantity of the ball.

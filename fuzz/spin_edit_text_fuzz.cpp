@@ -12,7 +12,7 @@
 #include <limits>
 #include <string>
 
-#include "app/widgets/spin_edit_rules.h"
+#include "session/spin_edit_rules.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "diagram/quantity.h"
 #include "diagram/time_diagram.h"
 #include "output/float_text.h"
-#include "simulation/ball.h"
 
 namespace {
 
@@ -56,12 +55,10 @@ class Rows {
 
  private:
   void State(std::string& out, float x, float y, float vx, float vy) const {
-    TBall ball;
-    ball.Init(x, y, vx, vy, 0, 0);
     for (const QuantityNames& q : kQuantities) {
       out += rules_.Separator;
       const std::size_t begin = out.size();
-      AppendFloat(out, QuantityValue(q.Id, ball), rules_.DecimalMark);
+      AppendFloat(out, QuantityValue(q.Id, x, y, vx, vy), rules_.DecimalMark);
       QuoteFraction(out, begin);
     }
   }

@@ -7,7 +7,6 @@
 #include "common/wide_int.h"
 #include "diagram/time_diagram.h"
 #include "output/csv.h"
-#include "simulation/ball.h"
 
 namespace {
 
@@ -44,9 +43,8 @@ std::optional<DiagramReading> ReadDiagramColumn(const RunState& run, int column,
   const std::int64_t tick = static_cast<std::int64_t>(recording.TickCount()) - (shown - column);
   if (tick < static_cast<std::int64_t>(recording.FirstKeptTick()) || tick < 1) return std::nullopt;
   const TickSample& sample = recording.At(static_cast<std::uint64_t>(tick));
-  TBall ball;
-  ball.Init(sample.X, sample.Y, sample.Vx, sample.Vy, 0, 0);
-  return DiagramReading{static_cast<std::uint64_t>(tick), *plotted, QuantityValue(*plotted, ball)};
+  return DiagramReading{static_cast<std::uint64_t>(tick), *plotted,
+                        QuantityValue(*plotted, sample.X, sample.Y, sample.Vx, sample.Vy)};
 }
 
 namespace {

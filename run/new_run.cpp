@@ -3,10 +3,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "canvas/canvas.h"
-#include "diagram/time_diagram.h"
-#include "run/run_state.h"
-
 namespace {
 
 StartValues DrawStartValues(RandomSource& random, int fieldWidth, int fieldHeight) {
@@ -35,52 +31,10 @@ FrictionZone DrawZone(RandomSource& random, int fieldWidth, int fieldHeight) {
 RunSetup DrawNewRun(const NewRunSettings& settings, RandomSource& random, int fieldWidth, int fieldHeight) {
   RunSetup setup;
   setup.Start = settings.GivenStart ? *settings.GivenStart : DrawStartValues(random, fieldWidth, fieldHeight);
-  if (settings.ZoneSwitch) setup.Zone = DrawZone(random, fieldWidth, fieldHeight);
+  if (settings.GivenZone) {
+    setup.Zone = settings.GivenZone;
+  } else if (settings.ZoneSwitch) {
+    setup.Zone = DrawZone(random, fieldWidth, fieldHeight);
+  }
   return setup;
 }
-
-void RunState::StartNewRun(const NewRunSettings& settings, RandomSource& random) {
-  Begin(DrawNewRun(settings, random, Spielfeld.Width(), Spielfeld.Height()), settings.WindowWidth);
-}
-
-void RunState::NeuStart(const NewRunSettings& settings, RandomSource& random) {
-  // The wipe paints in whatever mode is in force; only pmCopy wipes.
-  Spielfeld.Canvas().Pen.Mode = pmCopy;
-  StartNewRun(settings, random);
-}
-
-void RunState::Begin(const RunSetup& setup, int windowWidth) {
-  TCanvas& canvas = Spielfeld.Canvas();
-
-  canvas.Pen.Width = 5;
-  canvas.Brush.Color = clWhite;
-  canvas.Rectangle(0, 0, Spielfeld.Width(), Spielfeld.Height());
-
-  // The ball's drawing relies on these for the whole run.
-  canvas.Pen.Width = 2;
-  canvas.Brush.Style = bsSolid;
-  canvas.Pen.Mode = pmNotXor;
-
-  const StartValues& start = setup.Start;
-  Ball.Init(static_cast<float>(start.X), static_cast<float>(start.Y), static_cast<float>(start.Vx),
-            static_cast<float>(start.Vy), kBallRadius, kBallColour);
-  Ball.Zeichnen(canvas);
-
-  ZoneDrawn = setup.Zone.has_value();
-  if (setup.Zone) {
-    const FrictionZone& zone = *setup.Zone;
-    Reibungsrechteck = zone;
-    // Drawn over the ball in NotXor; the ball's first erase gives the zone
-    // its own colours back.
-    canvas.Rectangle(static_cast<std::int32_t>(zone.Left), static_cast<std::int32_t>(zone.Top),
-                     static_cast<std::int32_t>(zone.Right), static_cast<std::int32_t>(zone.Bottom));
-  } else {
-    Reibungsrechteck = {0, 0, static_cast<std::uint32_t>(Spielfeld.Width()),
-                        static_cast<std::uint32_t>(Spielfeld.Height())};
-  }
-
-  RequestDiagramRestart(windowWidth);
-  Recording.Start({Ball.X, Ball.Y, Ball.Vx, Ball.Vy, Reibungsrechteck});
-}
-
-void RunState::RequestDiagramRestart(int windowWidth) { ::RequestDiagramRestart(DiagrammX, windowWidth); }

@@ -4,6 +4,7 @@
 
 #include "canvas/color.h"
 #include "common/dimensions.h"
+#include "common/layout.h"
 #include "simulation/friction_zone.h"
 #include "simulation/random.h"
 
@@ -19,10 +20,10 @@ constexpr int DrawnStartMax(int fieldSize) { return fieldSize - 21; }
 // Start values as the spin edits give them: whole numbers, the centre in
 // pixels of the field and the velocity in pixels per tick.
 struct StartValues {
-  int X = 21;
-  int Y = 21;
-  int Vx = 0;
-  int Vy = 0;
+  int X = layout::InitialOf("XposSpinEdit");
+  int Y = layout::InitialOf("YposSpinEdit");
+  int Vx = layout::InitialOf("VxSpinEdit");
+  int Vy = layout::InitialOf("VySpinEdit");
   friend constexpr bool operator==(const StartValues&, const StartValues&) = default;
 };
 
@@ -33,6 +34,9 @@ struct NewRunSettings {
   // "Reibungsrechteck" ticked: a random zone is drawn; otherwise the zone is
   // the whole field.
   bool ZoneSwitch = false;
+  // A zone a front end gives itself (the companion's --zone): the run's
+  // zone, in place of a drawn one, and nothing is drawn for it.
+  std::optional<FrictionZone> GivenZone{};
   // The window's outer width, stored as the diagram's restart request.
   int WindowWidth = dimensions::kClientWidth;
 };
@@ -47,7 +51,7 @@ struct RunSetup {
 
 // The new run's draws from the generator, in their order: the four start
 // values (X, Y, Vx, Vy) unless they are given, then the zone (the horizontal
-// pair, then the vertical one) when the switch asks for one. Only this
-// function knows the order, so whoever replaces a part of the result (the
-// companion's given zone) leaves the rest as the window would draw it.
+// pair, then the vertical one) when the switch asks for one and none is
+// given. Only this function knows the order, so a run with a given zone
+// starts from the values the window would draw.
 RunSetup DrawNewRun(const NewRunSettings& settings, RandomSource& random, int fieldWidth, int fieldHeight);

@@ -31,3 +31,17 @@ std::string RunPace::Title() const {
   if (const std::string words = StateWords("angehalten"); !words.empty()) title += " – " + words;
   return title;
 }
+
+std::string PaceKeysHint() {
+  std::string hint;
+  for (const PaceKey& key : kPaceKeys) {
+    if (!hint.empty()) hint += ", ";
+    hint += std::string(key.HintName) + ": Alt+" + key.AltLetter;
+  }
+  hint += " (am Mac mit der Wahltaste ⌥ statt Alt); auf einem angeklickten Bild auch ";
+  for (const PicturePaceKey& key : kPicturePaceKeys) {
+    if (&key != &kPicturePaceKeys[0]) hint += " und ";
+    hint += key.HintName;
+  }
+  return hint += ", und im Kontextmenü der Bilder.";
+}

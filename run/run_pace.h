@@ -12,8 +12,44 @@ enum class PaceCommand {
   SlowMotion,     // "Zeitlupe": a quarter of the speed, or back to normal
 };
 
+// The timer's interval at normal speed: as long as the model's tick, so that
+// the ball moves in real time.
+inline constexpr int kTimerMilliseconds = kTickMilliseconds;
 // Slow motion: a tick every 200 ms instead of every 50 ms.
-inline constexpr int kSlowMotionTickMilliseconds = 4 * kTickMilliseconds;
+inline constexpr int kSlowMotionTimerMilliseconds = 4 * kTimerMilliseconds;
+
+// The keys of the pace, for every front end and the page's hint. With Alt
+// (Option on a Mac) wherever the focus is, J, K and L side by side: slower,
+// pause, step. A held key repeats a command only where RunPace::Repeats
+// says so.
+struct PaceKey {
+  PaceCommand Command;
+  char AltLetter;             // A .. Z
+  std::string_view HintName;  // the command, as the hint names it
+};
+inline constexpr PaceKey kPaceKeys[] = {
+    {PaceCommand::PauseOrResume, 'K', "Anhalten und Weiter"},
+    {PaceCommand::SingleStep, 'L', "Einzelschritt"},
+    {PaceCommand::SlowMotion, 'J', "Zeitlupe"},
+};
+
+// On a focused picture without a modifier: Space pauses or resumes, Right
+// steps.
+enum class PictureKey { Space, Right };
+struct PicturePaceKey {
+  PictureKey Key;
+  PaceCommand Command;
+  std::string_view HintName;  // the key, as the hint names it
+};
+inline constexpr PicturePaceKey kPicturePaceKeys[] = {
+    {PictureKey::Space, PaceCommand::PauseOrResume, "Leertaste"},
+    {PictureKey::Right, PaceCommand::SingleStep, "Pfeil nach rechts"},
+};
+
+// The keys in words, as the page tells them below the window: "Anhalten und
+// Weiter: Alt+K, …; auf einem angeklickten Bild auch Leertaste und …, und
+// im Kontextmenü der Bilder."
+std::string PaceKeysHint();
 
 // How a run goes on: running or paused, at normal speed or in slow motion.
 // Only when the timer fires changes; a single step is the timer's own tick,
@@ -43,7 +79,7 @@ class RunPace {
 
   // The timer: whether it fires, and how often.
   bool TimerRuns() const { return !paused_; }
-  int TickMilliseconds() const { return slowMotion_ ? kSlowMotionTickMilliseconds : kTickMilliseconds; }
+  int TimerMilliseconds() const { return slowMotion_ ? kSlowMotionTimerMilliseconds : kTimerMilliseconds; }
 
   // The state in words: the window's title ("Spielfeld – angehalten"), the
   // start of the field's accessible description ("Angehalten, Zeitlupe", or

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "simulation/soft_extended.h"
+#include "simulation/soft_extended_arithmetic.h"
 
 // The model computes in 80-bit extended precision: 64-bit significand, to
 // nearest, ties to even, and rounds into a 32-bit field only where it stores

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "simulation/soft_extended.h"
+#include "simulation/soft_extended_arithmetic.h"
 
 namespace {
 

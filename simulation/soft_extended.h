@@ -12,6 +12,9 @@
 // with gradual underflow, infinities and NaN, so its results equal the x87
 // unit's wherever it runs. Only canonical encodings are ever made: the integer
 // bit is set exactly when the exponent field is not zero.
+//
+// The type alone; its inline arithmetic is soft_extended_arithmetic.h, which
+// whoever computes with it includes.
 class SoftExtended {
  public:
   static constexpr int kBias = 16383;
@@ -87,5 +90,3 @@ SoftExtended Sqrt(SoftExtended x);
 // The nearest integer, ties to the even neighbour. Values beyond the 32-bit
 // range saturate and NaN gives 0.
 inline std::int32_t Round(SoftExtended x);
-
-#include "simulation/soft_extended_arithmetic.h"

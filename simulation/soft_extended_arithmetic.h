@@ -1,8 +1,7 @@
 #pragma once
 
 // The arithmetic of SoftExtended, inline so that the compiler can fold the
-// model's constant operands (10, 30, 2, 1) into each operation. Included only
-// by simulation/soft_extended.h.
+// model's constant operands (10, 30, 2, 1) into each operation.
 
 #include <bit>
 #include <compare>
@@ -11,6 +10,7 @@
 
 #include "common/bit_cast.h"
 #include "common/wide_int.h"
+#include "simulation/soft_extended.h"
 
 namespace soft_extended_detail {
 

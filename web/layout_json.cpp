@@ -4,7 +4,6 @@
 
 #include "common/dimensions.h"
 #include "common/layout.h"
-#include "common/tick_length.h"
 #include "diagram/quantity.h"
 #include "run/run_pace.h"
 
@@ -75,7 +74,10 @@ std::string LayoutJson() {
   j.Open('{');
   j.Member("caption", layout::kCaption);
   j.Member("width", dimensions::kClientWidth).Member("height", dimensions::kClientHeight);
-  j.Member("tickMilliseconds", kTickMilliseconds);
+  const layout::Look& look = layout::kLook;
+  j.Key("look").Open('{').Member("fontPixels", look.FontPixels).Member("itemIndent", look.ItemIndent);
+  j.Member("lineHeight", look.LineHeight).Member("groupFrameTop", look.GroupFrameTop);
+  j.Member("selectorItemTop", look.SelectorItemTop).Member("spinArrowsWidth", look.SpinArrowsWidth).Close('}');
   j.Key("controls").Open('[');
   for (const layout::Place& p : layout::kControls) {
     j.Open('{').Member("name", p.Name).Member("parent", p.Parent).Member("left", p.Left).Member("top", p.Top);
@@ -106,6 +108,21 @@ std::string LayoutJson() {
   j.Key("paceCommands").Open('{').Member("pauseOrResume", static_cast<int>(PaceCommand::PauseOrResume));
   j.Member("singleStep", static_cast<int>(PaceCommand::SingleStep));
   j.Member("slowMotion", static_cast<int>(PaceCommand::SlowMotion)).Close('}');
+  // The keys by the DOM's names: Alt's by the key's place (KeyK), so that
+  // Option on a Mac, which changes the character, does too.
+  j.Key("paceKeys").Open('[');
+  for (const PaceKey& key : kPaceKeys) {
+    j.Open('{').Member("command", static_cast<int>(key.Command)).Member("code", "Key" + std::string(1, key.AltLetter));
+    j.Close('}');
+  }
+  j.Close(']');
+  j.Key("picturePaceKeys").Open('[');
+  for (const PicturePaceKey& key : kPicturePaceKeys) {
+    j.Open('{').Member("command", static_cast<int>(key.Command));
+    j.Member("key", key.Key == PictureKey::Space ? " " : "ArrowRight").Close('}');
+  }
+  j.Close(']');
+  j.Member("paceKeysHint", PaceKeysHint());
   j.Key("tabOrder").Open('[');
   for (const std::string_view name : layout::kTabOrder) j.Item(name);
   j.Close(']');

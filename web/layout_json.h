@@ -2,10 +2,11 @@
 
 #include <string>
 
-// The window's tables (common/layout.h, diagram/quantity.h, the tick's
-// length, the pace's menu entries and commands, run/run_pace.h) as one
+// The window's tables (common/layout.h, diagram/quantity.h, the pace's
+// menu entries and commands, run/run_pace.h) as one
 // JSON object, from which the page lays itself out:
-//   {"caption", "width", "height", "tickMilliseconds",
+//   {"caption", "width", "height",
+//    "look": {"fontPixels", "itemIndent", "lineHeight", "groupFrameTop", "selectorItemTop", "spinArrowsWidth"},
 //    "controls": [{"name", "parent", "left", "top", "width", "height", "caption"}, ...],
 //    "numbers": [{"name", "min", "max", "initial"}, ...],
 //    "accessible": [{"name", "accessibleName", "description"}, ...],
@@ -13,5 +14,6 @@
 //    "menu": {"copyPicture", "savePicture", "saveMeasurements", "measurementsFile",
 //             "pictureFiles": {name: file name, ...}, "singleStep", "slowMotion"},
 //    "paceCommands": {"pauseOrResume", "singleStep", "slowMotion"}: their numbers,
+//    "paceKeys": [{"command", "code"}, ...], "picturePaceKeys": [{"command", "key"}, ...], "paceKeysHint",
 //    "tabOrder": [name, ...], "quantities": [caption, ...], "firstPlotted"}
 std::string LayoutJson();

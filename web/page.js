@@ -1,9 +1,9 @@
 'use strict';
 // Spielfeld in the browser. The window is built from the core's tables
-// (places, captions, ranges, accessible names, tab order); every handler
-// reads its controls at the moment of use and calls the core, which
-// computes, draws, writes the CSV and applies the spin edits' text rules.
-// The script itself holds no rule of the program.
+// (places, captions, ranges, accessible names, tab order, look, keys); the
+// controls report each change to the core's session, whose handlers,
+// pace, menu picture and text rules the events call. The script moves
+// values between the page and the session and holds no rule of the program.
 
 (async () => {
   const core = await createSpielfeldCore({ wasmBinary: await spielfeldWasm(spielfeldPackedWasm) });
@@ -111,6 +111,8 @@
 
   // ---- building the window ----
 
+  // The numbers of the window's look, for the style.
+  for (const [name, pixels] of Object.entries(L.look)) document.documentElement.style.setProperty('--' + name, pixels + 'px');
   form.style.width = L.width + 'px';
   form.style.height = L.height + 'px';
   document.title = L.caption;
@@ -164,7 +166,7 @@
         announce(pictureNow(picture));
         return;
       }
-      const command = { ' ': L.paceCommands.pauseOrResume, ArrowRight: L.paceCommands.singleStep }[event.key];
+      const command = L.picturePaceKeys.find((k) => k.key === event.key)?.command;
       if (command === undefined) return;
       event.preventDefault();
       Apply(command, event.repeat);
@@ -193,6 +195,7 @@
     box.type = 'checkbox';
     label.append(box, control.caption);
     focusTargets[control.name] = box;
+    box.addEventListener('change', () => core.ccall('sf_report_switch', 'number', ['string', 'number'], [control.name, box.checked ? 1 : 0]));
     return label;
   }
 
@@ -233,6 +236,7 @@
     for (let level = range.min; level <= range.max; ++level) ticks.append(new Option('', level));
     form.append(ticks);
     slider.setAttribute('list', ticks.id);
+    slider.addEventListener('input', () => core.ccall('sf_report_level', 'number', ['string', 'number'], [control.name, Number(slider.value)]));
     focusTargets[control.name] = slider;
     return slider;
   }
@@ -266,6 +270,8 @@
       input,
       Value: () => spinRules.value(input.value, range.min),
       show() {
+        putText(input.value);
+        core.ccall('sf_report_text', 'number', ['string'], [control.name]);
         up.disabled = !spinRules.canStep(input.value, 1, range.min, range.max);
         down.disabled = !spinRules.canStep(input.value, -1, range.min, range.max);
         input.setAttribute('aria-valuenow', edit.Value());
@@ -367,11 +373,8 @@
 
   const GravitationTrackBar = controls.GravitationTrackBar;
   const ReibungTrackBar = controls.ReibungTrackBar;
-  const ReibungsrechteckCheckBox = focusTargets.ReibungsrechteckCheckBox;
-  const VorgabeCheckBox = focusTargets.VorgabeCheckBox;
   const StartButton = controls.StartButton;
   const DiagrammRadioGroup = controls.DiagrammRadioGroup;
-  const spinEdits = ['XposSpinEdit', 'YposSpinEdit', 'VxSpinEdit', 'VySpinEdit'].map((n) => controls[n]);
 
   // Each slider's level and what it does in a tick, as its tooltip and its
   // description, and as news at every move: a screen reader reads no
@@ -387,24 +390,18 @@
     tips.hover(slider, text);
   }
 
-  // Over the field the point's x and y, over the diagram the column's tick,
-  // time and value: the picture's pixel whose device pixels hold the
-  // pointer's.
+  // The core's text for the pointer's place in the window.
   function pictureTextAt(picture, x, y) {
     const box = form.getBoundingClientRect();
     const scale = window.devicePixelRatio || 1;
-    const column = core._sf_picture_column(picture, scale, x - box.left);
-    if (picture === FIELD) {
-      return core.UTF8ToString(core._sf_field_point_text(column, core._sf_picture_row(picture, scale, y - box.top)));
-    }
-    return core.UTF8ToString(core._sf_diagram_column_text(column, DiagrammRadioGroup.ItemIndex()));
+    return core.UTF8ToString(core._sf_picture_text(picture, scale, x - box.left, y - box.top));
   }
 
   // What a screen reader is told of a picture: its description, and its
   // numbers now.
   function pictureDescription(picture) {
     return core.UTF8ToString(picture === FIELD ? core._sf_field_description()
-      : core._sf_diagram_description(DiagrammRadioGroup.ItemIndex()));
+      : core._sf_diagram_description());
   }
   // The pictures' descriptions give the numbers of the moment. A screen
   // reader reads them as the focus arrives, and speaks a change of the
@@ -417,7 +414,7 @@
   }
   function pictureNow(picture) {
     return core.UTF8ToString(picture === FIELD ? core._sf_field_now_text()
-      : core._sf_diagram_now_text(DiagrammRadioGroup.ItemIndex()));
+      : core._sf_diagram_now_text());
   }
 
   // ---- the pictures: device pixels by the desktop's rule, nearest neighbour ----
@@ -466,30 +463,25 @@
 
   // ---- the handlers ----
 
-  function ReadNewRunSettings() {
-    const v = spinEdits.map((edit) => edit.Value());
-    return [VorgabeCheckBox.checked ? 1 : 0, v[0], v[1], v[2], v[3], ReibungsrechteckCheckBox.checked ? 1 : 0, L.width];
-  }
-
+  // The controls are reported as they change; the handlers are the core's.
   function FormCreate() {
-    core._sf_form_create(...ReadNewRunSettings());
+    core._sf_form_create();
     RepaintPictures(true);
   }
 
   function StartButtonClick() {
-    core._sf_neustart(...ReadNewRunSettings());
+    core._sf_start_button_click();
     RepaintPictures(false);
     describePictures();
   }
 
   function FlugTimerTimer() {
-    core._sf_tick(Number(GravitationTrackBar.value), Number(ReibungTrackBar.value),
-      ReibungsrechteckCheckBox.checked ? 1 : 0, DiagrammRadioGroup.ItemIndex());
+    core._sf_flug_timer_timer();
     RepaintPictures(false);
   }
 
   function DiagrammRadioGroupClick() {
-    core._sf_diagram_restart(L.width);
+    core._sf_diagramm_radio_group_click(DiagrammRadioGroup.ItemIndex());
     describePictures();
   }
 
@@ -502,49 +494,42 @@
   });
   for (const radio of DiagrammRadioGroup.radios) radio.addEventListener('change', DiagrammRadioGroupClick);
 
-  // The one place that starts and stops the ticks. Another interval starts
-  // it anew: the next tick comes one whole new interval later.
+  // The timer at the interval the core gives, 0 for stopped. Another
+  // interval starts it anew: the next tick comes one whole interval later.
   const FlugTimer = {
     id: null,
-    interval: L.tickMilliseconds,
+    interval: 0,
     get running() {
       return this.id !== null;
     },
-    start(interval = this.interval) {
-      if (this.id !== null && interval === this.interval) return;
-      this.stop();
-      this.interval = interval;
-      this.id = setInterval(FlugTimerTimer, interval);
-    },
-    stop() {
+    set(interval) {
+      if (interval === this.interval) return;
       if (this.id !== null) clearInterval(this.id);
-      this.id = null;
+      this.interval = interval;
+      this.id = interval > 0 ? setInterval(FlugTimerTimer, interval) : null;
     },
   };
 
   // ---- the pace: pause, single step, slow motion, as the core rules them ----
 
   function Apply(command, repeated = false) {
-    if (core._sf_pace_apply(command, repeated ? 1 : 0)) FlugTimerTimer();
+    if (core._sf_pace_apply(command, repeated ? 1 : 0)) RepaintPictures(false);
     ShowPace();
     announce(core.UTF8ToString(core._sf_pace_announcement(command, repeated ? 1 : 0)));
   }
 
   // The timer, the title and the menu's entries in line with the pace.
   function ShowPace() {
-    if (core._sf_pace_timer_runs()) FlugTimer.start(core._sf_pace_tick_milliseconds());
-    else FlugTimer.stop();
+    FlugTimer.set(core._sf_timer_interval());
     document.title = core.UTF8ToString(core._sf_pace_title());
     menu.showPace(core.UTF8ToString(core._sf_pace_pause_entry()), core._sf_pace_slow_motion() !== 0);
     describePictures();
   }
 
-  // J, K and L side by side: slower, pause, step; wherever the focus is. By
-  // the key's place, so that Option on a Mac, which changes the character,
-  // does too.
-  const paceKeys = { KeyJ: L.paceCommands.slowMotion, KeyK: L.paceCommands.pauseOrResume, KeyL: L.paceCommands.singleStep };
+  // With Alt wherever the focus is.
+  document.getElementById('paceKeys').textContent = L.paceKeysHint;
   document.addEventListener('keydown', (event) => {
-    const command = paceKeys[event.code];
+    const command = L.paceKeys.find((k) => k.code === event.code)?.command;
     if (command === undefined || !event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
     event.preventDefault();
     Apply(command, event.repeat);
@@ -571,11 +556,12 @@
 
   // The form of the CSV follows the browser's language, as the window's
   // follows the system's: a decimal comma gives semicolons and commas.
+  const decimalMark = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
+  core._sf_offer_csv_form(decimalMark.codePointAt(0));
   function csvBlob() {
     const pieces = [];
-    const decimalMark = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
     core.takeCsvPiece = (piece) => pieces.push(piece);
-    core._sf_csv(decimalMark.codePointAt(0));
+    core._sf_csv();
     core.takeCsvPiece = null;
     return new Blob(pieces, { type: 'text/csv' });
   }
@@ -586,7 +572,7 @@
     canvas.width = core._sf_area_width();
     canvas.height = core._sf_area_height();
     const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._sf_area_pixels(), count * 4);
-    canvas.getContext('2d').putImageData(new ImageData(pixels, canvas.width, canvas.height), 0, 0);
+    if (count > 0) canvas.getContext('2d').putImageData(new ImageData(pixels, canvas.width, canvas.height), 0, 0);
     return canvas;
   }
 
@@ -602,12 +588,14 @@
 
   // "Bild speichern…": a button for each of the core's choices (the sizes
   // and, for the diagram, the annotated picture), each saving the picture
-  // the core kept when the menu opened.
+  // the core kept when the menu opened, which it keeps until the dialog
+  // closes.
   const pictureChoices = (() => {
     const dialog = document.createElement('dialog');
     dialog.className = 'choices';
     dialog.setAttribute('aria-label', L.menu.savePicture);
     document.body.append(dialog);
+    dialog.addEventListener('close', () => core._sf_menu_close());
     function button(text, action) {
       const b = document.createElement('button');
       b.type = 'button';
@@ -618,11 +606,12 @@
       });
       dialog.append(b);
     }
-    function open(count, fileName) {
+    function open(picture, fileName) {
       dialog.replaceChildren();
+      const count = core._sf_picture_choice_count(picture);
       for (let i = 0; i < count; ++i) {
-        button(core.UTF8ToString(core._sf_picture_choice(i)),
-          () => download(pngBlob(areaCanvas(core._sf_saved_picture(i))), fileName));
+        button(core.UTF8ToString(core._sf_picture_choice(picture, i)),
+          () => download(pngBlob(areaCanvas(core._sf_saved_picture(picture, i))), fileName));
       }
       button('Abbrechen', () => {});
       dialog.showModal();
@@ -633,19 +622,21 @@
   const menu = (() => {
     const element = popup('menu', 'menu');
     let picture = FIELD;
-    let snapshot = null; // the picture's pixels when the menu opened
-    let choiceCount = 0; // of "Bild speichern…", for the picture kept then
     let returnFocus = null;
 
-    function item(text, action, role = 'menuitem') {
+    // The picture the core kept when the menu opened, as a canvas.
+    const shown = () => areaCanvas(core._sf_menu_picture(picture));
+
+    // An entry that goes on to a dialog keeps the picture for it.
+    function item(text, action, role = 'menuitem', keepsPicture = false) {
       const button = document.createElement('button');
       button.type = 'button';
       button.setAttribute('role', role);
       button.tabIndex = -1;
       button.textContent = text;
       button.addEventListener('click', () => {
-        const shot = snapshot;
-        close();
+        const shot = shown();
+        close(keepsPicture);
         action(shot);
       });
       element.append(button);
@@ -670,21 +661,20 @@
           tell('Der Browser hat das Kopieren in die Zwischenablage abgelehnt.'));
       }),
       item(L.menu.savePicture, () => {
-        pictureChoices.open(choiceCount, L.menu.pictureFiles[picture === FIELD ? 'SpielfeldImage' : 'DiagrammImage']);
-      }),
+        pictureChoices.open(picture, L.menu.pictureFiles[picture === FIELD ? 'SpielfeldImage' : 'DiagrammImage']);
+      }, 'menuitem', true),
       item(L.menu.saveMeasurements, () => download(csvBlob(), L.menu.measurementsFile)),
     ];
 
-    function close() {
+    function close(keepPicture = false) {
       if (element.hidden) return;
       element.hidden = true;
-      snapshot = null;
+      if (!keepPicture) core._sf_menu_close();
       if (returnFocus) returnFocus.focus();
     }
     function open(which, x, y) {
       picture = which;
-      snapshot = areaCanvas(core._sf_snapshot(which));
-      choiceCount = core._sf_keep_picture(which);
+      core._sf_menu_open(which);
       returnFocus = views[which].canvas;
       element.hidden = false;
       element.style.left = Math.min(x, window.innerWidth - element.offsetWidth) + 'px';
@@ -705,7 +695,7 @@
     document.addEventListener('mousedown', (event) => {
       if (!element.contains(event.target)) close();
     }, true);
-    window.addEventListener('blur', close);
+    window.addEventListener('blur', () => close());
     function showPace(pauseText, slow) {
       pauseItem.textContent = pauseText;
       slowItem.setAttribute('aria-checked', String(slow));
@@ -716,13 +706,13 @@
   // ---- start: the seed, the first run, the first frame, the ticks ----
 
   const seedText = new URLSearchParams(location.search).get('seed');
-  const seeded = core.ccall('sf_seed', 'number', ['string'], [seedText ?? '']) === 1;
+  const refusal = core.UTF8ToString(core.ccall('sf_seed', 'number', ['string'], [seedText]));
   const about = document.getElementById('about');
-  about.append(seeded
+  about.append(seedText !== null && !refusal
     ? `Startwerte aus dem Seed ${seedText}, wie bei spielfeld-daten --zufall --seed ${seedText}. `
     : 'Eine Adresse mit ?seed=N beginnt mit den Startwerten von spielfeld-daten --zufall --seed N. ',
   status);
-  if (seedText !== null && !seeded) tell(`„${seedText}“ ist kein Seed (eine ganze Zahl von 0 bis 18446744073709551615).`);
+  tell(refusal);
 
   FormCreate();
   performance.mark('spielfeld-first-frame');

@@ -1,137 +1,102 @@
-// The browser page's way into the core: one run, its generator and its
-// pace, the pictures as device pixels for a <canvas>, the CSV, the
-// tooltips' texts and the spin edits' text rules, as plain C functions over
-// numbers and buffers. Everything the page shows or computes comes through
-// here; its script only moves values between the controls and these calls.
+// The browser page's way into the core: plain C functions over one session,
+// numbers and buffers. The page's script reports its controls here, calls
+// the handlers and shows what comes back; every rule is the session's.
+// Each argument is checked: a call with one out of range changes nothing
+// and answers 0 (or an empty text, or -1 where 0 is an answer).
 
 #include <emscripten/emscripten.h>
 
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "app/screen/device_pixels.h"
-#include "app/widgets/spin_edit_rules.h"
+#include "canvas/device_pixels.h"
 #include "common/layout.h"
 #include "diagram/quantity.h"
 #include "output/csv.h"
 #include "output/picture_choices.h"
 #include "output/readout.h"
 #include "output/screen_reader_texts.h"
-#include "run/run_pace.h"
-#include "run/run_state.h"
-#include "simulation/random.h"
+#include "session/session.h"
+#include "session/spin_edit_rules.h"
 #include "web/layout_json.h"
 
 namespace {
 
-RunState& Run() {
-  static RunState run;
-  return run;
+// The page's one session, made when the module starts.
+Session PageSession;
+Session& S() { return PageSession; }
+
+// What crosses to the page besides numbers: the device rectangle and the
+// pixels of the last picture call, a UTF-16 text the page writes or reads,
+// and a UTF-8 text for UTF8ToString. Buffers only; no state of the program.
+struct Exchange {
+  device_pixels::Rect Rect{};
+  std::vector<std::uint32_t> Pixels;
+  std::u16string Text;
+  std::string Handed;
+};
+Exchange PageExchange;
+Exchange& X() { return PageExchange; }
+
+const char* Hand(std::string text) {
+  X().Handed = std::move(text);
+  return X().Handed.c_str();
 }
 
-RunPace& Pace() {
-  static RunPace pace;
-  return pace;
-}
+// ---- the arguments' ranges ----
 
-RandomGenerator& Generator() {
-  static RandomGenerator generator;
-  return generator;
+// Above this a picture's device pixels would not fit the page's memory.
+constexpr double kMaxScale = 64;
+bool ValidScale(double scale) { return scale > 0 && scale <= kMaxScale; }
+bool ValidPicture(int picture) { return picture == 0 || picture == 1; }
+template <const layout::NumberRange& range>
+bool InRange(int level) {
+  return level >= range.Min && level <= range.Max;
 }
+constexpr layout::NumberRange kGravity = layout::Numbers("GravitationTrackBar");
+constexpr layout::NumberRange kFriction = layout::Numbers("ReibungTrackBar");
+// -1 is a selector with no item chosen, which plots nothing.
+bool ValidItem(int item) { return item >= -1 && item < kQuantityCount; }
+bool ValidRange(int minValue, int maxValue) { return minValue <= maxValue; }
+bool ValidPaceCommand(int command) { return command >= 0 && command <= static_cast<int>(PaceCommand::SlowMotion); }
+// A spin edit's steps: the arrows and keys step by 1 or 10.
+bool ValidSteps(int steps) { return steps >= -10 && steps <= 10; }
+// Far more than any edit holds; keeps a wrong length from exhausting memory.
+constexpr int kMaxTextLength = 1 << 20;
 
-Picture& PictureAt(int picture) { return picture == 0 ? Run().Spielfeld : Run().Diagramm; }
+SessionPicture PictureAt(int picture) { return picture == 0 ? SessionPicture::Spielfeld : SessionPicture::Diagramm; }
 
 // Where a picture lies in the window, in window pixels: the device-pixel
 // rule counts from the window's edge.
-layout::ClientPoint Origin(int picture) {
-  return layout::InClientArea(picture == 0 ? "SpielfeldImage" : "DiagrammImage");
-}
-
-// What the page reads after a call: a device rectangle and its pixels as
-// the bytes R, G, B, A of ImageData.
-struct DeviceArea {
-  device_pixels::Rect Rect{};
-  std::vector<std::uint32_t> Pixels;
-};
-DeviceArea& Area() {
-  static DeviceArea area;
-  return area;
-}
-
-std::u16string& Text() {
-  static std::u16string text;
-  return text;
-}
-
-// A text for the page to read with UTF8ToString before its next call here.
-const char* Hand(std::string text) {
-  static std::string handed;
-  handed = std::move(text);
-  return handed.c_str();
-}
-
-NewRunSettings Settings(int given, int x, int y, int vx, int vy, int zoneSwitch, int windowWidth) {
-  NewRunSettings settings;
-  if (given != 0) settings.GivenStart = StartValues{x, y, vx, vy};
-  settings.ZoneSwitch = zoneSwitch != 0;
-  settings.WindowWidth = windowWidth;
-  return settings;
-}
-
-// A TColor, $00BBGGRR, is the bytes R, G, B, 0 in wasm's little-endian
-// memory: with the top byte set it is an opaque ImageData pixel.
-constexpr std::uint32_t ImageDataPixel(TColor c) { return c | 0xFF000000u; }
-
-// A bitmap's pixels into the sf_area_* buffer; their number.
-int HandOver(const Bitmap& bitmap) {
-  DeviceArea& area = Area();
-  area.Rect = {0, 0, bitmap.Width(), bitmap.Height()};
-  area.Pixels.resize(static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height()));
-  for (std::size_t i = 0; i < area.Pixels.size(); ++i) area.Pixels[i] = ImageDataPixel(bitmap.Data()[i]);
-  return static_cast<int>(area.Pixels.size());
-}
-
-struct KeptPicture {
-  Bitmap Picture{0, 0, clWhite};
-  std::optional<DiagramCurve> Curve;
-};
-KeptPicture& Kept() {
-  static KeptPicture kept;
-  return kept;
-}
-// A choice for the kept picture; out of range, the picture as it is.
-PictureChoice KeptChoice(int index) {
-  const std::vector<PictureChoice> choices = PictureChoices(Kept().Curve.has_value());
-  return index >= 0 && index < static_cast<int>(choices.size()) ? choices[static_cast<std::size_t>(index)]
-                                                                : PictureChoice{};
-}
-
-// Each device pixel of `area` (counted from the window's edge) shows the
-// bitmap's pixel beneath it, by the desktop's rule for scaled screens.
-void RenderDevice(const Bitmap& bitmap, layout::ClientPoint origin, double scale, const device_pixels::Rect& area,
-                  std::uint32_t* out) {
-  std::vector<std::int32_t> columns(static_cast<std::size_t>(area.Width()));
-  for (int x = area.Left; x < area.Right; ++x) {
-    columns[static_cast<std::size_t>(x - area.Left)] = device_pixels::LogicalAt(x, scale) - origin.X;
-  }
-  for (int y = area.Top; y < area.Bottom; ++y) {
-    const TColor* row = bitmap.Data() + static_cast<std::size_t>(device_pixels::LogicalAt(y, scale) - origin.Y) *
-                                            static_cast<std::size_t>(bitmap.Width());
-    for (const std::int32_t column : columns) *out++ = ImageDataPixel(row[column]);
-  }
-}
+constexpr layout::ClientPoint kOrigins[] = {layout::InClientArea("SpielfeldImage"),
+                                            layout::InClientArea("DiagrammImage")};
+layout::ClientPoint Origin(int picture) { return kOrigins[picture]; }
 
 // The window pixel under a pointer `offset` CSS pixels from the window's
 // edge; far outside the window (or no number) for an offset far beyond it.
 int WindowPixelAt(double offset, double scale) {
   const double device = std::floor(offset * scale);
-  if (!(scale > 0) || !(std::fabs(device) < 1e6)) return -1000000;
+  if (!(std::fabs(device) < 1e6)) return -1000000;
   return device_pixels::LogicalAt(static_cast<int>(device), scale);
+}
+
+// `area` of the bitmap whose pixel (0, 0) is window pixel `origin`, as
+// ImageData's bytes.
+int RenderArea(const Bitmap& bitmap, layout::ClientPoint origin, double scale, const device_pixels::Rect& area) {
+  Exchange& x = X();
+  x.Rect = area;
+  x.Pixels.resize(static_cast<std::size_t>(area.Width()) * static_cast<std::size_t>(area.Height()));
+  device_pixels::Render(bitmap, origin.X, origin.Y, scale, area, x.Pixels.data(), 0, PixelFormat::Abgr32);
+  return static_cast<int>(x.Pixels.size());
+}
+
+// "Bild speichern…"'s choices for the picture a menu opened on.
+std::vector<PictureChoice> ChoicesFor(int picture) {
+  return PictureChoices(S().MenuCurve(PictureAt(picture)).has_value());
 }
 
 EM_JS(void, TakeCsvPiece, (const char* data, int length), { Module.takeCsvPiece(HEAPU8.slice(data, data + length)); });
@@ -145,99 +110,92 @@ EMSCRIPTEN_KEEPALIVE const char* sf_layout() {
   return json.c_str();
 }
 
-// A seed as `spielfeld-daten --seed` takes it, 0 .. 2^64 - 1 in decimal
-// digits; anything else seeds from the clock. Returns whether it was a seed.
-EMSCRIPTEN_KEEPALIVE int sf_seed(const char* text) {
-  std::uint64_t seed = 0;
-  const std::string_view digits(text);
-  bool valid = !digits.empty() && digits.size() <= 20;
-  for (const char c : digits) {
-    if (c < '0' || c > '9') valid = false;
-    if (!valid) break;
-    const auto digit = static_cast<std::uint64_t>(c - '0');
-    if (seed > (UINT64_MAX - digit) / 10) valid = false;
-    seed = seed * 10 + digit;
+// The seed of the page's address, or null for none (seeded from the clock).
+// Returns why the text is no seed, "" when it is one.
+EMSCRIPTEN_KEEPALIVE const char* sf_seed(const char* text) {
+  if (text == nullptr) {
+    S().Seed(std::nullopt);
+    return Hand({});
   }
-  if (valid) {
-    Generator() = RandomGenerator(seed);
-  } else {
-    Generator().Randomize();
-  }
-  return valid ? 1 : 0;
+  return Hand(S().SeedFromText(text));
 }
 
-// FormCreate and StartButtonClick.
-EMSCRIPTEN_KEEPALIVE void sf_form_create(int given, int x, int y, int vx, int vy, int zoneSwitch, int windowWidth) {
-  Run().StartNewRun(Settings(given, x, y, vx, vy, zoneSwitch, windowWidth), Generator());
+// ---- the controls as they change ----
+
+// A slider's level, a check box (1 ticked) or a spin edit's text (in the
+// sf_text buffer), by the control's name. Returns 0 for no such control or
+// a level out of range.
+EMSCRIPTEN_KEEPALIVE int sf_report_level(const char* trackBar, int level) {
+  return S().ReportLevel(trackBar, level) ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE void sf_neustart(int given, int x, int y, int vx, int vy, int zoneSwitch, int windowWidth) {
-  Run().NeuStart(Settings(given, x, y, vx, vy, zoneSwitch, windowWidth), Generator());
+EMSCRIPTEN_KEEPALIVE int sf_report_switch(const char* checkBox, int on) {
+  return S().ReportSwitch(checkBox, on != 0) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int sf_report_text(const char* spinEdit) { return S().ReportText(spinEdit, X().Text) ? 1 : 0; }
+
+// ---- the handlers ----
+
+EMSCRIPTEN_KEEPALIVE void sf_form_create() { S().FormCreate(); }
+EMSCRIPTEN_KEEPALIVE void sf_start_button_click() { S().StartButtonClick(); }
+EMSCRIPTEN_KEEPALIVE void sf_flug_timer_timer() { S().FlugTimerTimer(); }
+EMSCRIPTEN_KEEPALIVE int sf_diagramm_radio_group_click(int item) {
+  if (!ValidItem(item)) return 0;
+  S().DiagrammRadioGroupClick(item);
+  return 1;
 }
 
-// FlugTimerTimer, with the sliders, the switch and the selector's item.
-EMSCRIPTEN_KEEPALIVE void sf_tick(int gravity, int friction, int zoneSwitch, int item) {
-  Run().Tick({static_cast<std::uint8_t>(gravity), static_cast<std::uint8_t>(friction), zoneSwitch != 0},
-             QuantityAtItem(item));
-}
+EMSCRIPTEN_KEEPALIVE double sf_tick_count() { return static_cast<double>(S().Run.Recording.TickCount()); }
 
-// DiagrammRadioGroupClick.
-EMSCRIPTEN_KEEPALIVE void sf_diagram_restart(int windowWidth) { Run().RequestDiagramRestart(windowWidth); }
+// ---- the pace ----
 
-EMSCRIPTEN_KEEPALIVE double sf_tick_count() { return static_cast<double>(Run().Recording.TickCount()); }
-
-// The pace: `command` is a PaceCommand by its number (the layout's
-// "paceCommands"), `repeated` says a held key sent it. Returns whether the
-// page must now run its tick, FlugTimerTimer; the timer, the title, the
-// menu entries and the announcement follow the calls after it.
+// `command` is a PaceCommand by its number (the layout's "paceCommands"),
+// `repeated` says a held key sent it. Returns whether a tick ran.
 EMSCRIPTEN_KEEPALIVE int sf_pace_apply(int command, int repeated) {
-  if (command < 0 || command > static_cast<int>(PaceCommand::SlowMotion)) return 0;
-  return Pace().Apply(static_cast<PaceCommand>(command), repeated != 0) ? 1 : 0;
+  if (!ValidPaceCommand(command)) return 0;
+  return S().ApplyPace(static_cast<PaceCommand>(command), repeated != 0) ? 1 : 0;
 }
 // What that command did, for screen readers to say; "" for one without
 // effect.
 EMSCRIPTEN_KEEPALIVE const char* sf_pace_announcement(int command, int repeated) {
-  if (command < 0 || command > static_cast<int>(PaceCommand::SlowMotion)) return "";
+  if (!ValidPaceCommand(command)) return Hand({});
   const auto pace = static_cast<PaceCommand>(command);
-  return RunPace::Ignores(pace, repeated != 0) ? "" : Hand(std::string(PaceAnnouncement(pace, Pace())));
+  return Hand(RunPace::Ignores(pace, repeated != 0) ? std::string() : std::string(PaceAnnouncement(pace, S().Pace)));
 }
-EMSCRIPTEN_KEEPALIVE int sf_pace_timer_runs() { return Pace().TimerRuns() ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE int sf_pace_tick_milliseconds() { return Pace().TickMilliseconds(); }
-EMSCRIPTEN_KEEPALIVE int sf_pace_slow_motion() { return Pace().SlowMotion() ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE const char* sf_pace_title() { return Hand(Pace().Title()); }
-EMSCRIPTEN_KEEPALIVE const char* sf_pace_pause_entry() { return Hand(std::string(Pace().PauseEntry())); }
+// The timer's interval in milliseconds; 0 while it does not run.
+EMSCRIPTEN_KEEPALIVE int sf_timer_interval() { return S().TimerInterval(); }
+EMSCRIPTEN_KEEPALIVE int sf_pace_slow_motion() { return S().Pace.SlowMotion() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE const char* sf_pace_title() { return Hand(S().Pace.Title()); }
+EMSCRIPTEN_KEEPALIVE const char* sf_pace_pause_entry() { return Hand(std::string(S().Pace.PauseEntry())); }
 
-// The picture's pixel under a pointer `offset` CSS pixels from the window's
-// left (or top) edge: the pixel whose device pixels hold the one there, as
-// the picture's pixels are put there.
-EMSCRIPTEN_KEEPALIVE int sf_picture_column(int picture, double scale, double offset) {
-  return WindowPixelAt(offset, scale) - Origin(picture).X;
-}
-EMSCRIPTEN_KEEPALIVE int sf_picture_row(int picture, double scale, double offset) {
-  return WindowPixelAt(offset, scale) - Origin(picture).Y;
-}
+// ---- the pictures ----
 
-// The tooltips' texts: a point of the field; the column of the diagram as
-// the selector's item `item` plots it, or "" where it shows no reading; a
-// slider's level.
-EMSCRIPTEN_KEEPALIVE const char* sf_field_point_text(int x, int y) { return Hand(FieldPointText(x, y)); }
-EMSCRIPTEN_KEEPALIVE const char* sf_diagram_column_text(int column, int item) {
-  const auto reading = ReadDiagramColumn(Run(), column, QuantityAtItem(item));
+// The tooltip of a picture under a pointer (`x`, `y`) CSS pixels from the
+// window's edges: over the field the point, over the diagram the column as
+// the selector plots it, "" where it shows no reading. The picture's pixel
+// there is the one whose device pixels hold the pointer's, as they are put.
+EMSCRIPTEN_KEEPALIVE const char* sf_picture_text(int picture, double scale, double x, double y) {
+  if (!ValidPicture(picture) || !ValidScale(scale)) return Hand({});
+  const int column = WindowPixelAt(x, scale) - Origin(picture).X;
+  if (picture == 0) return Hand(FieldPointText(column, WindowPixelAt(y, scale) - Origin(picture).Y));
+  const auto reading = ReadDiagramColumn(S().Run, column, S().Plotted());
   return Hand(reading ? DiagramReadingText(*reading) : std::string());
 }
-EMSCRIPTEN_KEEPALIVE const char* sf_gravity_level_text(int level) { return Hand(GravityLevelText(level)); }
-EMSCRIPTEN_KEEPALIVE const char* sf_friction_level_text(int level) { return Hand(FrictionLevelText(level)); }
+
+// A slider's tooltip and description: its level and what it does.
+EMSCRIPTEN_KEEPALIVE const char* sf_gravity_level_text(int level) {
+  return Hand(InRange<kGravity>(level) ? GravityLevelText(level) : std::string());
+}
+EMSCRIPTEN_KEEPALIVE const char* sf_friction_level_text(int level) {
+  return Hand(InRange<kFriction>(level) ? FrictionLevelText(level) : std::string());
+}
 
 // What screen readers are told: the pictures' descriptions with the numbers
-// of the moment, the diagram's as the selector's item `item` plots it; what
-// the key on a focused picture says; the news of a "NeuStart".
-EMSCRIPTEN_KEEPALIVE const char* sf_field_description() { return Hand(FieldDescription(Run(), Pace())); }
-EMSCRIPTEN_KEEPALIVE const char* sf_diagram_description(int item) {
-  return Hand(DiagramDescription(Run(), QuantityAtItem(item)));
-}
-EMSCRIPTEN_KEEPALIVE const char* sf_field_now_text() { return Hand(FieldNowText(Run())); }
-EMSCRIPTEN_KEEPALIVE const char* sf_diagram_now_text(int item) {
-  return Hand(DiagramNowText(Run(), QuantityAtItem(item)));
-}
+// of the moment, the diagram's as the selector plots it; what the key on a
+// focused picture says; the news of a "NeuStart".
+EMSCRIPTEN_KEEPALIVE const char* sf_field_description() { return Hand(FieldDescription(S().Run, S().Pace)); }
+EMSCRIPTEN_KEEPALIVE const char* sf_diagram_description() { return Hand(DiagramDescription(S().Run, S().Plotted())); }
+EMSCRIPTEN_KEEPALIVE const char* sf_field_now_text() { return Hand(FieldNowText(S().Run)); }
+EMSCRIPTEN_KEEPALIVE const char* sf_diagram_now_text() { return Hand(DiagramNowText(S().Run, S().Plotted())); }
 EMSCRIPTEN_KEEPALIVE const char* sf_new_run_announcement() { return Hand(std::string(kNewRunAnnouncement)); }
 
 // The device pixels of picture 0 (field) or 1 (diagram) at `scale` that
@@ -245,105 +203,145 @@ EMSCRIPTEN_KEEPALIVE const char* sf_new_run_announcement() { return Hand(std::st
 // sf_area_* tell where they go and sf_area_pixels holds them. Returns the
 // number of pixels.
 EMSCRIPTEN_KEEPALIVE int sf_render(int picture, double scale, int whole) {
-  Picture& p = PictureAt(picture);
+  if (!ValidPicture(picture) || !ValidScale(scale)) return 0;
+  Picture& p = S().PictureOf(PictureAt(picture));
   p.Canvas();  // a picture shows white before its first drawing
   const PixelRect dirty = p.TakeDirty();
   const layout::ClientPoint origin = Origin(picture);
   const PixelRect logical = whole != 0 ? PixelRect{0, 0, p.Width(), p.Height()} : dirty;
-  DeviceArea& area = Area();
-  area.Rect = logical.Empty() ? device_pixels::Rect{}
-                              : device_pixels::FromLogical(origin.X + logical.Left, origin.Y + logical.Top,
-                                                           origin.X + logical.Right, origin.Y + logical.Bottom, scale);
-  area.Pixels.resize(static_cast<std::size_t>(area.Rect.Width()) * static_cast<std::size_t>(area.Rect.Height()));
-  if (!area.Rect.Empty()) RenderDevice(*p.Bitmap(), origin, scale, area.Rect, area.Pixels.data());
-  return static_cast<int>(area.Pixels.size());
+  const device_pixels::Rect area =
+      logical.Empty() ? device_pixels::Rect{}
+                      : device_pixels::FromLogical(origin.X + logical.Left, origin.Y + logical.Top,
+                                                   origin.X + logical.Right, origin.Y + logical.Bottom, scale);
+  return RenderArea(*p.Bitmap(), origin, scale, area);
 }
 
-EMSCRIPTEN_KEEPALIVE int sf_device_left(int picture, double scale);
-EMSCRIPTEN_KEEPALIVE int sf_device_top(int picture, double scale);
-
-// The area of the last sf_render, relative to the picture's own first
-// device pixel, and the picture's device size.
-EMSCRIPTEN_KEEPALIVE int sf_area_left(int picture, double scale) {
-  return Area().Rect.Left - sf_device_left(picture, scale);
-}
-EMSCRIPTEN_KEEPALIVE int sf_area_top(int picture, double scale) {
-  return Area().Rect.Top - sf_device_top(picture, scale);
-}
-EMSCRIPTEN_KEEPALIVE int sf_area_width() { return Area().Rect.Width(); }
-EMSCRIPTEN_KEEPALIVE int sf_area_height() { return Area().Rect.Height(); }
-EMSCRIPTEN_KEEPALIVE std::uint32_t* sf_area_pixels() { return Area().Pixels.data(); }
-// Where the picture's device pixels begin, counted from the window's edge.
+// Where the picture's device pixels begin, counted from the window's edge,
+// and how many there are; -1 for a bad argument.
 EMSCRIPTEN_KEEPALIVE int sf_device_left(int picture, double scale) {
+  if (!ValidPicture(picture) || !ValidScale(scale)) return -1;
   return device_pixels::Edge(Origin(picture).X, scale);
 }
 EMSCRIPTEN_KEEPALIVE int sf_device_top(int picture, double scale) {
+  if (!ValidPicture(picture) || !ValidScale(scale)) return -1;
   return device_pixels::Edge(Origin(picture).Y, scale);
 }
 EMSCRIPTEN_KEEPALIVE int sf_device_width(int picture, double scale) {
+  if (!ValidPicture(picture) || !ValidScale(scale)) return -1;
   const int left = Origin(picture).X;
-  return device_pixels::Edge(left + PictureAt(picture).Width(), scale) - device_pixels::Edge(left, scale);
+  return device_pixels::Edge(left + S().PictureOf(PictureAt(picture)).Width(), scale) -
+         device_pixels::Edge(left, scale);
 }
 EMSCRIPTEN_KEEPALIVE int sf_device_height(int picture, double scale) {
+  if (!ValidPicture(picture) || !ValidScale(scale)) return -1;
   const int top = Origin(picture).Y;
-  return device_pixels::Edge(top + PictureAt(picture).Height(), scale) - device_pixels::Edge(top, scale);
+  return device_pixels::Edge(top + S().PictureOf(PictureAt(picture)).Height(), scale) - device_pixels::Edge(top, scale);
 }
 
-// The picture's own pixels, one per picture pixel, for a PNG or the
-// clipboard; in the sf_area_* buffer.
-EMSCRIPTEN_KEEPALIVE int sf_snapshot(int picture) {
-  Picture& p = PictureAt(picture);
-  return HandOver(*(p.Canvas(), p.Bitmap()));
+// The area of the last sf_render, relative to the picture's own first
+// device pixel.
+EMSCRIPTEN_KEEPALIVE int sf_area_left(int picture, double scale) {
+  if (!ValidPicture(picture) || !ValidScale(scale)) return 0;
+  return X().Rect.Left - sf_device_left(picture, scale);
+}
+EMSCRIPTEN_KEEPALIVE int sf_area_top(int picture, double scale) {
+  if (!ValidPicture(picture) || !ValidScale(scale)) return 0;
+  return X().Rect.Top - sf_device_top(picture, scale);
+}
+EMSCRIPTEN_KEEPALIVE int sf_area_width() { return X().Rect.Width(); }
+EMSCRIPTEN_KEEPALIVE int sf_area_height() { return X().Rect.Height(); }
+EMSCRIPTEN_KEEPALIVE std::uint32_t* sf_area_pixels() { return X().Pixels.data(); }
+
+// ---- the pictures' menu ----
+
+// The menu of picture 0 or 1 opens: it copies and saves the picture of now.
+EMSCRIPTEN_KEEPALIVE int sf_menu_open(int picture) {
+  if (!ValidPicture(picture)) return 0;
+  S().OpenMenu(PictureAt(picture));
+  return 1;
+}
+EMSCRIPTEN_KEEPALIVE void sf_menu_close() { S().CloseMenu(); }
+// The picture the menu copies or saves, one pixel per picture pixel, in
+// the sf_area_* buffer; 0 pixels for a picture not drawn yet.
+EMSCRIPTEN_KEEPALIVE int sf_menu_picture(int picture) {
+  if (!ValidPicture(picture)) return 0;
+  const Bitmap* bitmap = S().MenuPicture(PictureAt(picture));
+  if (bitmap == nullptr) {
+    X().Rect = {};
+    X().Pixels.clear();
+    return 0;
+  }
+  return RenderArea(*bitmap, {0, 0}, 1, {0, 0, bitmap->Width(), bitmap->Height()});
 }
 
-// "Bild speichern…": keeps the picture, and what the diagram shows, until
-// a choice is made; the number of choices.
-EMSCRIPTEN_KEEPALIVE int sf_keep_picture(int picture) {
-  Picture& p = PictureAt(picture);
-  Kept().Picture = *(p.Canvas(), p.Bitmap());
-  Kept().Curve = picture == 0 ? std::nullopt : DiagramCurveOf(Run());
-  return static_cast<int>(PictureChoices(Kept().Curve.has_value()).size());
+// "Bild speichern…" for the picture the menu opened on: the number of its
+// choices (the sizes and, for a diagram with a curve, annotated), a
+// choice's caption, and the picture as a choice saves it, in the sf_area_*
+// buffer (0 pixels for a choice out of range or a picture not drawn yet).
+EMSCRIPTEN_KEEPALIVE int sf_picture_choice_count(int picture) {
+  return ValidPicture(picture) ? static_cast<int>(ChoicesFor(picture).size()) : 0;
 }
-// A choice's caption, for UTF8ToString.
-EMSCRIPTEN_KEEPALIVE const char* sf_picture_choice(int index) { return Hand(PictureChoiceCaption(KeptChoice(index))); }
-// The kept picture as a choice saves it, in the sf_area_* buffer.
-EMSCRIPTEN_KEEPALIVE int sf_saved_picture(int index) {
-  return HandOver(SavedPicture(Kept().Picture, KeptChoice(index), Kept().Curve));
+EMSCRIPTEN_KEEPALIVE const char* sf_picture_choice(int picture, int index) {
+  if (index < 0 || index >= sf_picture_choice_count(picture)) return Hand({});
+  return Hand(PictureChoiceCaption(ChoicesFor(picture)[static_cast<std::size_t>(index)]));
+}
+EMSCRIPTEN_KEEPALIVE int sf_saved_picture(int picture, int index) {
+  const Bitmap* bitmap = ValidPicture(picture) ? S().MenuPicture(PictureAt(picture)) : nullptr;
+  if (bitmap == nullptr || index < 0 || index >= sf_picture_choice_count(picture)) {
+    X().Rect = {};
+    X().Pixels.clear();
+    return 0;
+  }
+  const Bitmap saved =
+      SavedPicture(*bitmap, ChoicesFor(picture)[static_cast<std::size_t>(index)], S().MenuCurve(PictureAt(picture)));
+  return RenderArea(saved, {0, 0}, 1, {0, 0, saved.Width(), saved.Height()});
 }
 
-// The run's CSV, handed piece by piece to Module.takeCsvPiece, in the form
-// that reads as numbers where numbers are written with `decimalMark` (a
-// Unicode code point), as the window chooses it by the system's locale.
-EMSCRIPTEN_KEEPALIVE void sf_csv(int decimalMark) {
+// ---- the CSV ----
+
+// The form "Messwerte speichern" writes: the one a spreadsheet reads as
+// numbers where the browser's language writes `decimalMark` (a code point).
+EMSCRIPTEN_KEEPALIVE void sf_offer_csv_form(int decimalMark) {
+  S().OfferCsvFormFor(static_cast<char32_t>(decimalMark));
+}
+// The run's CSV in the form offered, handed piece by piece to
+// Module.takeCsvPiece.
+EMSCRIPTEN_KEEPALIVE void sf_csv() {
   WriteCsv(
-      Run().Recording,
+      S().Run.Recording,
       [](std::string_view piece) {
         TakeCsvPiece(piece.data(), static_cast<int>(piece.size()));
         return true;
       },
-      CsvFormForDecimalMark(static_cast<char32_t>(decimalMark)));
+      S().OfferedCsvForm);
 }
 
-// The spin edits' rules on a UTF-16 text the page writes into the buffer
-// that sf_text(length) returns; a text the rules give back is in the same
-// buffer, its length returned.
+// ---- the spin edits' text rules ----
+
+// On a UTF-16 text the page writes into the buffer that sf_text(length)
+// returns; a text the rules give back is in the same buffer, its length
+// returned. `minValue`..`maxValue` is the edit's range.
 EMSCRIPTEN_KEEPALIVE char16_t* sf_text(int length) {
-  Text().assign(static_cast<std::size_t>(length), u'\0');
-  return Text().data();
+  if (length < 0 || length > kMaxTextLength) length = 0;
+  X().Text.assign(static_cast<std::size_t>(length), u'\0');
+  return X().Text.data();
 }
-EMSCRIPTEN_KEEPALIVE int sf_spin_value(int minValue) { return SpinEditValue(Text(), minValue); }
+EMSCRIPTEN_KEEPALIVE int sf_spin_value(int minValue) { return SpinEditValue(X().Text, minValue); }
 EMSCRIPTEN_KEEPALIVE int sf_spin_after_focus_loss(int minValue, int maxValue) {
-  Text() = SpinEditTextAfterFocusLoss(Text(), minValue, maxValue);
-  return static_cast<int>(Text().size());
+  if (!ValidRange(minValue, maxValue)) return -1;
+  X().Text = SpinEditTextAfterFocusLoss(X().Text, minValue, maxValue);
+  return static_cast<int>(X().Text.size());
 }
 EMSCRIPTEN_KEEPALIVE int sf_spin_after_step(int steps, int minValue, int maxValue) {
-  Text() = SpinEditTextAfterStep(Text(), steps, minValue, maxValue);
-  return static_cast<int>(Text().size());
+  if (!ValidRange(minValue, maxValue) || !ValidSteps(steps)) return -1;
+  X().Text = SpinEditTextAfterStep(X().Text, steps, minValue, maxValue);
+  return static_cast<int>(X().Text.size());
 }
 EMSCRIPTEN_KEEPALIVE int sf_spin_can_step(int steps, int minValue, int maxValue) {
-  return SpinEditCanStep(Text(), steps, minValue, maxValue) ? 1 : 0;
+  if (!ValidRange(minValue, maxValue) || !ValidSteps(steps)) return 0;
+  return SpinEditCanStep(X().Text, steps, minValue, maxValue) ? 1 : 0;
 }
 // Where the text lies now: assigning may have moved it.
-EMSCRIPTEN_KEEPALIVE char16_t* sf_text_data() { return Text().data(); }
+EMSCRIPTEN_KEEPALIVE char16_t* sf_text_data() { return X().Text.data(); }
 
 }  // extern "C"

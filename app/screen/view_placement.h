@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "app/screen/device_pixels.h"
+#include "canvas/device_pixels.h"
 
 class QWidget;
 

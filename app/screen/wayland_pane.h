@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/screen/device_pixels.h"
+#include "canvas/device_pixels.h"
 
 struct wl_compositor;
 struct wl_shm;

@@ -4,10 +4,7 @@
 #include <QStyleOptionGroupBox>
 #include <algorithm>
 
-namespace {
-// Space between the frame and the first item.
-constexpr int kItemIndent = 4;
-}  // namespace
+#include "common/layout.h"
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {
@@ -54,7 +51,7 @@ void TRadioGroup::ArrangeItems() {
   QStyleOptionGroupBox option;
   initStyleOption(&option);
   const QRect inside = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
-  const int left = inside.left() + kItemIndent;
+  const int left = inside.left() + layout::kLook.ItemIndent;
   const int columnWidth = std::max(1, (inside.right() + 1 - left) / ItemCount());
   for (int i = 0; i < ItemCount(); ++i) {
     Item(i)->setGeometry(left + i * columnWidth, inside.top(), columnWidth, inside.height());

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "app/widgets/spin_edit_rules.h"
+#include "session/spin_edit_rules.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // recognise this field too.
 
 #include "common/dimensions.h"
-#include "common/tick_length.h"
+#include "run/run_pace.h"
 
 namespace floor_scene {
 

@@ -20,7 +20,7 @@ class FloorWidget : public QWidget {
     setFixedSize(kClientWidth, kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(kTickMilliseconds);
+    timer_.setInterval(kTimerMilliseconds);
     connect(&timer_, &QTimer::timeout, this, [this] {
       const QRect before = BallRect();
       state_.Advance();

@@ -77,7 +77,7 @@ int main() {
   State state;
   XMapWindow(d, w);
   XFlush(d);
-  std::int64_t next = NowMs() + kTickMilliseconds;
+  std::int64_t next = NowMs() + kTimerMilliseconds;
   for (;;) {
     while (XPending(d) > 0) {
       XEvent e;
@@ -100,6 +100,6 @@ int main() {
     state.Advance();
     XPutImage(d, w, gc, ball, 0, 0, state.ballLeft, state.ballTop, kBallBox, kBallBox);
     XFlush(d);
-    next += kTickMilliseconds;
+    next += kTimerMilliseconds;
   }
 }

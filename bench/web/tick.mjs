@@ -17,13 +17,22 @@ const ticksPerRepetition = 1024 * 200;
 const createSpielfeldCore = createRequire(import.meta.url)(corePath);
 const core = await createSpielfeldCore({ wasmBinary: readFileSync(corePath.replace(/\.js$/, '.wasm')) });
 core.ccall('sf_seed', 'number', ['string'], ['1']);
-core._sf_form_create(1, 100, 100, 7, -3, 0, 688);
+// Start values 100, 100, 7, -3 given, friction level 3.
+for (const [name, text] of [['XposSpinEdit', '100'], ['YposSpinEdit', '100'], ['VxSpinEdit', '7'], ['VySpinEdit', '-3']]) {
+  const at = core._sf_text(text.length) >> 1;
+  for (let i = 0; i < text.length; ++i) core.HEAPU16[at + i] = text.charCodeAt(i);
+  core.ccall('sf_report_text', 'number', ['string'], [name]);
+}
+core.ccall('sf_report_switch', 'number', ['string', 'number'], ['VorgabeCheckBox', 1]);
+core.ccall('sf_report_level', 'number', ['string', 'number'], ['ReibungTrackBar', 3]);
+core._sf_diagramm_radio_group_click(1);
+core._sf_form_create();
 
 function time(render) {
   const start = process.hrtime.bigint();
   for (let t = 0; t < ticksPerRepetition; ++t) {
-    if (t % 1024 === 0) core._sf_neustart(1, 100, 100, 7, -3, 0, 688);
-    core._sf_tick(5, 3, 0, 1);
+    if (t % 1024 === 0) core._sf_start_button_click();
+    core._sf_flug_timer_timer();
     if (render) {
       core._sf_render(0, 1, 0);
       core._sf_render(1, 1, 0);

@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <string_view>
 
 #include "common/layout.h"
@@ -45,11 +47,24 @@ void LayoutTests::windowProperties() {
 
   QCOMPARE(form_->palette().color(QPalette::Window), form_->palette().color(QPalette::Button));
 
-  // One font for every control, 8 points at 96 dpi, whichever family stands in.
+  // The selector's first item stands the layout's indent inside its frame,
+  // as the page's does.
+  TRadioGroup* selector = form_->DiagrammRadioGroup;
+  QStyleOptionGroupBox option;
+  option.initFrom(selector);
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  option.text = selector->title();
+  const QRect inside =
+      selector->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, selector);
+  QCOMPARE(selector->Item(0)->x(), inside.left() + layout::kLook.ItemIndent);
+
+  // One font for every control, 8 points at 96 dpi, whichever family stands
+  // in; the page's style takes the same size from the layout.
+  static_assert(layout::kLook.FontPixels == 11);
   const auto controls = form_->findChildren<QWidget*>();
   QVERIFY(!controls.isEmpty());
   for (const QWidget* control : controls) {
-    QCOMPARE(control->font().pixelSize(), 11);
+    QCOMPARE(control->font().pixelSize(), layout::kLook.FontPixels);
     QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
     QVERIFY(!control->font().bold());
   }

@@ -15,9 +15,9 @@
 #include <random>
 #include <vector>
 
-#include "app/screen/device_pixels.h"
 #include "app/widgets/picture_view.h"
 #include "canvas/color.h"
+#include "canvas/device_pixels.h"
 
 namespace {
 

@@ -92,7 +92,7 @@ TEST_P(PaceSequence, LeavesStateTicksAndWords) {
   EXPECT_EQ(pace.Paused(), c.Paused);
   EXPECT_EQ(pace.SlowMotion(), c.Slow);
   EXPECT_EQ(pace.TimerRuns(), !c.Paused);
-  EXPECT_EQ(pace.TickMilliseconds(), c.Slow ? 200 : 50);
+  EXPECT_EQ(pace.TimerMilliseconds(), c.Slow ? 200 : 50);
   EXPECT_EQ(pace.Title(), c.Title);
   EXPECT_EQ(pace.PauseEntry(), c.Paused ? "Weiter" : "Anhalten");
 
@@ -101,5 +101,13 @@ TEST_P(PaceSequence, LeavesStateTicksAndWords) {
 
 INSTANTIATE_TEST_SUITE_P(RunPace, PaceSequence, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<PaceCase>& info) { return std::string(info.param.Name); });
+
+// The page's hint is written from the key table: the keys it names are the
+// keys that work.
+TEST(PaceKeys, TheHintNamesEveryKeyOfTheTable) {
+  EXPECT_EQ(PaceKeysHint(),
+            "Anhalten und Weiter: Alt+K, Einzelschritt: Alt+L, Zeitlupe: Alt+J (am Mac mit der Wahltaste ⌥ statt Alt); "
+            "auf einem angeklickten Bild auch Leertaste und Pfeil nach rechts, und im Kontextmenü der Bilder.");
+}
 
 }  // namespace

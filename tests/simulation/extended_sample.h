@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "simulation/soft_extended.h"
+#include "simulation/soft_extended_arithmetic.h"
 
 enum class Operation {
   Add,

@@ -6,7 +6,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser } from './browser.mjs';
 import { openPage } from './page.mjs';
-import { assertScreenShowsCompanionRun, assertShows, companion, coveringControls, loadLayout, pagePath, placeInWindow, startRow } from './harness.mjs';
+import { spawnSync } from 'node:child_process';
+import { assertScreenShowsCompanionRun, assertShows, companion, companionPath, coveringControls, loadLayout, pagePath, placeInWindow, startRow } from './harness.mjs';
 import { saveCsv, startRun } from './user.mjs';
 
 let layout;
@@ -57,11 +58,14 @@ for (const c of cases) {
 }
 
 test('a seeded page starts the run of spielfeld-daten --zufall --seed N', () => withPage(1, '', async (page) => {
-  for (const seed of ['0', '42', '18446744073709551615']) {
+  // The address's text read as the companion reads it: leading zeros beyond
+  // twenty digits too.
+  for (const [text, seed] of [['0', '0'], ['42', '42'], ['18446744073709551615', '18446744073709551615'], ['000000000000000000001', '1']]) {
     await page.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
-    await page.send('Page.navigate', { url: new URL(`?seed=${seed}`, page.url).href });
+    await page.send('Page.navigate', { url: new URL(`?seed=${text}`, page.url).href });
     await page.waitUntilStarted();
     await page.passTicks(40);
+    assert.equal(await page.evaluate("document.querySelector('.status').textContent"), '', `seed ${text} refused`);
     const csv = (await saveCsv(page, layout)).bytes;
     const ticks = await page.tickCount();
     const reference = companion(['--zufall', '--seed', seed, '--ticks', String(ticks)]);
@@ -69,6 +73,19 @@ test('a seeded page starts the run of spielfeld-daten --zufall --seed N', () => 
     assertShows(await page.screenshot(), reference.field, placeInWindow(layout, 'SpielfeldImage'), 1, `seed ${seed}, field`,
       coveringControls(layout, 'SpielfeldImage'));
   }
+}));
+
+test('a seed the companion refuses, the page refuses with its words, shown on the page', () => withPage(1, '?seed=18446744073709551616', async (page) => {
+  const refused = spawnSync(companionPath, ['--zufall', '--seed', '18446744073709551616', '--ticks', '1']);
+  assert.equal(refused.status, 2);
+  const words = String(refused.stderr).trim().replace(/^spielfeld-daten: --seed: /, '');
+  assert.match(words, /18446744073709551616/);
+  const status = await page.evaluate(`(() => {
+    const status = document.querySelector('.status');
+    const box = status.getBoundingClientRect();
+    return { text: status.textContent, visible: box.width > 0 && box.height > 0 && getComputedStyle(status).visibility === 'visible' };
+  })()`);
+  assert.deepEqual(status, { text: words, visible: true });
 }));
 
 // Zooming changes the device pixel ratio of a running page.

@@ -1,10 +1,10 @@
-#include "app/widgets/spin_edit_rules.h"
+#include "session/spin_edit_rules.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "app/widgets/whole_number.h"
+#include "session/whole_number.h"
 
 namespace {
 
@@ -32,13 +32,12 @@ int Clamp(std::int64_t value, int minValue, int maxValue) {
   return static_cast<int>(std::clamp<std::int64_t>(value, minValue, maxValue));
 }
 
-// As QString::number writes it.
-std::u16string Decimal(int value) {
+}  // namespace
+
+std::u16string SpinEditText(int value) {
   const std::string digits = std::to_string(value);
   return std::u16string(digits.begin(), digits.end());
 }
-
-}  // namespace
 
 int SpinEditValue(std::u16string_view text, int minValue) {
   const WholeNumberText read = ReadWholeNumber(text);
@@ -50,21 +49,21 @@ std::u16string SpinEditTextAfterFocusLoss(std::u16string_view text, int minValue
   switch (read.kind) {
     case WholeNumberText::Kind::NotANumber:
       // What the edit shows is what a new run reads.
-      return Decimal(minValue);
+      return SpinEditText(minValue);
     case WholeNumberText::Kind::TooLarge:
-      return Decimal(maxValue);
+      return SpinEditText(maxValue);
     case WholeNumberText::Kind::TooSmall:
-      return Decimal(minValue);
+      return SpinEditText(minValue);
     case WholeNumberText::Kind::Fits:
       // A number already in range keeps its spelling (blanks, a plus sign).
       if (read.value >= minValue && read.value <= maxValue) return std::u16string(text);
-      return Decimal(Clamp(read.value, minValue, maxValue));
+      return SpinEditText(Clamp(read.value, minValue, maxValue));
   }
-  return Decimal(minValue);
+  return SpinEditText(minValue);
 }
 
 std::u16string SpinEditTextAfterStep(std::u16string_view text, int steps, int minValue, int maxValue) {
-  return Decimal(Clamp(StepBase(text, minValue) + steps, minValue, maxValue));
+  return SpinEditText(Clamp(StepBase(text, minValue) + steps, minValue, maxValue));
 }
 
 bool SpinEditCanStep(std::u16string_view text, int steps, int minValue, int maxValue) {

@@ -1,4 +1,4 @@
-#include "app/screen/device_pixels.h"
+#include "canvas/device_pixels.h"
 
 #include <cmath>
 #include <cstring>
@@ -20,8 +20,11 @@ Rect FromLogical(int left, int top, int right, int bottom, double scale) {
   return {Edge(left, scale), Edge(top, scale), Edge(right, scale), Edge(bottom, scale)};
 }
 
-void Render(const Bitmap& bitmap, int originX, int originY, double scale, const Rect& area, std::uint32_t* out,
-            std::size_t stride) {
+namespace {
+
+template <PixelFormat format>
+void RenderAs(const Bitmap& bitmap, int originX, int originY, double scale, const Rect& area, std::uint32_t* out,
+              std::size_t stride) {
   if (area.Empty()) return;
   const std::size_t width = static_cast<std::size_t>(area.Width());
   const std::size_t skip = stride == 0 ? 0 : stride - width;
@@ -29,7 +32,7 @@ void Render(const Bitmap& bitmap, int originX, int originY, double scale, const 
   if (scale == 1) {  // every tick on an unscaled screen: a plain conversion
     for (int y = area.Top; y < area.Bottom; ++y, out += skip) {
       const TColor* from = bitmap.Data() + static_cast<std::size_t>(y - originY) * bitmapStride;
-      for (int x = area.Left; x < area.Right; ++x) *out++ = OpaqueArgb(from[x - originX]);
+      for (int x = area.Left; x < area.Right; ++x) *out++ = OpaquePixel(from[x - originX], format);
     }
     return;
   }
@@ -51,9 +54,19 @@ void Render(const Bitmap& bitmap, int originX, int originY, double scale, const 
     }
     while (Edge(row + 1, scale) <= y) ++row;
     const TColor* from = bitmap.Data() + static_cast<std::size_t>(row - originY) * bitmapStride;
-    for (std::size_t i = 0; i < width; ++i) out[i] = OpaqueArgb(from[columns[i]]);
+    for (std::size_t i = 0; i < width; ++i) out[i] = OpaquePixel(from[columns[i]], format);
     previous = out;
   }
+}
+
+}  // namespace
+
+void Render(const Bitmap& bitmap, int originX, int originY, double scale, const Rect& area, std::uint32_t* out,
+            std::size_t stride, PixelFormat format) {
+  // The format is chosen once per call, not per pixel.
+  if (format == PixelFormat::Abgr32)
+    return RenderAs<PixelFormat::Abgr32>(bitmap, originX, originY, scale, area, out, stride);
+  RenderAs<PixelFormat::Argb32>(bitmap, originX, originY, scale, area, out, stride);
 }
 
 }  // namespace device_pixels

@@ -1,4 +1,4 @@
-#include "app/widgets/whole_number.h"
+#include "session/whole_number.h"
 
 #include <cstdint>
 #include <limits>

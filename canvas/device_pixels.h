@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "canvas/bitmap.h"
+#include "canvas/color.h"
 #include "canvas/geometry.h"
 
 // Where a picture's pixels land on a scaled screen: nearest neighbour at the
@@ -28,12 +29,12 @@ int LogicalAt(int device, double scale);
 // The device pixels of a rectangle of window pixels.
 Rect FromLogical(int left, int top, int right, int bottom, double scale);
 
-// Fills `out` with 0xFFRRGGBB, `stride` words from one row to the next
-// (area's width when 0): each device pixel of `area` shows the bitmap pixel
-// beneath it. The bitmap's pixel (0, 0) is window pixel (originX, originY);
-// `area` must lie within the bitmap's device pixels.
+// Fills `out` with opaque pixels in `format`, `stride` words from one row
+// to the next (area's width when 0): each device pixel of `area` shows the
+// bitmap pixel beneath it. The bitmap's pixel (0, 0) is window pixel
+// (originX, originY); `area` must lie within the bitmap's device pixels.
 void Render(const Bitmap& bitmap, int originX, int originY, double scale, const Rect& area, std::uint32_t* out,
-            std::size_t stride = 0);
+            std::size_t stride = 0, PixelFormat format = PixelFormat::Argb32);
 
 // Hands `area` to `use` in strips of whole window rows, as many as fit in
 // `targetBytes` of pixels but at least one, so that a screen that has taken

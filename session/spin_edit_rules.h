@@ -8,6 +8,10 @@
 // compiles the same rules. Each function takes the text (UTF-16) and the
 // range MinValue .. MaxValue (minValue <= maxValue).
 
+// The text of a number, as a spin edit shows it (as QString::number writes
+// it).
+std::u16string SpinEditText(int value);
+
 // The text as a whole number, unclamped; minValue when the text is not a
 // whole number or does not fit an int.
 int SpinEditValue(std::u16string_view text, int minValue);
