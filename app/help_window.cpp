@@ -10,6 +10,9 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include "app/program_language.h"
+#include "common/texts.h"
+
 namespace {
 
 constexpr const char* kTitles[] = {"## Using the program", "## For teachers"};
@@ -43,7 +46,7 @@ void ShowHelp(QWidget* parent) {
     shown->setWindowFlag(Qt::Window);
     shown->setAttribute(Qt::WA_DeleteOnClose);
     shown->setObjectName(QStringLiteral("HelpWindow"));
-    shown->setWindowTitle(QStringLiteral("Spielfeld – Hilfe"));
+    shown->setWindowTitle(LocalText(texts::kHelpTitle));
     shown->setOpenExternalLinks(true);
     // Closed as it was opened, from the keyboard.
     new QShortcut(QKeySequence::Cancel, browser, browser, &QWidget::close);

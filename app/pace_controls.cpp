@@ -7,11 +7,7 @@
 #include <string_view>
 #include <utility>
 
-namespace {
-
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-}  // namespace
+#include "app/program_language.h"
 
 PaceControls::PaceControls(QWidget& window, QTimer& timer, QWidget& field, std::function<void()> tick)
     : QObject(&window), window_(window), timer_(timer), field_(field), tick_(std::move(tick)) {
@@ -19,8 +15,8 @@ PaceControls::PaceControls(QWidget& window, QTimer& timer, QWidget& field, std::
   PauseAction = MakeAction(PaceCommand::PauseOrResume, QKeySequence(Qt::ALT | Qt::Key_K));
   StepAction = MakeAction(PaceCommand::SingleStep, QKeySequence(Qt::ALT | Qt::Key_L));
   SlowMotionAction = MakeAction(PaceCommand::SlowMotion, QKeySequence(Qt::ALT | Qt::Key_J));
-  StepAction->setText(Text(RunPace::kStepEntry));
-  SlowMotionAction->setText(Text(RunPace::kSlowMotionEntry));
+  StepAction->setText(LocalText(RunPace::kStepEntry));
+  SlowMotionAction->setText(LocalText(RunPace::kSlowMotionEntry));
   SlowMotionAction->setCheckable(true);
   Show();
 }
@@ -76,13 +72,14 @@ void PaceControls::Show() {
   }
   // Screen readers announce a change of either: the description raises
   // its event itself, a window's title does not.
-  const QString title = QString::fromStdString(pace_.Title());
+  const QString title = QString::fromStdString(pace_.Title(ProgramLanguage()));
   if (title != window_.windowTitle()) {
     window_.setWindowTitle(title);
     QAccessibleEvent renamed(&window_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
   }
-  field_.setAccessibleDescription(QString::fromStdString(pace_.FieldDescription()));
-  PauseAction->setText(Text(pace_.PauseEntry()));
+  field_.setAccessibleDescription(QString::fromStdString(pace_.FieldDescription(ProgramLanguage())));
+  const std::string_view entry = pace_.PauseEntry(ProgramLanguage());
+  PauseAction->setText(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
   SlowMotionAction->setChecked(pace_.SlowMotion());
 }

@@ -4,29 +4,25 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMessageBox>
 
 #include "app/help_window.h"
 #include "app/picture_export.h"
+#include "app/program_language.h"
 #include "app/save_dialog.h"
 #include "app/window_font.h"
 #include "common/layout.h"
+#include "common/texts.h"
+#include "output/readout.h"
 
 namespace {
 
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
 // The file types of "Messwerte speichern…", in the order of kCsvForms.
-const QStringList& CsvFilters() {
-  static const QStringList filters = [] {
-    QStringList f;
-    for (const CsvFormRules& rules : kCsvForms) {
-      f << (rules.Form == CsvForm::Spreadsheet ? QStringLiteral("CSV mit Semikolon und Dezimalkomma (*.csv)")
-                                               : QStringLiteral("CSV mit Komma und Dezimalpunkt (*.csv)"));
-    }
-    return f;
-  }();
+QStringList CsvFilters() {
+  QStringList filters;
+  for (const CsvFormRules& rules : kCsvForms) {
+    filters << LocalText(rules.Form == CsvForm::Spreadsheet ? texts::kSpreadsheetCsvFilter : texts::kPlainCsvFilter);
+  }
   return filters;
 }
 
@@ -47,11 +43,11 @@ PictureMenu::PictureMenu(PictureView* view, const RunRecording& recording, const
     : QObject(view), view_(view), recording_(recording), pictureFileName_(pictureFileName), menu_(new QMenu(view)) {
   // A popup is a window of its own and would not take the window's font.
   menu_->setFont(WindowFont());
-  CopyAction = menu_->addAction(Text(layout::kCopyPicture), this, &PictureMenu::Copy);
-  SavePictureAction = menu_->addAction(Text(layout::kSavePicture), this, &PictureMenu::SavePicture);
-  SaveCsvAction = menu_->addAction(Text(layout::kSaveMeasurements), this, &PictureMenu::SaveMeasurements);
+  CopyAction = menu_->addAction(LocalText(layout::kCopyPicture), this, &PictureMenu::Copy);
+  SavePictureAction = menu_->addAction(LocalText(layout::kSavePicture), this, &PictureMenu::SavePicture);
+  SaveCsvAction = menu_->addAction(LocalText(layout::kSaveMeasurements), this, &PictureMenu::SaveMeasurements);
   menu_->addSeparator();
-  HelpAction = menu_->addAction(QStringLiteral("Hilfe"), view, [view] { ShowHelp(view->window()); });
+  HelpAction = menu_->addAction(LocalText(texts::kHelp), view, [view] { ShowHelp(view->window()); });
   HelpAction->setShortcut(QKeySequence::HelpContents);
 
   QWidget* window = view->window();
@@ -85,8 +81,7 @@ void PictureMenu::Open(const QPoint& at) {
 const Bitmap* PictureMenu::Shown() const { return shown_ ? &*shown_ : view_->Picture().Bitmap(); }
 
 CsvForm PictureMenu::DefaultCsvForm() {
-  const QString mark = QLocale::system().decimalPoint();
-  return CsvFormForDecimalMark(mark.isEmpty() ? U'.' : static_cast<char32_t>(mark.at(0).unicode()));
+  return CsvFormForDecimalMark(static_cast<unsigned char>(DecimalMarkOf(ProgramLanguage())));
 }
 
 bool PictureMenu::eventFilter(QObject* watched, QEvent* event) {
@@ -112,14 +107,14 @@ void PictureMenu::SavePicture() {
   if (shown == nullptr) return;
   // Kept, since the run goes on while the dialog is open.
   const Bitmap picture = *shown;
-  const Choice choice = ChoosePath(QStringLiteral("Bild speichern"), pictureFileName_,
-                                   {QStringLiteral("PNG-Bilder (*.png)")}, 0, QStringLiteral("png"));
+  const Choice choice = ChoosePath(LocalText(texts::kSavePictureTitle), pictureFileName_,
+                                   {LocalText(texts::kPngFilter)}, 0, QStringLiteral("png"));
   if (!choice.Path.isEmpty()) Report(SavePng(picture, choice.Path));
 }
 
 void PictureMenu::SaveMeasurements() {
-  const Choice choice = ChoosePath(QStringLiteral("Messwerte speichern"), Text(layout::kMeasurementsFile), CsvFilters(),
-                                   IndexOf(DefaultCsvForm()), QStringLiteral("csv"));
+  const Choice choice = ChoosePath(LocalText(texts::kSaveMeasurementsTitle), LocalText(layout::kMeasurementsFile),
+                                   CsvFilters(), IndexOf(DefaultCsvForm()), QStringLiteral("csv"));
   if (choice.Path.isEmpty()) return;
   const int filter = choice.Filter >= 0 && choice.Filter < static_cast<int>(std::size(kCsvForms)) ? choice.Filter : 0;
   Report(SaveCsv(recording_, choice.Path, kCsvForms[filter].Form));

@@ -50,7 +50,7 @@ class PictureMenu : public QObject {
   void Open(const QPoint& at);
 
   // The form "Messwerte speichern…" offers first: the one that a spreadsheet
-  // reads as numbers with the system's decimal mark.
+  // reads as numbers with the decimal mark of the window's language.
   static CsvForm DefaultCsvForm();
 
  protected:

@@ -6,7 +6,12 @@
 #include <QSettings>
 #include <QTranslator>
 
-void UseGermanQtTexts() {
+void UseQtTexts(Language language) {
+  if (language == Language::English) {
+    // Qt's own texts are English; only the locale would say otherwise.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    return;
+  }
   const QLocale german(QLocale::German, QLocale::Germany);
   QLocale::setDefault(german);
   auto* translator = new QTranslator(QCoreApplication::instance());

@@ -14,6 +14,7 @@
 
 #include "app/caption_fit.h"
 #include "app/help_window.h"
+#include "app/program_language.h"
 #include "app/readout_tips.h"
 #include "app/widgets/accessible_roles.h"
 #include "app/window_font.h"
@@ -51,7 +52,7 @@ Widget* Placed(Widget* widget, std::string_view name) {
 // A label sizes itself to its caption, so a stand-in font never clips it.
 // It names the control it labels to assistive technology.
 QLabel* MakeLabel(QWidget* parent, std::string_view name, QWidget* labelled) {
-  auto* label = new QLabel(Text(layout::Control(name).Caption), parent);
+  auto* label = new QLabel(LocalText(layout::Control(name).Caption), parent);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Placed(label, name);
   label->resize(label->sizeHint());
@@ -78,7 +79,7 @@ QIcon ProgramIcon() {
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, std::string_view name) {
-  return Placed(new QCheckBox(Text(layout::Control(name).Caption), parent), name);
+  return Placed(new QCheckBox(LocalText(layout::Control(name).Caption), parent), name);
 }
 
 }  // namespace
@@ -98,7 +99,7 @@ TSpielfeldForm::~TSpielfeldForm() {
 
 void TSpielfeldForm::BuildLayout() {
   setObjectName(Text(layout::kWindow));
-  setWindowTitle(Text(layout::kCaption));
+  setWindowTitle(LocalText(layout::kCaption));
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   // The theme's window colour, against which its check boxes and labels
@@ -118,15 +119,16 @@ void TSpielfeldForm::BuildLayout() {
   DiagrammImage = Placed(new PictureView(ProgramRun.Diagramm, this), "DiagrammImage");
   SpielfeldImage = Placed(new PictureView(ProgramRun.Spielfeld, this), "SpielfeldImage");
   SpielfeldMenu =
-      new PictureMenu(SpielfeldImage, ProgramRun.Recording, Text(layout::PictureFileName("SpielfeldImage")));
-  DiagrammMenu = new PictureMenu(DiagrammImage, ProgramRun.Recording, Text(layout::PictureFileName("DiagrammImage")));
+      new PictureMenu(SpielfeldImage, ProgramRun.Recording, LocalText(layout::PictureFileName("SpielfeldImage")));
+  DiagrammMenu =
+      new PictureMenu(DiagrammImage, ProgramRun.Recording, LocalText(layout::PictureFileName("DiagrammImage")));
 
   BuildPanel();
 
   QStringList items;
   for (const QuantityNames& q : kQuantities) items << Text(q.Caption);
-  DiagrammRadioGroup =
-      Placed(new TRadioGroup(Text(layout::Control("DiagrammRadioGroup").Caption), items, this), "DiagrammRadioGroup");
+  DiagrammRadioGroup = Placed(new TRadioGroup(LocalText(layout::Control("DiagrammRadioGroup").Caption), items, this),
+                              "DiagrammRadioGroup");
   DiagrammRadioGroup->setAutoFillBackground(true);
   DiagrammRadioGroup->SetItemIndex(static_cast<int>(kFirstPlotted));
   connect(DiagrammRadioGroup, &TRadioGroup::Click, this, [this] { DiagrammRadioGroupClick(DiagrammRadioGroup); });
@@ -149,7 +151,7 @@ void TSpielfeldForm::BuildLayout() {
 void TSpielfeldForm::BuildPanel() {
   Panel1 = Placed(new TPanel(this), "Panel1");
 
-  StartButton = Placed(new TButton(Text(layout::Control("StartButton").Caption), Panel1), "StartButton");
+  StartButton = Placed(new TButton(LocalText(layout::Control("StartButton").Caption), Panel1), "StartButton");
   // Taking the focus on a click makes a spin edit being typed in give up the
   // focus, and so pull its number into range, before the run reads it.
   StartButton->setFocusPolicy(Qt::StrongFocus);
@@ -161,7 +163,7 @@ void TSpielfeldForm::BuildPanel() {
   ReibungsrechteckCheckBox = MakeCheckBox(Panel1, "ReibungsrechteckCheckBox");
   VorgabeCheckBox = MakeCheckBox(Panel1, "VorgabeCheckBox");
 
-  GroupBox1 = Placed(new QGroupBox(Text(layout::Control("GroupBox1").Caption), Panel1), "GroupBox1");
+  GroupBox1 = Placed(new QGroupBox(LocalText(layout::Control("GroupBox1").Caption), Panel1), "GroupBox1");
   XposSpinEdit = MakeSpinEdit(GroupBox1, "XposSpinEdit");
   Label3 = MakeLabel(GroupBox1, "Label3", XposSpinEdit);
   YposSpinEdit = MakeSpinEdit(GroupBox1, "YposSpinEdit");
@@ -195,8 +197,8 @@ void TSpielfeldForm::DescribeForScreenReaders() {
   InstallAccessibleRoles();
   for (const layout::AccessibleText& text : layout::kAccessibleTexts) {
     auto* control = findChild<QWidget*>(Text(text.Name));
-    control->setAccessibleName(Text(text.AccessibleName));
-    if (!text.Description.empty()) control->setAccessibleDescription(Text(text.Description));
+    control->setAccessibleName(LocalText(text.AccessibleName));
+    if (!text.Description.empty()) control->setAccessibleDescription(LocalText(text.Description));
   }
 }
 

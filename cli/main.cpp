@@ -9,6 +9,7 @@
 #include "cli/png_file.h"
 #include "cli/progress.h"
 #include "common/dimensions.h"
+#include "common/language.h"
 #include "output/csv.h"
 #include "output/signal_cleanup.h"
 #include "run/new_run.h"
@@ -53,10 +54,11 @@ void Compute(const CompanionOptions& o, RunState& run) {
 
 int main(int argc, char** argv) {
   SetUpSavingSignals();
-  const ParsedOptions parsed = ParseOptions(argc, argv);
+  const Language language = ChosenLanguage(argc, argv);
+  const ParsedOptions parsed = ParseOptions(argc, argv, language);
   if (!parsed.Error.empty()) return Complain(parsed.Error, kBadArgument);
   const CompanionOptions& o = parsed.Options;
-  if (o.Help) return std::fputs(CompanionUsage().c_str(), stdout) >= 0 ? 0 : kOutputFailed;
+  if (o.Help) return std::fputs(CompanionUsage(language).c_str(), stdout) >= 0 ? 0 : kOutputFailed;
   if (o.Version) return std::puts("spielfeld-daten " SPIELFELD_VERSION) >= 0 ? 0 : kOutputFailed;
 
   // A path that cannot be written fails before the run is computed.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/dimensions.h"
+#include "common/english.h"
 #include "common/printable_text.h"
 #include "output/csv.h"
 #include "run/recording.h"
@@ -21,50 +22,14 @@ std::string OptionNames(const Rows& rows, const char* separator) {
 
 }  // namespace
 
-std::string CompanionUsage() {
+std::string CompanionUsage(Language language) {
   using namespace dimensions;
   const auto n = [](auto value) { return std::to_string(value); };
-  const std::string forms = OptionNames(kCsvForms, " or ");
-  return "Usage: spielfeld-daten (--start X,Y,VX,VY | --zufall) [OPTION]... --ticks N\n"
-         "Computes a run of Spielfeld without its window and writes its CSV.\n"
-         "\n"
-         "  --start X,Y,VX,VY    given start values: X " +
-         n(kDrawnStartMin) + ".." + n(DrawnStartMax(kFieldWidth)) + ", Y " + n(kDrawnStartMin) + ".." +
-         n(DrawnStartMax(kFieldHeight)) +
-         ", VX and VY -10..10\n"
-         "  --zufall             start values drawn at random, as the window draws them\n"
-         "  --seed N             seeds the random generator (0..18446744073709551615);\n"
-         "                       without it the generator is seeded from the clock\n"
-         "  --zone L,T,R,B       friction acts only inside this zone, borders included:\n"
-         "                       0 <= L <= R <= " +
-         n(kFieldWidth - 1) + ", 0 <= T <= B <= " + n(kFieldHeight - 1) +
-         "\n"
-         "  --reibungsrechteck   a friction zone drawn at random, as the window draws it\n"
-         "  --gravitation G      gravity level 0..10 (default 5)\n"
-         "  --reibung R          friction level 0..10 (default 0)\n"
-         "  --ticks N            number of ticks, 0.." +
-         n(kMaxTicks) +
-         " (20 ticks are one second); the CSV holds\n"
-         "                       the start row and the last " +
-         n(RunRecording::kOneDayOfTicks) +
-         " ticks (one day)\n"
-         "  --diagramm Q         what the diagram plots: x, y, vx, vy or v (default y)\n"
-         "  --csv-form F         " +
-         forms +
-         " (default plain): plain is comma-separated\n"
-         "                       with a decimal point; spreadsheet is semicolon-separated\n"
-         "                       with a decimal comma, for a spreadsheet set to German\n"
-         "  -o FILE              writes the CSV to FILE instead of standard output\n"
-         "  --spielfeld-png FILE writes the field after the last tick as a PNG\n"
-         "  --diagramm-png FILE  writes the diagram after the last tick as a PNG\n"
-         "  --help               shows this text\n"
-         "  --version            shows the version\n"
-         "\n"
-         "On a terminal, a run of " +
-         n(kProgressFromTicks) +
-         " ticks or more shows its progress on standard error.\n"
-         "Exit status: 0 on success; 1 when the CSV cannot be written to standard output;\n"
-         "2 for a bad argument or a file that cannot be written.\n";
+  const auto range = [&n](int min, int max) { return n(min) + ".." + n(max); };
+  return Fill(Localized(texts::kCompanionUsage, language),
+              {range(kDrawnStartMin, DrawnStartMax(kFieldWidth)), range(kDrawnStartMin, DrawnStartMax(kFieldHeight)),
+               n(kFieldWidth - 1), n(kFieldHeight - 1), n(kMaxTicks), n(RunRecording::kOneDayOfTicks),
+               OptionNames(kQuantities, ", "), OptionNames(kCsvForms, " | "), n(kProgressFromTicks)});
 }
 
 namespace {
@@ -86,14 +51,10 @@ std::vector<std::string_view> SplitCommas(std::string_view text) {
   }
 }
 
-template <typename Int>
-std::string Range(Int min, Int max) {
-  return "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
-}
-
 class Parser {
  public:
-  Parser(int argc, const char* const* argv) : args_(argv + 1, argv + (argc > 0 ? argc : 1)) {}
+  Parser(int argc, const char* const* argv, Language language)
+      : args_(argv + 1, argv + (argc > 0 ? argc : 1)), language_(language) {}
 
   ParsedOptions Run() {
     while (error_.empty() && next_ < args_.size()) Option(args_[next_++]);
@@ -105,6 +66,9 @@ class Parser {
   void Fail(std::string message) {
     if (error_.empty()) error_ = std::move(message);
   }
+  void Fail(std::string_view text, std::initializer_list<std::string_view> values) {
+    Fail(Fill(Localized(text, language_), values));
+  }
 
   // The value of an option: "--name VALUE" or "--name=VALUE".
   bool Value(std::string_view name, std::string_view inlineValue, bool hasInline, std::string_view& value) {
@@ -113,7 +77,7 @@ class Parser {
       return true;
     }
     if (next_ >= args_.size()) {
-      Fail(std::string(name) + " needs a value");
+      Fail(texts::kNeedsValue, {name});
       return false;
     }
     value = args_[next_++];
@@ -122,9 +86,7 @@ class Parser {
 
   template <typename Int>
   void Whole(std::string_view name, std::string_view text, Int min, Int max, Int& into) {
-    if (!ParseWhole(text, min, max, into)) {
-      Fail(std::string(name) + ": '" + Printable(text) + "' is not " + Range(min, max));
-    }
+    if (!ParseWhole(text, min, max, into)) NotWhole(name, text, min, max);
   }
 
   // Four whole numbers separated by commas, each in its own range.
@@ -132,13 +94,12 @@ class Parser {
             const char* what) {
     const auto parts = SplitCommas(text);
     if (parts.size() != 4) {
-      Fail(std::string(name) + ": '" + Printable(text) + "' is not four numbers " + what);
+      Fail(texts::kNotFourNumbers, {name, Printable(text), what});
       return false;
     }
     for (int i = 0; i < 4; ++i) {
       if (!ParseWhole(parts[static_cast<std::size_t>(i)], min[i], max[i], into[i])) {
-        Fail(std::string(name) + ": '" + Printable(parts[static_cast<std::size_t>(i)]) + "' is not " +
-             Range(min[i], max[i]));
+        NotWhole(name, parts[static_cast<std::size_t>(i)], min[i], max[i]);
         return false;
       }
     }
@@ -153,10 +114,11 @@ class Parser {
       name = arg.substr(0, arg.find('='));
       inlineValue = arg.substr(arg.find('=') + 1);
     }
-    const bool flag = name == "--help" || name == "--version" || name == "--zufall" || name == "--reibungsrechteck";
-    if (flag && hasInline) return Fail(std::string(name) + " takes no value");
+    const bool flag =
+        name == "--help" || name == "-h" || name == "--version" || name == "--zufall" || name == "--reibungsrechteck";
+    if (flag && hasInline) return Fail(texts::kTakesNoValue, {name});
 
-    if (name == "--help") {
+    if (name == "--help" || name == "-h") {
       o_.Help = true;
     } else if (name == "--version") {
       o_.Version = true;
@@ -166,11 +128,13 @@ class Parser {
       o_.RandomZone = true;
     } else if (name == "--start" || name == "--zone" || name == "--seed" || name == "--gravitation" ||
                name == "--reibung" || name == "--ticks" || name == "--diagramm" || name == "--csv-form" ||
-               name == "-o" || name == "--spielfeld-png" || name == "--diagramm-png") {
+               name == "-o" || name == "--spielfeld-png" || name == "--diagramm-png" || name == kLanguageOption) {
       std::string_view value;
       if (Value(name, inlineValue, hasInline, value)) Valued(name, value);
+    } else if (arg.starts_with("-")) {
+      Fail(texts::kUnknownOption, {Printable(arg)});
     } else {
-      Fail("unknown option '" + Printable(arg) + "' (see --help)");
+      Fail(texts::kUnexpectedArgument, {Printable(arg)});
     }
   }
 
@@ -188,7 +152,7 @@ class Parser {
       int v[4];
       if (Four(name, value, {0, 0, 0, 0}, {kFieldWidth - 1, kFieldHeight - 1, kFieldWidth - 1, kFieldHeight - 1}, v,
                "L,T,R,B")) {
-        if (v[0] > v[2] || v[1] > v[3]) return Fail("--zone: '" + Printable(value) + "' needs L <= R and T <= B");
+        if (v[0] > v[2] || v[1] > v[3]) return Fail(texts::kZoneOrder, {name, Printable(value)});
         o_.GivenZone = FrictionZone{static_cast<std::uint32_t>(v[0]), static_cast<std::uint32_t>(v[1]),
                                     static_cast<std::uint32_t>(v[2]), static_cast<std::uint32_t>(v[3])};
       }
@@ -208,25 +172,32 @@ class Parser {
         o_.Plotted = *q;
         return;
       }
-      Fail("--diagramm: '" + Printable(value) + "' is none of " + OptionNames(kQuantities, ", "));
+      Fail(texts::kNoneOf, {name, Printable(value), OptionNames(kQuantities, ", ")});
     } else if (name == "--csv-form") {
       if (const auto form = CsvFormNamed(value)) {
         o_.Form = *form;
         return;
       }
-      Fail("--csv-form: '" + Printable(value) + "' is none of " + OptionNames(kCsvForms, ", "));
+      Fail(texts::kNoneOf, {name, Printable(value), OptionNames(kCsvForms, ", ")});
+    } else if (name == kLanguageOption) {
+      // Chosen before the parse, so that its messages are in it already.
+      if (!LanguageNamed(value)) Fail(texts::kNoneOf, {name, Printable(value), OptionNames(kLanguages, ", ")});
     } else {
-      if (value.empty()) return Fail(std::string(name) + ": the file name is empty");
+      if (value.empty()) return Fail(texts::kEmptyFileName, {name});
       std::string& path = name == "-o" ? o_.CsvPath : name == "--spielfeld-png" ? o_.FieldPngPath : o_.DiagramPngPath;
       path = std::string(value);
     }
   }
 
+  template <typename Int>
+  void NotWhole(std::string_view name, std::string_view text, Int min, Int max) {
+    Fail(texts::kNotWhole, {name, Printable(text), std::to_string(min), std::to_string(max)});
+  }
+
   void CheckWhole() {
-    if (o_.GivenStart.has_value() == randomStart_)
-      return Fail("give either --start X,Y,VX,VY or --zufall (see --help)");
-    if (o_.GivenZone && o_.RandomZone) return Fail("give either --zone or --reibungsrechteck, not both");
-    if (!ticksGiven_) return Fail("--ticks N is missing (see --help)");
+    if (o_.GivenStart.has_value() == randomStart_) return Fail(texts::kStartOrRandom, {});
+    if (o_.GivenZone && o_.RandomZone) return Fail(texts::kZoneOrRandomZone, {});
+    if (!ticksGiven_) return Fail(texts::kTicksMissing, {});
     o_.Step.ZoneSwitch = o_.GivenZone || o_.RandomZone;
   }
 
@@ -234,10 +205,13 @@ class Parser {
   std::size_t next_ = 0;
   CompanionOptions o_;
   std::string error_;
+  Language language_;
   bool randomStart_ = false;
   bool ticksGiven_ = false;
 };
 
 }  // namespace
 
-ParsedOptions ParseOptions(int argc, const char* const* argv) { return Parser(argc, argv).Run(); }
+ParsedOptions ParseOptions(int argc, const char* const* argv, Language language) {
+  return Parser(argc, argv, language).Run();
+}

@@ -1,6 +1,6 @@
 #include "run/run_pace.h"
 
-#include "common/layout.h"
+#include "common/english.h"
 
 bool RunPace::Apply(PaceCommand command, bool repeatedByHeldKey) {
   if (repeatedByHeldKey && !Repeats(command)) return false;
@@ -18,23 +18,27 @@ bool RunPace::Apply(PaceCommand command, bool repeatedByHeldKey) {
   return false;
 }
 
-std::string RunPace::StateWords(std::string_view paused) const {
+std::string RunPace::StateWords(std::string_view paused, Language language) const {
   std::string words;
-  if (paused_) words = paused;
+  if (paused_) words = Localized(paused, language);
   if (paused_ && slowMotion_) words += ", ";
-  if (slowMotion_) words += kSlowMotionEntry;
+  if (slowMotion_) words += Localized(kSlowMotionEntry, language);
   return words;
 }
 
-std::string RunPace::Title() const {
-  std::string title(layout::kCaption);
-  if (const std::string words = StateWords("angehalten"); !words.empty()) title += " – " + words;
+std::string RunPace::Title(Language language) const {
+  std::string title(Localized(layout::kCaption, language));
+  if (const std::string words = StateWords(texts::kPausedInTitle, language); !words.empty()) title += " – " + words;
   return title;
 }
 
-std::string RunPace::FieldDescription() const {
+std::string RunPace::FieldDescription(Language language) const {
   // The state first, so that a screen reader says it before the rest.
-  std::string description = StateWords("Angehalten");
+  std::string description = StateWords(texts::kPausedInDescription, language);
   if (!description.empty()) description += ". ";
-  return description += layout::Accessible("SpielfeldImage").Description;
+  return description += Localized(layout::Accessible("SpielfeldImage").Description, language);
+}
+
+std::string_view RunPace::PauseEntry(Language language) const {
+  return Localized(paused_ ? texts::kResumeEntry : texts::kPauseEntry, language);
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/language.h"
+#include "common/texts.h"
 #include "common/tick_length.h"
 
 // What the teacher can do with the pace of a run.
@@ -43,16 +45,16 @@ class RunPace {
   // The state in words: the window's title ("Spielfeld – angehalten"), the
   // field's accessible description (the state first, then what the field
   // shows) and the text of the menu entry that pauses or resumes.
-  std::string Title() const;
-  std::string FieldDescription() const;
-  std::string_view PauseEntry() const { return paused_ ? "Weiter" : "Anhalten"; }
-  static constexpr std::string_view kStepEntry = "Einzelschritt";
-  static constexpr std::string_view kSlowMotionEntry = "Zeitlupe";
+  std::string Title(Language language = Language::German) const;
+  std::string FieldDescription(Language language = Language::German) const;
+  std::string_view PauseEntry(Language language = Language::German) const;
+  static constexpr std::string_view kStepEntry = texts::kStepEntry;
+  static constexpr std::string_view kSlowMotionEntry = texts::kSlowMotionEntry;
 
  private:
   // `paused` (in the case its place needs), "Zeitlupe", both, or nothing
   // while running at normal speed.
-  std::string StateWords(std::string_view paused) const;
+  std::string StateWords(std::string_view paused, Language language) const;
 
   bool paused_ = false;
   bool slowMotion_ = false;

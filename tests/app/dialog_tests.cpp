@@ -37,7 +37,7 @@ class DialogTests : public QObject {
 };
 
 void DialogTests::initTestCase() {
-  UseGermanQtTexts();
+  UseQtTexts(Language::German);
   KeepNoDialogSettings();
 }
 

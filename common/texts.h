@@ -1,0 +1,178 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// The program's own German texts that belong to no control of the layout's
+// tables. Each is the key of its translation in common/english.h. A "{}"
+// stands for a value that the text's user fills in, in order.
+namespace texts {
+
+// The pictures' menu and its dialogs.
+inline constexpr std::string_view kHelp = "Hilfe";
+inline constexpr std::string_view kHelpTitle = "Spielfeld – Hilfe";
+inline constexpr std::string_view kSavePictureTitle = "Bild speichern";
+inline constexpr std::string_view kSaveMeasurementsTitle = "Messwerte speichern";
+inline constexpr std::string_view kPngFilter = "PNG-Bilder (*.png)";
+inline constexpr std::string_view kPlainCsvFilter = "CSV mit Komma und Dezimalpunkt (*.csv)";
+inline constexpr std::string_view kSpreadsheetCsvFilter = "CSV mit Semikolon und Dezimalkomma (*.csv)";
+inline constexpr std::string_view kClipboardUnavailable =
+    "Dieser Browser lässt die Seite kein Bild in die Zwischenablage legen.";
+inline constexpr std::string_view kClipboardRefused = "Der Browser hat das Kopieren in die Zwischenablage abgelehnt.";
+
+// The pace of a run: the menu's entries, and its state in the title
+// ("Spielfeld – angehalten") and in the field's description.
+inline constexpr std::string_view kPauseEntry = "Anhalten";
+inline constexpr std::string_view kResumeEntry = "Weiter";
+inline constexpr std::string_view kStepEntry = "Einzelschritt";
+inline constexpr std::string_view kSlowMotionEntry = "Zeitlupe";
+inline constexpr std::string_view kPausedInTitle = "angehalten";
+inline constexpr std::string_view kPausedInDescription = "Angehalten";
+inline constexpr std::string_view kPageKeys =
+    "Anhalten und Weiter: Alt+K, Einzelschritt: Alt+L, Zeitlupe: Alt+J (am Mac mit der Wahltaste ⌥ statt Alt); "
+    "auf einem angeklickten Bild auch Leertaste und Pfeil nach rechts, und im Kontextmenü der Bilder. Über den "
+    "Bildern und den Reglern zeigt der Mauszeiger die Zahlen.";
+
+// The readouts of the tooltips.
+inline constexpr std::string_view kDiagramReading = "Tick {} · t = {} s\n{} = {} {}";
+inline constexpr std::string_view kFieldPoint = "x = {} px, y = {} px";
+inline constexpr std::string_view kGravityLevel = "Gravitation {}: +{} px/Tick²";
+inline constexpr std::string_view kFrictionLevel = "Reibung {}: v × {} je Tick";
+// The units of the plotted quantities.
+inline constexpr std::string_view kPixels = "px";
+inline constexpr std::string_view kPixelsPerTick = "px/Tick";
+
+// The command lines' answers, after the program's name and a colon.
+inline constexpr std::string_view kTakesNoOtherArgument = "{} verträgt kein weiteres Argument (siehe --help)";
+inline constexpr std::string_view kUnknownOption = "unbekannte Option '{}' (siehe --help)";
+inline constexpr std::string_view kUnexpectedArgument = "unerwartetes Argument '{}' (siehe --help)";
+inline constexpr std::string_view kNeedsValue = "{} braucht einen Wert";
+inline constexpr std::string_view kTakesNoValue = "{} nimmt keinen Wert";
+inline constexpr std::string_view kNoneOf = "{}: '{}' ist keins von {}";
+inline constexpr std::string_view kNotWhole = "{}: '{}' ist keine ganze Zahl von {} bis {}";
+inline constexpr std::string_view kNotFourNumbers = "{}: '{}' sind nicht vier Zahlen {}";
+inline constexpr std::string_view kZoneOrder = "{}: '{}' braucht L <= R und T <= B";
+inline constexpr std::string_view kEmptyFileName = "{}: der Dateiname ist leer";
+inline constexpr std::string_view kStartOrRandom = "--start X,Y,VX,VY oder --zufall angeben (siehe --help)";
+inline constexpr std::string_view kZoneOrRandomZone = "--zone oder --reibungsrechteck angeben, nicht beide";
+inline constexpr std::string_view kTicksMissing = "--ticks N fehlt (siehe --help)";
+
+// The window program's --help.
+inline constexpr std::string_view kWindowUsage =
+    "Aufruf: spielfeld [--lang de|en] [-h | --help | --version]\n"
+    "Öffnet das Fenster von Spielfeld: Ein Ball fliegt und prallt unter Gravitation\n"
+    "und Reibung, daneben ein Zeitdiagramm seiner Bewegung. spielfeld-daten\n"
+    "berechnet dieselben Läufe ohne Fenster.\n"
+    "\n"
+    "  --lang de|en  die Sprache des Fensters; ohne die Option die der Umgebung\n"
+    "                (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): Englisch für Englisch,\n"
+    "                sonst Deutsch\n"
+    "  -h, --help    zeigt diesen Text\n"
+    "  --version     zeigt die Version\n"
+    "\n"
+    "Ohne Bildschirm sagt das Programm das; xvfb-run spielfeld startet es auf einem\n"
+    "virtuellen Bildschirm. F1 im Fenster zeigt die Hilfe für den Unterricht.\n"
+    "Rückgabewert: 0, wenn das Fenster geschlossen wird, und nach --help oder\n"
+    "--version; 1, wenn kein Bildschirm erreichbar ist; 2 für eine unbekannte\n"
+    "Option oder ein Argument.\n";
+
+// The companion's --help. Its values, in order: the ranges of the given
+// start's X and Y, the zone's largest R and B, the most ticks, the ticks a
+// day holds, the quantities' names, the CSV's forms, and the ticks from
+// which a run shows its progress.
+inline constexpr std::string_view kCompanionUsage =
+    "Aufruf: spielfeld-daten (--start X,Y,VX,VY | --zufall) [OPTION]... --ticks N\n"
+    "Berechnet einen Lauf von Spielfeld ohne Fenster und schreibt seine CSV.\n"
+    "\n"
+    "  --start X,Y,VX,VY    vorgegebene Startwerte: X {}, Y {},\n"
+    "                       VX und VY -10..10\n"
+    "  --zufall             Startwerte zufällig, wie das Fenster sie zieht\n"
+    "  --seed N             Startwert des Zufallsgenerators\n"
+    "                       (0..18446744073709551615); ohne ihn die Uhrzeit\n"
+    "  --zone L,T,R,B       Reibung nur in diesem Rechteck, Ränder eingeschlossen:\n"
+    "                       0 <= L <= R <= {}, 0 <= T <= B <= {}\n"
+    "  --reibungsrechteck   ein zufälliges Reibungsrechteck, wie im Fenster\n"
+    "  --gravitation G      Stufe der Gravitation 0..10 (ohne Angabe 5)\n"
+    "  --reibung R          Stufe der Reibung 0..10 (ohne Angabe 0)\n"
+    "  --ticks N            Zahl der Ticks, 0..{}\n"
+    "                       (20 Ticks sind eine Sekunde); die CSV hält die\n"
+    "                       Startzeile und die letzten {} Ticks (einen Tag)\n"
+    "  --diagramm Q         was das Diagramm zeigt: {} (ohne Angabe y)\n"
+    "  --csv-form F         {} (ohne Angabe plain):\n"
+    "                       plain trennt mit Kommas und schreibt einen\n"
+    "                       Dezimalpunkt, für Skripte;\n"
+    "                       spreadsheet trennt mit Semikolons und schreibt ein\n"
+    "                       Dezimalkomma, für LibreOffice Calc und Excel auf Deutsch\n"
+    "  -o DATEI             schreibt die CSV in DATEI statt auf die Standardausgabe\n"
+    "  --spielfeld-png DATEI  schreibt das Spielfeld nach dem letzten Tick als PNG\n"
+    "  --diagramm-png DATEI   schreibt das Diagramm nach dem letzten Tick als PNG\n"
+    "  --lang de|en         die Sprache dieses Textes und der Meldungen\n"
+    "  -h, --help           zeigt diesen Text\n"
+    "  --version            zeigt die Version\n"
+    "\n"
+    "Für eine Tabellenkalkulation auf Deutsch:\n"
+    "  spielfeld-daten --zufall --ticks 200 --csv-form spreadsheet -o messwerte.csv\n"
+    "\n"
+    "Auf einem Terminal zeigt ein Lauf ab {} Ticks seinen Fortschritt auf der\n"
+    "Standardfehlerausgabe.\n"
+    "Rückgabewert: 0 bei Erfolg; 1, wenn die CSV nicht auf die Standardausgabe\n"
+    "geschrieben werden kann; 2 für ein falsches Argument oder eine Datei, die\n"
+    "nicht geschrieben werden kann.\n";
+
+// Every text above, for the check that each has its translation.
+inline constexpr std::string_view kAll[] = {
+    kHelp,
+    kHelpTitle,
+    kSavePictureTitle,
+    kSaveMeasurementsTitle,
+    kPngFilter,
+    kPlainCsvFilter,
+    kSpreadsheetCsvFilter,
+    kClipboardUnavailable,
+    kClipboardRefused,
+    kPauseEntry,
+    kResumeEntry,
+    kStepEntry,
+    kSlowMotionEntry,
+    kPausedInTitle,
+    kPausedInDescription,
+    kPageKeys,
+    kDiagramReading,
+    kFieldPoint,
+    kGravityLevel,
+    kFrictionLevel,
+    kPixels,
+    kPixelsPerTick,
+    kTakesNoOtherArgument,
+    kUnknownOption,
+    kUnexpectedArgument,
+    kNeedsValue,
+    kTakesNoValue,
+    kNoneOf,
+    kNotWhole,
+    kNotFourNumbers,
+    kZoneOrder,
+    kEmptyFileName,
+    kStartOrRandom,
+    kZoneOrRandomZone,
+    kTicksMissing,
+    kWindowUsage,
+    kCompanionUsage,
+};
+
+}  // namespace texts
+
+// The text with each "{}" replaced by the next value; a "{}" without a
+// value stays as it is, a value without a "{}" is left out.
+inline std::string Fill(std::string_view text, std::initializer_list<std::string_view> values) {
+  std::string out;
+  const std::string_view* next = values.begin();
+  for (;;) {
+    const auto at = text.find("{}");
+    if (at == std::string_view::npos || next == values.end()) break;
+    out.append(text.substr(0, at)).append(*next++);
+    text.remove_prefix(at + 2);
+  }
+  return out.append(text);
+}
