@@ -55,6 +55,9 @@ inline constexpr Translation kEnglish[] = {
     {texts::kSpreadsheetCsvFilter, "CSV with semicolons and decimal commas (*.csv)"},
     {texts::kClipboardUnavailable, "This browser does not let the page put a picture on the clipboard."},
     {texts::kClipboardRefused, "The browser refused to copy to the clipboard."},
+    {texts::kSeedAbout, "Start values from the seed {}, as with spielfeld-daten --zufall --seed {}. "},
+    {texts::kSeedHint, "An address with ?seed=N starts with the start values of spielfeld-daten --zufall --seed N. "},
+    {texts::kNotASeed, "“{}” is no seed (a whole number from 0 to 18446744073709551615)."},
     // The pace.
     {texts::kPauseEntry, "Pause"},
     {texts::kResumeEntry, "Resume"},

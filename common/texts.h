@@ -20,6 +20,11 @@ inline constexpr std::string_view kSpreadsheetCsvFilter = "CSV mit Semikolon und
 inline constexpr std::string_view kClipboardUnavailable =
     "Dieser Browser lässt die Seite kein Bild in die Zwischenablage legen.";
 inline constexpr std::string_view kClipboardRefused = "Der Browser hat das Kopieren in die Zwischenablage abgelehnt.";
+inline constexpr std::string_view kSeedAbout =
+    "Startwerte aus dem Seed {}, wie bei spielfeld-daten --zufall --seed {}. ";
+inline constexpr std::string_view kSeedHint =
+    "Eine Adresse mit ?seed=N beginnt mit den Startwerten von spielfeld-daten --zufall --seed N. ";
+inline constexpr std::string_view kNotASeed = "„{}“ ist kein Seed (eine ganze Zahl von 0 bis 18446744073709551615).";
 
 // The pace of a run: the menu's entries, and its state in the title
 // ("Spielfeld – angehalten") and in the field's description.
@@ -131,6 +136,9 @@ inline constexpr std::string_view kAll[] = {
     kSpreadsheetCsvFilter,
     kClipboardUnavailable,
     kClipboardRefused,
+    kSeedAbout,
+    kSeedHint,
+    kNotASeed,
     kPauseEntry,
     kResumeEntry,
     kStepEntry,

@@ -2,16 +2,20 @@
 
 #include <string>
 
+#include "common/language.h"
+
 // The window's tables (common/layout.h, diagram/quantity.h, the tick's
 // length, the pace's menu entries and commands, run/run_pace.h) as one
-// JSON object, from which the page lays itself out:
-//   {"caption", "width", "height", "tickMilliseconds",
+// JSON object, its texts in `language`, from which the page lays itself out:
+//   {"language": "de" or "en", "decimalMark", "caption", "width", "height", "tickMilliseconds",
 //    "controls": [{"name", "parent", "left", "top", "width", "height", "caption"}, ...],
 //    "numbers": [{"name", "min", "max", "initial"}, ...],
 //    "accessible": [{"name", "accessibleName", "description"}, ...],
 //    "labels": [{"label", "control"}, ...],
 //    "menu": {"copyPicture", "savePicture", "saveMeasurements", "measurementsFile",
-//             "pictureFiles": {name: file name, ...}, "singleStep", "slowMotion"},
+//             "pictureFiles": {name: file name, ...}, "singleStep", "slowMotion", "help"},
+//    "texts": {"clipboardUnavailable", "clipboardRefused", "keys", "seedAbout", "seedHint",
+//              "notASeed", "helpTitle"}: "{}" stands for a value,
 //    "paceCommands": {"pauseOrResume", "singleStep", "slowMotion"}: their numbers,
 //    "tabOrder": [name, ...], "quantities": [caption, ...], "firstPlotted"}
-std::string LayoutJson();
+std::string LayoutJson(Language language = Language::German);

@@ -7,7 +7,14 @@
 
 (async () => {
   const core = await createSpielfeldCore({ wasmBinary: await spielfeldWasm(spielfeldPackedWasm) });
+  // The language: the address's ?lang=de or ?lang=en, else the browser's.
+  const params = new URLSearchParams(location.search);
+  core.ccall('sf_choose_language', 'number', ['string', 'string'],
+    [params.get('lang') ?? '', (navigator.languages ?? [navigator.language]).join(',')]);
   const L = JSON.parse(core.UTF8ToString(core._sf_layout()));
+  document.documentElement.lang = L.language;
+  // A text of the core's with its "{}" filled in, in order.
+  const fill = (text, ...values) => values.reduce((t, v) => t.replace('{}', () => v), text);
   const form = document.getElementById('SpielfeldForm');
   const FIELD = 0;
   const DIAGRAM = 1;
@@ -527,13 +534,12 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
-  // The form of the CSV follows the browser's language, as the window's
-  // follows the system's: a decimal comma gives semicolons and commas.
+  // The form of the CSV follows the page's language, as the window's does:
+  // German's decimal comma gives semicolons and commas.
   function csvBlob() {
     const pieces = [];
-    const decimalMark = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
     core.takeCsvPiece = (piece) => pieces.push(piece);
-    core._sf_csv(decimalMark.codePointAt(0));
+    core._sf_csv(L.decimalMark.codePointAt(0));
     core.takeCsvPiece = null;
     return new Blob(pieces, { type: 'text/csv' });
   }
@@ -579,11 +585,11 @@
       item(L.menu.copyPicture, (shot) => {
         tell('');
         if (!navigator.clipboard || typeof ClipboardItem === 'undefined') {
-          tell('Dieser Browser lässt die Seite kein Bild in die Zwischenablage legen.');
+          tell(L.texts.clipboardUnavailable);
           return;
         }
         navigator.clipboard.write([new ClipboardItem({ 'image/png': pngBlob(shot) })]).catch(() =>
-          tell('Der Browser hat das Kopieren in die Zwischenablage abgelehnt.'));
+          tell(L.texts.clipboardRefused));
       }),
       item(L.menu.savePicture, (shot) => {
         download(pngBlob(shot), L.menu.pictureFiles[picture === FIELD ? 'SpielfeldImage' : 'DiagrammImage']);
@@ -637,14 +643,12 @@
 
   // ---- start: the seed, the first run, the first frame, the ticks ----
 
-  const seedText = new URLSearchParams(location.search).get('seed');
+  const seedText = params.get('seed');
   const seeded = core.ccall('sf_seed', 'number', ['string'], [seedText ?? '']) === 1;
+  document.getElementById('keys').textContent = L.texts.keys;
   const about = document.getElementById('about');
-  about.append(seeded
-    ? `Startwerte aus dem Seed ${seedText}, wie bei spielfeld-daten --zufall --seed ${seedText}. `
-    : 'Eine Adresse mit ?seed=N beginnt mit den Startwerten von spielfeld-daten --zufall --seed N. ',
-  status);
-  if (seedText !== null && !seeded) tell(`„${seedText}“ ist kein Seed (eine ganze Zahl von 0 bis 18446744073709551615).`);
+  about.append(seeded ? fill(L.texts.seedAbout, seedText, seedText) : L.texts.seedHint, status);
+  if (seedText !== null && !seeded) tell(fill(L.texts.notASeed, seedText));
 
   FormCreate();
   performance.mark('spielfeld-first-frame');

@@ -15,6 +15,7 @@
 
 #include "app/screen/device_pixels.h"
 #include "app/widgets/spin_edit_rules.h"
+#include "common/language.h"
 #include "common/layout.h"
 #include "diagram/quantity.h"
 #include "output/csv.h"
@@ -34,6 +35,11 @@ RunState& Run() {
 RunPace& Pace() {
   static RunPace pace;
   return pace;
+}
+
+Language& PageLanguage() {
+  static Language language = Language::German;
+  return language;
 }
 
 RandomGenerator& Generator() {
@@ -113,8 +119,24 @@ EM_JS(void, TakeCsvPiece, (const char* data, int length), { Module.takeCsvPiece(
 
 extern "C" {
 
+// The page's language: `code` when it names one (the address's ?lang=),
+// else the first of the browser's languages, separated by commas, that the
+// program speaks. Returns whether it is English; the layout and every text
+// after it are in it.
+EMSCRIPTEN_KEEPALIVE int sf_choose_language(const char* code, const char* browserLanguages) {
+  std::vector<std::string_view> tags;
+  for (std::string_view list(browserLanguages); !list.empty();) {
+    const auto comma = list.find(',');
+    tags.push_back(list.substr(0, comma));
+    list.remove_prefix(comma == std::string_view::npos ? list.size() : comma + 1);
+  }
+  PageLanguage() = LanguageNamed(code).value_or(PreferredLanguage(tags));
+  return PageLanguage() == Language::English ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE const char* sf_layout() {
-  static const std::string json = LayoutJson();
+  static std::string json;
+  json = LayoutJson(PageLanguage());
   return json.c_str();
 }
 
@@ -169,9 +191,9 @@ EMSCRIPTEN_KEEPALIVE int sf_pace_apply(int command, int repeated) {
 EMSCRIPTEN_KEEPALIVE int sf_pace_timer_runs() { return Pace().TimerRuns() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE int sf_pace_tick_milliseconds() { return Pace().TickMilliseconds(); }
 EMSCRIPTEN_KEEPALIVE int sf_pace_slow_motion() { return Pace().SlowMotion() ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE const char* sf_pace_title() { return Hand(Pace().Title()); }
-EMSCRIPTEN_KEEPALIVE const char* sf_pace_field_description() { return Hand(Pace().FieldDescription()); }
-EMSCRIPTEN_KEEPALIVE const char* sf_pace_pause_entry() { return Hand(std::string(Pace().PauseEntry())); }
+EMSCRIPTEN_KEEPALIVE const char* sf_pace_title() { return Hand(Pace().Title(PageLanguage())); }
+EMSCRIPTEN_KEEPALIVE const char* sf_pace_field_description() { return Hand(Pace().FieldDescription(PageLanguage())); }
+EMSCRIPTEN_KEEPALIVE const char* sf_pace_pause_entry() { return Hand(std::string(Pace().PauseEntry(PageLanguage()))); }
 
 // The picture's pixel under a pointer `offset` CSS pixels from the window's
 // left (or top) edge: the pixel whose device pixels hold the one there, as
@@ -186,13 +208,19 @@ EMSCRIPTEN_KEEPALIVE int sf_picture_row(int picture, double scale, double offset
 // The tooltips' texts: a point of the field; the column of the diagram as
 // the selector's item `item` plots it, or "" where it shows no reading; a
 // slider's level.
-EMSCRIPTEN_KEEPALIVE const char* sf_field_point_text(int x, int y) { return Hand(FieldPointText(x, y)); }
+EMSCRIPTEN_KEEPALIVE const char* sf_field_point_text(int x, int y) {
+  return Hand(FieldPointText(x, y, PageLanguage()));
+}
 EMSCRIPTEN_KEEPALIVE const char* sf_diagram_column_text(int column, int item) {
   const auto reading = ReadDiagramColumn(Run(), column, QuantityAtItem(item));
-  return Hand(reading ? DiagramReadingText(*reading) : std::string());
+  return Hand(reading ? DiagramReadingText(*reading, PageLanguage()) : std::string());
 }
-EMSCRIPTEN_KEEPALIVE const char* sf_gravity_level_text(int level) { return Hand(GravityLevelText(level)); }
-EMSCRIPTEN_KEEPALIVE const char* sf_friction_level_text(int level) { return Hand(FrictionLevelText(level)); }
+EMSCRIPTEN_KEEPALIVE const char* sf_gravity_level_text(int level) {
+  return Hand(GravityLevelText(level, PageLanguage()));
+}
+EMSCRIPTEN_KEEPALIVE const char* sf_friction_level_text(int level) {
+  return Hand(FrictionLevelText(level, PageLanguage()));
+}
 
 // The device pixels of picture 0 (field) or 1 (diagram) at `scale` that
 // changed since the last call, or all of them when `whole` is set; then

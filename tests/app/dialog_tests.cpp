@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeView>
@@ -16,6 +17,7 @@
 
 #include "app/globals.h"
 #include "app/picture_menu.h"
+#include "app/program_language.h"
 #include "app/qt_dialogs.h"
 #include "app/spielfeld_form.h"
 #include "simulation/random.h"
@@ -29,6 +31,7 @@ class DialogTests : public QObject {
   void cleanup();
 
   void saveDialogSpeaksGermanAndItsColumnsFit();
+  void f1AndTheMenusHelpShowTheTeachersPart_data();
   void f1AndTheMenusHelpShowTheTeachersPart();
 
  private:
@@ -93,7 +96,35 @@ void DialogTests::saveDialogSpeaksGermanAndItsColumnsFit() {
   QVERIFY2(tooNarrow.isEmpty(), qPrintable(tooNarrow.join(QStringLiteral(", "))));
 }
 
+// The help in each language: opened by F1 and by the menu, with the
+// classroom's numbers, only that language's words, and no horizontal scroll
+// bar.
+void DialogTests::f1AndTheMenusHelpShowTheTeachersPart_data() {
+  QTest::addColumn<Language>("language");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QStringList>("parts");
+  QTest::addColumn<QStringList>("otherLanguage");
+  QTest::newRow("German")
+      << Language::German << QStringLiteral("Spielfeld – Hilfe")
+      << QStringList{"Umrechnung in Meter", "y wächst nach unten", "257 Ticks", "LibreOffice Calc", "Excel",
+                     "g aus y(t) ablesen"}
+      << QStringList{"Restart", "Into metres", "the ball", "Help"};
+  QTest::newRow("English") << Language::English << QStringLiteral("Spielfeld – Help")
+                           << QStringList{"Into metres", "y grows downwards", "257 ticks", "LibreOffice Calc",
+                                          "Excel",       "Reading g off y(t)"}
+                           << QStringList{"NeuStart", "Umrechnung", "der Ball", "Hilfe"};
+}
+
 void DialogTests::f1AndTheMenusHelpShowTheTeachersPart() {
+  QFETCH(Language, language);
+  QFETCH(QString, title);
+  QFETCH(QStringList, parts);
+  QFETCH(QStringList, otherLanguage);
+  SetProgramLanguage(language);
+  form_.reset();
+  form_ = std::make_unique<TSpielfeldForm>(*random_);
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   for (const bool byMenu : {false, true}) {
     if (byMenu) {
       form_->DiagrammMenu->HelpAction->trigger();
@@ -102,16 +133,17 @@ void DialogTests::f1AndTheMenusHelpShowTheTeachersPart() {
     }
     QTextBrowser* help = nullptr;
     QTRY_VERIFY((help = qobject_cast<QTextBrowser*>(QApplication::activeWindow())) != nullptr);
-    QCOMPARE(help->windowTitle(), QStringLiteral("Spielfeld – Hilfe"));
+    QCOMPARE(help->windowTitle(), title);
     const QString text = help->toPlainText();
-    for (const char* part : {"Using the program", "For teachers", "Into metres", "1 728 000", "257 ticks"}) {
-      QVERIFY2(text.contains(QLatin1String(part)), part);
-    }
-    QVERIFY(!text.contains(QLatin1String("Keeping it robust")));
-    if (!byMenu) help->grab().save(QStringLiteral("help_window.png"));
+    for (const QString& part : parts) QVERIFY2(text.contains(part), qPrintable(part));
+    for (const QString& word : otherLanguage) QVERIFY2(!text.contains(word), qPrintable(word));
+    QVERIFY(!help->horizontalScrollBar()->isVisible());
+    QCOMPARE(help->document()->idealWidth() <= help->viewport()->width(), true);
+    if (!byMenu) help->grab().save(QStringLiteral("help_window_%1.png").arg(QTest::currentDataTag()));
     QTest::keyClick(help, Qt::Key_Escape);
     QTRY_VERIFY(QApplication::activeWindow() == form_.get());
   }
+  SetProgramLanguage(Language::German);
 }
 
 QTEST_MAIN(DialogTests)

@@ -11,7 +11,8 @@ import { saveCsv, startRun } from './user.mjs';
 
 let layout;
 before(async () => {
-  layout = await loadLayout();
+  // English, so that the page saves the plain CSV spielfeld-daten writes by default.
+  layout = await loadLayout('en');
 });
 
 // A browser whose screen has that many device pixels per CSS pixel, as a
@@ -19,7 +20,7 @@ before(async () => {
 async function withPage(scale, query, work) {
   const browser = await launchBrowser([`--force-device-scale-factor=${scale}`]);
   try {
-    const page = await openPage(browser, pagePath, { query });
+    const page = await openPage(browser, pagePath, { query, languages: 'en-US' });
     try {
       await work(page);
     } finally {
