@@ -48,6 +48,7 @@ inline constexpr Translation kEnglish[] = {
     {layout::PictureFileName("DiagrammImage"), "diagram.png"},
     {texts::kHelp, "Help"},
     {texts::kHelpTitle, "Spielfeld – Help"},
+    {texts::kClose, "Close"},
     {texts::kSavePictureTitle, "Save picture"},
     {texts::kSaveMeasurementsTitle, "Save measurements"},
     {texts::kPngFilter, "PNG images (*.png)"},

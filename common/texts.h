@@ -12,6 +12,7 @@ namespace texts {
 // The pictures' menu and its dialogs.
 inline constexpr std::string_view kHelp = "Hilfe";
 inline constexpr std::string_view kHelpTitle = "Spielfeld – Hilfe";
+inline constexpr std::string_view kClose = "Schließen";
 inline constexpr std::string_view kSavePictureTitle = "Bild speichern";
 inline constexpr std::string_view kSaveMeasurementsTitle = "Messwerte speichern";
 inline constexpr std::string_view kPngFilter = "PNG-Bilder (*.png)";
@@ -129,6 +130,7 @@ inline constexpr std::string_view kCompanionUsage =
 inline constexpr std::string_view kAll[] = {
     kHelp,
     kHelpTitle,
+    kClose,
     kSavePictureTitle,
     kSaveMeasurementsTitle,
     kPngFilter,

@@ -116,7 +116,8 @@ std::string LayoutJson(Language language) {
   j.Key("texts").Open('{').Member("clipboardUnavailable", say(texts::kClipboardUnavailable));
   j.Member("clipboardRefused", say(texts::kClipboardRefused)).Member("keys", say(texts::kPageKeys));
   j.Member("seedAbout", say(texts::kSeedAbout)).Member("seedHint", say(texts::kSeedHint));
-  j.Member("notASeed", say(texts::kNotASeed)).Member("helpTitle", say(texts::kHelpTitle)).Close('}');
+  j.Member("notASeed", say(texts::kNotASeed)).Member("helpTitle", say(texts::kHelpTitle));
+  j.Member("close", say(texts::kClose)).Close('}');
   j.Key("paceCommands").Open('{').Member("pauseOrResume", static_cast<int>(PaceCommand::PauseOrResume));
   j.Member("singleStep", static_cast<int>(PaceCommand::SingleStep));
   j.Member("slowMotion", static_cast<int>(PaceCommand::SlowMotion)).Close('}');

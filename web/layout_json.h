@@ -15,7 +15,7 @@
 //    "menu": {"copyPicture", "savePicture", "saveMeasurements", "measurementsFile",
 //             "pictureFiles": {name: file name, ...}, "singleStep", "slowMotion", "help"},
 //    "texts": {"clipboardUnavailable", "clipboardRefused", "keys", "seedAbout", "seedHint",
-//              "notASeed", "helpTitle"}: "{}" stands for a value,
+//              "notASeed", "helpTitle", "close"}: "{}" stands for a value,
 //    "paceCommands": {"pauseOrResume", "singleStep", "slowMotion"}: their numbers,
 //    "tabOrder": [name, ...], "quantities": [caption, ...], "firstPlotted"}
 std::string LayoutJson(Language language = Language::German);

@@ -646,6 +646,25 @@
   const seedText = params.get('seed');
   const seeded = core.ccall('sf_seed', 'number', ['string'], [seedText ?? '']) === 1;
   document.getElementById('keys').textContent = L.texts.keys;
+  // "Hilfe": the user guide in the page's language, in a dialog that Escape closes.
+  const help = document.createElement('dialog');
+  help.className = 'help';
+  help.setAttribute('aria-label', L.texts.helpTitle);
+  const closeHelp = document.createElement('button');
+  closeHelp.type = 'button';
+  closeHelp.className = 'close';
+  closeHelp.textContent = '×';
+  closeHelp.setAttribute('aria-label', L.texts.close);
+  closeHelp.addEventListener('click', () => help.close());
+  help.append(closeHelp, document.getElementById(`help-${L.language}`).content.cloneNode(true));
+  const helpButton = document.createElement('button');
+  helpButton.type = 'button';
+  helpButton.className = 'help-button';
+  helpButton.id = 'HelpButton';
+  helpButton.textContent = L.menu.help;
+  helpButton.addEventListener('click', () => help.showModal());
+  document.getElementById('keys').before(helpButton);
+  document.body.append(help);
   const about = document.getElementById('about');
   about.append(seeded ? fill(L.texts.seedAbout, seedText, seedText) : L.texts.seedHint, status);
   if (seedText !== null && !seeded) tell(fill(L.texts.notASeed, seedText));

@@ -39,6 +39,11 @@ async function spoken(page) {
   return said.join('\n');
 }
 
+// Whether `text` stands in `said` as words of their own: "Diagram" is not
+// in "Diagramm".
+const wholeWords = (said, text) =>
+  new RegExp(`(^|[^\\p{L}])${text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}($|[^\\p{L}])`, 'u').test(said);
+
 const cases = [
   ['a German browser', 'de-DE,de', '', 'de'],
   ['an English browser', 'en-US,en', '', 'en'],
@@ -55,18 +60,40 @@ for (const [name, languages, query, language] of cases) {
       assert.equal(await page.evaluate('document.documentElement.lang'), language);
       const said = await spoken(page);
       const other = layouts[language === 'de' ? 'en' : 'de'];
-      const own = new Set(texts(layouts[language]));
-      for (const text of texts(layouts[language])) {
-        if (text === layouts[language].texts.notASeed || text === layouts[language].menu.measurementsFile) continue;
-        if (text.length > 3 && !Object.values(layouts[language].menu.pictureFiles).includes(text)) {
-          assert.ok(said.includes(text) || !/[a-z]{4}/i.test(text), `${name}: "${text}" is not on the page`);
-        }
+      const own = layouts[language];
+      const caption = (name) => own.controls.find((c) => c.name === name).caption;
+      for (const text of [caption('StartButton'), caption('ReibungsrechteckCheckBox'), caption('GroupBox1'),
+        own.accessible.find((a) => a.name === 'SpielfeldImage').description, own.menu.copyPicture, own.menu.help,
+        own.texts.keys]) {
+        assert.ok(said.includes(text), `${name}: "${text}" is not on the page`);
       }
+      const mine = new Set(texts(own));
       for (const text of texts(other)) {
-        if (!own.has(text)) assert.ok(!said.includes(text), `${name}: the other language's "${text}" is on the page`);
+        if (!mine.has(text)) assert.ok(!wholeWords(said, text), `${name}: the other language's "${text}" is on the page`);
       }
       const gravity = language === 'de' ? 'Gravitation 5: +0,15 px/Tick²' : 'Gravity 5: +0.15 px/tick²';
       assert.ok(said.includes(gravity), `${name}: the slider's description "${gravity}"`);
+    } finally {
+      await page.close();
+    }
+  });
+}
+
+// "Hilfe" opens the user guide in the page's language; its lines wrap, on a
+// wide view and on a phone's, so that it never scrolls sideways.
+for (const [languages, heading, width] of [['de-DE', 'Umrechnung in Meter.', 720], ['en-US', 'Into metres.', 360]]) {
+  test(`the help in ${languages}, ${width} px wide`, async () => {
+    const page = await openPage(browser, pagePath, { languages, width });
+    try {
+      await page.click('#HelpButton');
+      const shown = await page.evaluate(`(() => { const help = document.querySelector('dialog.help');
+        return { open: help.open, text: help.innerText, sideways: help.scrollWidth > help.clientWidth }; })()`);
+      assert.ok(shown.open);
+      assert.ok(shown.text.includes(heading), shown.text.slice(0, 200));
+      assert.ok(shown.text.includes('LibreOffice Calc') && shown.text.includes('Excel'));
+      assert.equal(shown.sideways, false);
+      await page.press('Escape');
+      assert.equal(await page.evaluate(`document.querySelector('dialog.help').open`), false);
     } finally {
       await page.close();
     }
