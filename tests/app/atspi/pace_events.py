@@ -12,16 +12,23 @@ from gi.repository import GLib
 NAME = "object:property-change:accessible-name"
 DESCRIPTION = "object:property-change:accessible-description"
 
-# The key, then the window's name and the start of the field's description.
+# The key, then the window's name and the start of the field's description,
+# in German and in English.
 STEPS = [
     ("alt+k", "Spielfeld – angehalten", "Angehalten. "),
     ("alt+j", "Spielfeld – angehalten, Zeitlupe", "Angehalten, Zeitlupe. "),
     ("alt+k", "Spielfeld – Zeitlupe", "Zeitlupe. "),
     ("alt+j", "Spielfeld", "Der Ball"),
 ]
+ENGLISH_STEPS = [
+    ("alt+k", "Spielfeld – paused", "Paused. "),
+    ("alt+j", "Spielfeld – paused, Slow motion", "Paused, Slow motion. "),
+    ("alt+k", "Spielfeld – Slow motion", "Slow motion. "),
+    ("alt+j", "Spielfeld", "The ball"),
+]
 
 
-def check(window, field, fail):
+def check(window, field, fail, english=False):
     """Presses the keys of STEPS and checks the events; reports through fail."""
     heard = []
 
@@ -41,7 +48,7 @@ def check(window, field, fail):
             fail("xdotool finds no window named Spielfeld")
             return
         subprocess.run(["xdotool", "windowfocus", "--sync", xid[0]], timeout=10)
-        for key, name, said in STEPS:
+        for key, name, said in ENGLISH_STEPS if english else STEPS:
             heard.clear()
             subprocess.run(["xdotool", "key", key], timeout=10)
             wanted = [(NAME, pyatspi.ROLE_FRAME, name)]
