@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   const Bitmap& diagram = *run.Diagramm.Bitmap();
 
   const CompanionOutputs::Failure failure = outputs.Write(
-      [&recording, &o](std::FILE* f) { return WriteCsv(recording, f, o.Form); },
+      [&recording, &o](std::FILE* f) { return WriteCsv(recording, f, o.Form, o.Names); },
       [&field](std::FILE* f) { return WritePng(field, f); }, [&diagram](std::FILE* f) { return WritePng(diagram, f); });
   if (!failure.Message.empty())
     return Complain(failure.Message, failure.OnStandardOutput ? kOutputFailed : kBadArgument);

@@ -128,7 +128,8 @@ class Parser {
       o_.RandomZone = true;
     } else if (name == "--start" || name == "--zone" || name == "--seed" || name == "--gravitation" ||
                name == "--reibung" || name == "--ticks" || name == "--diagramm" || name == "--csv-form" ||
-               name == "-o" || name == "--spielfeld-png" || name == "--diagramm-png" || name == kLanguageOption) {
+               name == "-o" || name == "--spielfeld-png" || name == "--diagramm-png" || name == kLanguageOption ||
+               name == "--csv-names") {
       std::string_view value;
       if (Value(name, inlineValue, hasInline, value)) Valued(name, value);
     } else if (arg.starts_with("-")) {
@@ -179,6 +180,12 @@ class Parser {
         return;
       }
       Fail(texts::kNoneOf, {name, Printable(value), OptionNames(kCsvForms, ", ")});
+    } else if (name == "--csv-names") {
+      if (value == "1.0") {
+        o_.Names = CsvNames::Release1_0;
+      } else if (value != "current") {
+        Fail(texts::kNoneOf, {name, Printable(value), "current, 1.0"});
+      }
     } else if (name == kLanguageOption) {
       // Chosen before the parse, so that its messages are in it already.
       if (!LanguageNamed(value)) Fail(texts::kNoneOf, {name, Printable(value), OptionNames(kLanguages, ", ")});

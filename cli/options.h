@@ -29,6 +29,7 @@ struct CompanionOptions {
   std::uint64_t Ticks = 0;
   Quantity Plotted = Quantity::Y;
   CsvForm Form = CsvForm::Plain;
+  CsvNames Names = CsvNames::Current;
 
   std::string CsvPath;  // empty: stdout
   std::string FieldPngPath;

@@ -143,8 +143,9 @@ TEST_F(Companion, HelpAndVersion) {
   for (const Case& c : cases) {
     const Result help = Run(c.args, c.environment);
     EXPECT_EQ(help.status, 0) << c.name;
-    for (const char* text : {"--start", "--zufall", "--seed", "--zone", "--ticks", "--gravitation", "--reibung", "-o",
-                             "--spielfeld-png", "--diagramm-png", "--csv-form", "--lang", "-h, --help"}) {
+    for (const char* text :
+         {"--start", "--zufall", "--seed", "--zone", "--ticks", "--gravitation", "--reibung", "-o", "--spielfeld-png",
+          "--diagramm-png", "--csv-form", "--csv-names", "--lang", "-h, --help"}) {
       EXPECT_NE(help.out.find(text), std::string::npos) << c.name << ": " << text;
     }
     for (const char* text : c.holds) EXPECT_NE(help.out.find(text), std::string::npos) << c.name << ": " << text;
@@ -209,6 +210,24 @@ TEST_F(Companion, GivenStartsReachTheEndsOfTheDrawnRange) {
     ASSERT_EQ(r.status, 0) << start << ": " << r.err;
     EXPECT_NE(r.out.find(std::string("\n0,0,") + start + ","), std::string::npos) << r.out;
   }
+}
+
+// The header in English, or with 1.0's names for the scripts written for
+// it; the rows are the same.
+TEST_F(Companion, CsvNamesOfThisReleaseOrOf1_0) {
+  const std::vector<std::string> run = {"--start", "100,50,3,-4", "--ticks", "3"};
+  const Result current = Run(run);
+  std::vector<std::string> old = run;
+  old.insert(old.end(), {"--csv-names", "1.0"});
+  const Result release = Run(old);
+  ASSERT_EQ(current.status, 0) << current.err;
+  ASSERT_EQ(release.status, 0) << release.err;
+  const auto header = [](const std::string& csv) { return csv.substr(0, csv.find('\n')); };
+  EXPECT_NE(header(current.out).find(",gravity,friction,friction_zone,zone_left,"), std::string::npos);
+  EXPECT_NE(header(release.out).find(",gravitation,reibung,reibungsrechteck,zone_left,"), std::string::npos);
+  EXPECT_EQ(current.out.substr(current.out.find('\n')), release.out.substr(release.out.find('\n')));
+  EXPECT_EQ(Run({"--zufall", "--ticks", "1", "--csv-names", "2.0", "--lang", "en"}).err,
+            "spielfeld-daten: --csv-names: '2.0' is none of current, 1.0\n");
 }
 
 TEST_F(Companion, EachCsvFormIsTheCoresText) {
