@@ -91,6 +91,18 @@ inline constexpr Translation kEnglish[] = {
     {texts::kStartOrRandom, "give either --start X,Y,VX,VY or --zufall (see --help)"},
     {texts::kZoneOrRandomZone, "give either --zone or --reibungsrechteck, not both"},
     {texts::kTicksMissing, "--ticks N is missing (see --help)"},
+    {texts::kNoRuntimeFolder, "no Wayland compositor: XDG_RUNTIME_DIR is not set"},
+    {texts::kSocketNameTooLong, "the Wayland socket name {} is too long"},
+    {texts::kNoCompositorAt, "no Wayland compositor at {}"},
+    {texts::kStaleSocket, "no Wayland compositor answers at {} (a stale socket)"},
+    {texts::kNoX11Plugin, "Qt's X11 plugin is not installed (Debian package libqt6gui6)"},
+    {texts::kDisplayNotSet, "DISPLAY is not set"},
+    {texts::kCannotConnectToX, "cannot connect to X display {}"},
+    {texts::kNoWaylandPlugin, "Qt's Wayland plugin is not installed (Debian package qt6-wayland)"},
+    {texts::kNoPlatformPlugin, "Qt has no platform plugin {}"},
+    {texts::kNoPlatformWorks, "{} (installed: {}); leave QT_QPA_PLATFORM unset, or set it to one of them"},
+    {texts::kNoDisplay,
+     "no display found ({}); start it in a graphical session, or without a screen under Xvfb: xvfb-run spielfeld"},
     {texts::kWindowUsage,
      "Usage: spielfeld [--lang de|en] [-h | --help | --version]\n"
      "Opens Spielfeld's window: a ball flying and bouncing under gravity and friction,\n"

@@ -64,6 +64,23 @@ inline constexpr std::string_view kStartOrRandom = "--start X,Y,VX,VY oder --zuf
 inline constexpr std::string_view kZoneOrRandomZone = "--zone oder --reibungsrechteck angeben, nicht beide";
 inline constexpr std::string_view kTicksMissing = "--ticks N fehlt (siehe --help)";
 
+// Why the window cannot open; "{}" are quoted names.
+inline constexpr std::string_view kNoRuntimeFolder = "kein Wayland-Compositor: XDG_RUNTIME_DIR ist nicht gesetzt";
+inline constexpr std::string_view kSocketNameTooLong = "der Name des Wayland-Sockets {} ist zu lang";
+inline constexpr std::string_view kNoCompositorAt = "kein Wayland-Compositor unter {}";
+inline constexpr std::string_view kStaleSocket = "kein Wayland-Compositor antwortet unter {} (ein verwaister Socket)";
+inline constexpr std::string_view kNoX11Plugin = "Qts X11-Plugin ist nicht installiert (Debian-Paket libqt6gui6)";
+inline constexpr std::string_view kDisplayNotSet = "DISPLAY ist nicht gesetzt";
+inline constexpr std::string_view kCannotConnectToX = "keine Verbindung zum X-Display {}";
+inline constexpr std::string_view kNoWaylandPlugin =
+    "Qts Wayland-Plugin ist nicht installiert (Debian-Paket qt6-wayland)";
+inline constexpr std::string_view kNoPlatformPlugin = "Qt hat kein Plattform-Plugin {}";
+inline constexpr std::string_view kNoPlatformWorks =
+    "{} (installiert: {}); QT_QPA_PLATFORM nicht setzen oder auf eines davon";
+inline constexpr std::string_view kNoDisplay =
+    "kein Bildschirm gefunden ({}); in einer grafischen Sitzung starten, oder ohne Bildschirm unter Xvfb: "
+    "xvfb-run spielfeld";
+
 // The window program's --help.
 inline constexpr std::string_view kWindowUsage =
     "Aufruf: spielfeld [--lang de|en] [-h | --help | --version]\n"
@@ -170,6 +187,17 @@ inline constexpr std::string_view kAll[] = {
     kStartOrRandom,
     kZoneOrRandomZone,
     kTicksMissing,
+    kNoRuntimeFolder,
+    kSocketNameTooLong,
+    kNoCompositorAt,
+    kStaleSocket,
+    kNoX11Plugin,
+    kDisplayNotSet,
+    kCannotConnectToX,
+    kNoWaylandPlugin,
+    kNoPlatformPlugin,
+    kNoPlatformWorks,
+    kNoDisplay,
     kWindowUsage,
     kCompanionUsage,
 };
