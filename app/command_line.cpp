@@ -32,7 +32,8 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, Language
       const bool separate = arg == kLanguageOption;
       if (separate && i + 1 == argc) return Refuse(language, texts::kNeedsValue, {arg});
       const std::string_view code = separate ? std::string_view(argv[++i]) : arg.substr(kLanguageOption.size() + 1);
-      if (!LanguageNamed(code)) return Refuse(language, texts::kNoneOf, {kLanguageOption, Printable(code), "de, en"});
+      if (!LanguageNamed(code))
+        return Refuse(language, texts::kNoneOf, {kLanguageOption, Printable(code), LanguageCodes()});
     } else if (arg == "--help" || arg == "-h" || arg == "--version") {
       if (!answer.empty()) return Refuse(language, texts::kTakesNoOtherArgument, {answer});
       answer = arg;

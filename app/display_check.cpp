@@ -23,7 +23,6 @@
 
 #include "app/program_language.h"
 #include "common/english.h"
-
 #include "common/printable_text.h"
 
 namespace {

@@ -188,7 +188,7 @@ class Parser {
       }
     } else if (name == kLanguageOption) {
       // Chosen before the parse, so that its messages are in it already.
-      if (!LanguageNamed(value)) Fail(texts::kNoneOf, {name, Printable(value), OptionNames(kLanguages, ", ")});
+      if (!LanguageNamed(value)) Fail(texts::kNoneOf, {name, Printable(value), LanguageCodes()});
     } else {
       if (value.empty()) return Fail(texts::kEmptyFileName, {name});
       std::string& path = name == "-o" ? o_.CsvPath : name == "--spielfeld-png" ? o_.FieldPngPath : o_.DiagramPngPath;

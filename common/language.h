@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The languages the program speaks. German is its own; English is for users
@@ -15,6 +16,13 @@ struct LanguageName {
 };
 
 inline constexpr LanguageName kLanguages[] = {{Language::German, "de"}, {Language::English, "en"}};
+
+// The codes, as a message lists them: "de, en".
+inline std::string LanguageCodes() {
+  std::string codes;
+  for (const LanguageName& name : kLanguages) codes += (codes.empty() ? "" : ", ") + std::string(name.Option);
+  return codes;
+}
 
 // The language of a locale or language tag: "en_GB.UTF-8", "en-US", "de",
 // "de_AT@euro"; none for any other ("fr_FR", "C", "").
@@ -35,14 +43,16 @@ constexpr std::optional<Language> LanguageNamed(std::string_view code) {
   return std::nullopt;
 }
 
-// The first of the user's languages that the program speaks, in the order
-// the user prefers them; German when none is.
-template <typename Tags>
-constexpr Language PreferredLanguage(const Tags& tags) {
-  for (std::string_view tag : tags) {
-    if (const auto language = LanguageOfTag(tag)) return *language;
+// The first of a list of the user's languages (most wanted first, split at
+// `separator`: "fr:en", a browser's "fr-FR,en-GB") that the program speaks.
+constexpr std::optional<Language> FirstSpoken(std::string_view list, char separator) {
+  while (!list.empty()) {
+    const auto end = list.find(separator);
+    if (const auto language = LanguageOfTag(list.substr(0, end))) return language;
+    if (end == std::string_view::npos) break;
+    list.remove_prefix(end + 1);
   }
-  return Language::German;
+  return std::nullopt;
 }
 
 // The language of the desktop's environment, read as gettext reads it: the
@@ -53,12 +63,7 @@ constexpr Language LanguageOfEnvironment(std::string_view languageList, std::str
                                          std::string_view lcMessages, std::string_view lang) {
   const std::string_view locale = !lcAll.empty() ? lcAll : !lcMessages.empty() ? lcMessages : lang;
   if (locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.")) return Language::German;
-  while (!languageList.empty()) {
-    const auto colon = languageList.find(':');
-    if (const auto language = LanguageOfTag(languageList.substr(0, colon))) return *language;
-    if (colon == std::string_view::npos) break;
-    languageList.remove_prefix(colon + 1);
-  }
+  if (const auto language = FirstSpoken(languageList, ':')) return *language;
   return LanguageOfTag(locale).value_or(Language::German);
 }
 

@@ -124,13 +124,7 @@ extern "C" {
 // program speaks. Returns whether it is English; the layout and every text
 // after it are in it.
 EMSCRIPTEN_KEEPALIVE int sf_choose_language(const char* code, const char* browserLanguages) {
-  std::vector<std::string_view> tags;
-  for (std::string_view list(browserLanguages); !list.empty();) {
-    const auto comma = list.find(',');
-    tags.push_back(list.substr(0, comma));
-    list.remove_prefix(comma == std::string_view::npos ? list.size() : comma + 1);
-  }
-  PageLanguage() = LanguageNamed(code).value_or(PreferredLanguage(tags));
+  PageLanguage() = LanguageNamed(code).value_or(FirstSpoken(browserLanguages, ',').value_or(Language::German));
   return PageLanguage() == Language::English ? 1 : 0;
 }
 

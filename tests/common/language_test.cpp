@@ -40,10 +40,10 @@ TEST(Language, OfTheEnvironment) {
 }
 
 TEST(Language, OfABrowsersList) {
-  EXPECT_EQ(PreferredLanguage(std::vector<std::string_view>{"fr-FR", "en-US", "de"}), Language::English);
-  EXPECT_EQ(PreferredLanguage(std::vector<std::string_view>{"de-CH", "en"}), Language::German);
-  EXPECT_EQ(PreferredLanguage(std::vector<std::string_view>{"ja"}), Language::German);
-  EXPECT_EQ(PreferredLanguage(std::vector<std::string_view>{}), Language::German);
+  EXPECT_EQ(FirstSpoken("fr-FR,en-US,de", ','), Language::English);
+  EXPECT_EQ(FirstSpoken("de-CH,en", ','), Language::German);
+  EXPECT_EQ(FirstSpoken("ja,,x", ','), std::nullopt);
+  EXPECT_EQ(FirstSpoken("", ','), std::nullopt);
 }
 
 TEST(Language, OfTheCommandLine) {
