@@ -8,7 +8,7 @@
 // Qt's texts in the language (German from Qt's translations, Debian's
 // qt6-translations-l10n; English is Qt's own), whatever the locale, and the
 // language's default locale (dates, numbers). Call once the application
-// object exists.
+// object exists; called again, it switches.
 void UseQtTexts(Language language);
 
 // The file dialog would store its folder history and column widths in

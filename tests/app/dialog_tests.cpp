@@ -30,7 +30,8 @@ class DialogTests : public QObject {
   void init();
   void cleanup();
 
-  void saveDialogSpeaksGermanAndItsColumnsFit();
+  void saveDialogSpeaksTheLanguageAndItsColumnsFit_data();
+  void saveDialogSpeaksTheLanguageAndItsColumnsFit();
   void f1AndTheMenusHelpShowTheTeachersPart_data();
   void f1AndTheMenusHelpShowTheTeachersPart();
 
@@ -57,7 +58,27 @@ void DialogTests::cleanup() {
   random_.reset();
 }
 
-void DialogTests::saveDialogSpeaksGermanAndItsColumnsFit() {
+// Qt's file dialog in the window's language, whatever the system's.
+void DialogTests::saveDialogSpeaksTheLanguageAndItsColumnsFit_data() {
+  QTest::addColumn<Language>("language");
+  QTest::addColumn<QStringList>("wantedButtons");
+  QTest::addColumn<QStringList>("wantedLabels");
+  QTest::addColumn<QString>("dateHeading");
+  QTest::newRow("German") << Language::German << QStringList{"Speichern", "Abbrechen"}
+                          << QStringList{"Suchen in:", "Dateiname:", "Dateien des Typs:"}
+                          << QStringLiteral("Änderungsdatum");
+  QTest::newRow("English") << Language::English << QStringList{"Save", "Cancel"}
+                           << QStringList{"Look in:", "File name:", "Files of type:"}
+                           << QStringLiteral("Date Modified");
+}
+
+void DialogTests::saveDialogSpeaksTheLanguageAndItsColumnsFit() {
+  QFETCH(Language, language);
+  QFETCH(QStringList, wantedButtons);
+  QFETCH(QStringList, wantedLabels);
+  QFETCH(QString, dateHeading);
+  SetProgramLanguage(language);
+  UseQtTexts(language);
   QStringList buttons, labels, headings, tooNarrow, types;
   bool sawDialog = false;
   QTimer::singleShot(500, this, [&] {
@@ -81,18 +102,20 @@ void DialogTests::saveDialogSpeaksGermanAndItsColumnsFit() {
       if (header->sectionSize(i) < needed)
         tooNarrow << QStringLiteral("%1 (%2 < %3)").arg(heading).arg(header->sectionSize(i)).arg(needed);
     }
-    dialog->grab().save(QStringLiteral("save_dialog.png"));
+    dialog->grab().save(QStringLiteral("save_dialog_%1.png").arg(QTest::currentDataTag()));
     dialog->reject();
   });
   form_->SpielfeldMenu->SaveCsvAction->trigger();
+  SetProgramLanguage(Language::German);
+  UseQtTexts(Language::German);
 
   QVERIFY(sawDialog);
-  QCOMPARE(buttons, QStringList({QStringLiteral("Speichern"), QStringLiteral("Abbrechen")}));
-  for (const char* label : {"Suchen in:", "Dateiname:", "Dateien des Typs:"}) {
-    QVERIFY2(labels.contains(QString::fromUtf8(label)), qPrintable(labels.join(QStringLiteral(", "))));
+  QCOMPARE(buttons, wantedButtons);
+  for (const QString& label : wantedLabels) {
+    QVERIFY2(labels.contains(label), qPrintable(labels.join(QStringLiteral(", "))));
   }
   QCOMPARE(types.size(), 2);
-  QVERIFY2(headings.contains(QStringLiteral("Änderungsdatum")), qPrintable(headings.join(QStringLiteral(", "))));
+  QVERIFY2(headings.contains(dateHeading), qPrintable(headings.join(QStringLiteral(", "))));
   QVERIFY2(tooNarrow.isEmpty(), qPrintable(tooNarrow.join(QStringLiteral(", "))));
 }
 
