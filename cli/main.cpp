@@ -30,7 +30,7 @@ int Complain(const std::string& message, int status) {
   return status;
 }
 
-void Compute(const CompanionOptions& o, RunState& run) {
+void Compute(const CompanionOptions& o, RunState& run, Language language) {
   RandomGenerator generator(o.Seed.value_or(0));
   if (!o.Seed) generator.Randomize();
 
@@ -43,7 +43,7 @@ void Compute(const CompanionOptions& o, RunState& run) {
   if (o.GivenZone) setup.Zone = o.GivenZone;
   run.Begin(setup, settings.WindowWidth);
 
-  ProgressLine progress(stderr, o.Ticks, ProgressLine::WorthShowing(stderr, o.Ticks));
+  ProgressLine progress(stderr, o.Ticks, ProgressLine::WorthShowing(stderr, o.Ticks), language);
   for (std::uint64_t t = 0; t < o.Ticks; ++t) {
     run.Tick(o.Step, o.Plotted);
     progress.At(t + 1);
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   if (const std::string error = outputs.Open(); !error.empty()) return Complain(error, kBadArgument);
 
   RunState run;
-  Compute(o, run);
+  Compute(o, run, language);
   const RunRecording& recording = run.Recording;
 
   // Until the last tick the diagram may have no bitmap yet; it is white.

@@ -103,6 +103,7 @@ inline constexpr Translation kEnglish[] = {
     {texts::kNoPlatformWorks, "{} (installed: {}); leave QT_QPA_PLATFORM unset, or set it to one of them"},
     {texts::kNoDisplay,
      "no display found ({}); start it in a graphical session, or without a screen under Xvfb: xvfb-run spielfeld"},
+    {texts::kProgress, "spielfeld-daten: tick {} of {} ({} %)"},
     {texts::kWindowUsage,
      "Usage: spielfeld [--lang de|en] [-h | --help | --version]\n"
      "Opens Spielfeld's window: a ball flying and bouncing under gravity and friction,\n"

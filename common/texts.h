@@ -81,6 +81,9 @@ inline constexpr std::string_view kNoDisplay =
     "kein Bildschirm gefunden ({}); in einer grafischen Sitzung starten, oder ohne Bildschirm unter Xvfb: "
     "xvfb-run spielfeld";
 
+// The companion's progress on a terminal.
+inline constexpr std::string_view kProgress = "spielfeld-daten: Tick {} von {} ({} %)";
+
 // The window program's --help.
 inline constexpr std::string_view kWindowUsage =
     "Aufruf: spielfeld [--lang de|en] [-h | --help | --version]\n"
@@ -198,6 +201,7 @@ inline constexpr std::string_view kAll[] = {
     kNoPlatformPlugin,
     kNoPlatformWorks,
     kNoDisplay,
+    kProgress,
     kWindowUsage,
     kCompanionUsage,
 };

@@ -279,7 +279,8 @@ std::string ShownOnATerminal(const std::vector<std::string>& args, int& status) 
 // On a terminal a long run says how far it has come, on one line written
 // over and cleared at the end; into a file or pipe it says nothing.
 TEST_F(Companion, ALongRunShowsItsProgressOnATerminalOnly) {
-  const std::vector<std::string> args = {"--zufall", "--seed", "3", "--ticks", "100000", "-o", File("run.csv")};
+  const std::vector<std::string> args = {"--zufall", "--seed",        "3",      "--ticks", "100000",
+                                         "-o",       File("run.csv"), "--lang", "en"};
   const Result piped = Run(args);
   ASSERT_EQ(piped.status, 0) << piped.err;
   EXPECT_EQ(piped.err, "");
