@@ -1,8 +1,11 @@
 #include "app/command_line.h"
 
 #include <cstdio>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
+#include "common/english.h"
 #include "common/printable_text.h"
 
 #ifndef SPIELFELD_VERSION
@@ -14,35 +17,36 @@ namespace {
 constexpr int kBadArgument = 2;
 constexpr int kOutputFailed = 1;
 
-constexpr const char* kUsage =
-    "Usage: spielfeld [--help | --version]\n"
-    "Opens Spielfeld's window: a ball flying and bouncing under gravity and friction,\n"
-    "beside a time diagram of its motion. spielfeld-daten computes the same runs\n"
-    "without the window.\n"
-    "\n"
-    "  --help     shows this text\n"
-    "  --version  shows the version\n"
-    "\n"
-    "Without a display the program says so; xvfb-run spielfeld runs it on a virtual\n"
-    "screen. F1 in the window shows the help for the classroom.\n"
-    "Exit status: 0 when the window is closed, and after --help or --version;\n"
-    "1 when no display can be reached; 2 for an unknown option or an argument.\n";
+int Refuse(Language language, std::string_view text, std::initializer_list<std::string_view> values) {
+  std::fprintf(stderr, "spielfeld: %s\n", Fill(Localized(text, language), values).c_str());
+  return kBadArgument;
+}
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
-  if (argc <= 1) return std::nullopt;
-  const std::string_view arg = argv[1];
-  if (argc == 2 && arg == "--help") return std::fputs(kUsage, stdout) >= 0 ? 0 : kOutputFailed;
-  if (argc == 2 && arg == "--version") return std::puts("spielfeld " SPIELFELD_VERSION) >= 0 ? 0 : kOutputFailed;
-  // Escaped: a newline or a terminal's control sequence in it stays inside the one line.
-  const std::string shown = Printable(arg);
-  if (arg == "--help" || arg == "--version") {
-    std::fprintf(stderr, "spielfeld: %s takes no other argument (see --help)\n", shown.c_str());
-  } else if (arg.starts_with("-")) {
-    std::fprintf(stderr, "spielfeld: unknown option '%s' (see --help)\n", shown.c_str());
-  } else {
-    std::fprintf(stderr, "spielfeld: takes no argument such as '%s' (see --help)\n", shown.c_str());
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, Language language) {
+  std::string_view answer;  // --help or --version, when asked for
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == kLanguageOption || (arg.starts_with(kLanguageOption) && arg[kLanguageOption.size()] == '=')) {
+      const bool separate = arg == kLanguageOption;
+      if (separate && i + 1 == argc) return Refuse(language, texts::kNeedsValue, {arg});
+      const std::string_view code = separate ? std::string_view(argv[++i]) : arg.substr(kLanguageOption.size() + 1);
+      if (!LanguageNamed(code))
+        return Refuse(language, texts::kNoneOf, {kLanguageOption, Printable(code), LanguageCodes()});
+    } else if (arg == "--help" || arg == "-h" || arg == "--version") {
+      if (!answer.empty()) return Refuse(language, texts::kTakesNoOtherArgument, {answer});
+      answer = arg;
+    } else if (arg.starts_with("-")) {
+      return Refuse(language, texts::kUnknownOption, {Printable(arg)});
+    } else {
+      return Refuse(language, texts::kUnexpectedArgument, {Printable(arg)});
+    }
   }
-  return kBadArgument;
+  if (answer == "--version") return std::puts("spielfeld " SPIELFELD_VERSION) >= 0 ? 0 : kOutputFailed;
+  if (!answer.empty()) {
+    const std::string_view usage = Localized(texts::kWindowUsage, language);
+    return std::fwrite(usage.data(), 1, usage.size(), stdout) == usage.size() ? 0 : kOutputFailed;
+  }
+  return std::nullopt;
 }

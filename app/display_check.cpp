@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/program_language.h"
+#include "common/english.h"
 #include "common/printable_text.h"
 
 namespace {
@@ -41,6 +43,12 @@ std::string Option(int argc, char** argv, std::string_view name) {
     if (arg.starts_with('-') && arg.substr(1) == name) return argv[i + 1];
   }
   return "";
+}
+
+// A text in the program's language, its "{}" filled in.
+template <typename... Values>
+std::string Say(std::string_view german, const Values&... values) {
+  return Fill(Localized(german, ProgramLanguage()), {std::string_view(values)...});
 }
 
 std::string Quoted(const std::string& value) { return '"' + Printable(value) + '"'; }
@@ -122,21 +130,21 @@ std::string WaylandUnreachable() {
   if (path.empty()) path = "wayland-0";
   if (path.front() != '/') {
     const std::string runtime = Variable("XDG_RUNTIME_DIR");
-    if (runtime.empty()) return "no Wayland compositor: XDG_RUNTIME_DIR is not set";
+    if (runtime.empty()) return Say(texts::kNoRuntimeFolder);
     path = runtime + '/' + path;
   }
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  if (path.size() >= sizeof address.sun_path) return "the Wayland socket name " + Quoted(path) + " is too long";
+  if (path.size() >= sizeof address.sun_path) return Say(texts::kSocketNameTooLong, Quoted(path));
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
   const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (socket < 0) return "no Wayland compositor at " + Quoted(path);
+  if (socket < 0) return Say(texts::kNoCompositorAt, Quoted(path));
   const bool answers = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   const int error = errno;
   ::close(socket);
   if (answers) return {};
-  if (error == ECONNREFUSED) return "no Wayland compositor answers at " + Quoted(path) + " (a stale socket)";
-  return "no Wayland compositor at " + Quoted(path);
+  if (error == ECONNREFUSED) return Say(texts::kStaleSocket, Quoted(path));
+  return Say(texts::kNoCompositorAt, Quoted(path));
 }
 
 std::string Joined(const std::vector<std::string>& parts) {
@@ -176,39 +184,38 @@ DisplayCheck::DisplayCheck(int argc, char** argv) {
     if (key == QStringLiteral("xcb")) {
       displayTried = true;
       if (!isInstalled) {
-        reasons.push_back("Qt's X11 plugin is not installed (Debian package libqt6gui6)");
+        reasons.push_back(Say(texts::kNoX11Plugin));
       } else if (display.empty()) {
-        reasons.push_back("DISPLAY is not set");
+        reasons.push_back(Say(texts::kDisplayNotSet));
       } else if ((connection_ = ConnectToX(display)) != nullptr) {
         return;
       } else {
-        reasons.push_back("cannot connect to X display " + Quoted(display));
+        reasons.push_back(Say(texts::kCannotConnectToX, Quoted(display)));
       }
     } else if (key.startsWith(QStringLiteral("wayland"))) {
       displayTried = true;
       if (const std::string why = WaylandUnreachable(); !why.empty()) {
         reasons.push_back(why);
       } else if (!isInstalled) {
-        reasons.push_back("Qt's Wayland plugin is not installed (Debian package qt6-wayland)");
+        reasons.push_back(Say(texts::kNoWaylandPlugin));
       } else {
         return;
       }
     } else if (isInstalled) {
       return;  // A platform without a display server: the toolkit knows best.
     } else {
-      reasons.push_back("Qt has no platform plugin " + Quoted(name));
+      reasons.push_back(Say(texts::kNoPlatformPlugin, Quoted(name)));
     }
   }
 
   if (!displayTried) {
     QStringList names = installed.values();
     names.sort();
-    message_ = "spielfeld: " + Joined(reasons) + " (installed: " + names.join(QStringLiteral(", ")).toStdString() +
-               "); leave QT_QPA_PLATFORM unset, or set it to one of them";
+    message_ =
+        "spielfeld: " + Say(texts::kNoPlatformWorks, Joined(reasons), names.join(QStringLiteral(", ")).toStdString());
     return;
   }
-  message_ = "spielfeld: no display found (" + Joined(reasons) +
-             "); start it in a graphical session, or without a screen under Xvfb: xvfb-run spielfeld";
+  message_ = "spielfeld: " + Say(texts::kNoDisplay, Joined(reasons));
 }
 
 DisplayCheck::~DisplayCheck() { Release(); }

@@ -1,15 +1,9 @@
 #pragma once
 
-#include <QString>
-
 class QWidget;
 
-// The README's parts for the classroom, "Using the program" and "For
-// teachers" (units, levels, the diagram's scale, metres, the CSV, plotting
-// and reproducing a run), shown in a window of their own. The README is
-// installed beside the program's other documents, and built into it.
+// The help for the classroom (the controls, units and signs, pause and step,
+// saving and opening the CSV, lesson ideas) in the program's language, in a
+// window of its own. It is the user guide installed beside the program's
+// other documents, built into the program.
 void ShowHelp(QWidget* parent);
-
-// Those sections of a Markdown text: from each heading of the given level
-// whose title starts with one of `titles` to the next heading of that level.
-QString HelpSections(const QString& markdown);

@@ -9,12 +9,14 @@
 #include "app/display_check.h"
 #include "app/globals.h"
 #include "app/program_identity.h"
+#include "app/program_language.h"
 #include "app/qt_dialogs.h"
 #include "app/spielfeld_form.h"
 #include "output/signal_cleanup.h"
 
 int main(int argc, char** argv) {
-  if (const auto status = AnswerCommandLine(argc, argv)) return *status;
+  SetProgramLanguage(ChosenLanguage(argc, argv));
+  if (const auto status = AnswerCommandLine(argc, argv, ProgramLanguage())) return *status;
 
   // A save never ends the program: a file-size limit, or a reader of a FIFO
   // that goes away, fails the write with a message. A signal that ends it
@@ -42,7 +44,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QApplication application(argc, argv);
   display.Release();  // the toolkit is connected now
-  UseGermanQtTexts();
+  UseQtTexts(ProgramLanguage());
   KeepNoDialogSettings();
   {
     TSpielfeldForm form;

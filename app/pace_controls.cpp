@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/program_language.h"
 #include "output/screen_reader_texts.h"
 
 namespace {
@@ -30,8 +31,8 @@ PaceControls::PaceControls(QWidget& window, QTimer& timer, Session& session, std
      : key.Command == PaceCommand::SingleStep  ? StepAction
                                                : SlowMotionAction) = action;
   }
-  StepAction->setText(Text(RunPace::kStepEntry));
-  SlowMotionAction->setText(Text(RunPace::kSlowMotionEntry));
+  StepAction->setText(LocalText(RunPace::kStepEntry));
+  SlowMotionAction->setText(LocalText(RunPace::kSlowMotionEntry));
   SlowMotionAction->setCheckable(true);
   Show();
 }
@@ -59,7 +60,7 @@ void PaceControls::Apply(PaceCommand command, bool repeatedByHeldKey) {
   reportControls_();
   if (session_.ApplyPace(command, repeatedByHeldKey)) repaint_();
   Show();
-  emit Announced(Text(PaceAnnouncement(command, session_.Pace)));
+  emit Announced(Text(PaceAnnouncement(command, session_.Pace, ProgramLanguage())));
 }
 
 bool PaceControls::eventFilter(QObject* /*watched*/, QEvent* event) {
@@ -87,12 +88,12 @@ void PaceControls::Show() {
     }
   }
   // A window's title raises no event of its own.
-  const QString title = QString::fromStdString(pace.Title());
+  const QString title = QString::fromStdString(pace.Title(ProgramLanguage()));
   if (title != window_.windowTitle()) {
     window_.setWindowTitle(title);
     QAccessibleEvent renamed(&window_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
   }
-  PauseAction->setText(Text(pace.PauseEntry()));
+  PauseAction->setText(Text(pace.PauseEntry(ProgramLanguage())));
   SlowMotionAction->setChecked(pace.SlowMotion());
 }

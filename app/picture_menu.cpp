@@ -8,24 +8,21 @@
 
 #include "app/help_window.h"
 #include "app/picture_export.h"
+#include "app/program_language.h"
 #include "app/save_dialog.h"
 #include "app/window_font.h"
 #include "common/layout.h"
+#include "common/texts.h"
+#include "output/readout.h"
 
 namespace {
 
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
 // The file types of "Messwerte speichern…", in the order of kCsvForms.
-const QStringList& CsvFilters() {
-  static const QStringList filters = [] {
-    QStringList f;
-    for (const CsvFormRules& rules : kCsvForms) {
-      f << (rules.Form == CsvForm::Spreadsheet ? QStringLiteral("CSV mit Semikolon und Dezimalkomma (*.csv)")
-                                               : QStringLiteral("CSV mit Komma und Dezimalpunkt (*.csv)"));
-    }
-    return f;
-  }();
+QStringList CsvFilters() {
+  QStringList filters;
+  for (const CsvFormRules& rules : kCsvForms) {
+    filters << LocalText(rules.Form == CsvForm::Spreadsheet ? texts::kSpreadsheetCsvFilter : texts::kPlainCsvFilter);
+  }
   return filters;
 }
 
@@ -51,11 +48,11 @@ PictureMenu::PictureMenu(PictureView* view, Session& session, SessionPicture pic
       menu_(new QMenu(view)) {
   // A popup is a window of its own and would not take the window's font.
   menu_->setFont(WindowFont());
-  CopyAction = menu_->addAction(Text(layout::kCopyPicture), this, &PictureMenu::Copy);
-  SavePictureAction = menu_->addAction(Text(layout::kSavePicture), this, &PictureMenu::SavePicture);
-  SaveCsvAction = menu_->addAction(Text(layout::kSaveMeasurements), this, &PictureMenu::SaveMeasurements);
+  CopyAction = menu_->addAction(LocalText(layout::kCopyPicture), this, &PictureMenu::Copy);
+  SavePictureAction = menu_->addAction(LocalText(layout::kSavePicture), this, &PictureMenu::SavePicture);
+  SaveCsvAction = menu_->addAction(LocalText(layout::kSaveMeasurements), this, &PictureMenu::SaveMeasurements);
   menu_->addSeparator();
-  HelpAction = menu_->addAction(QStringLiteral("Hilfe"), view, [view] { ShowHelp(view->window()); });
+  HelpAction = menu_->addAction(LocalText(texts::kHelp), view, [view] { ShowHelp(view->window()); });
   HelpAction->setShortcut(QKeySequence::HelpContents);
 
   QWidget* window = view->window();
@@ -111,9 +108,10 @@ void PictureMenu::SavePicture() {
   const std::optional<DiagramCurve> curve = session_.MenuCurve(picture_);
   const std::vector<PictureChoice> choices = PictureChoices(curve.has_value());
   QStringList filters;
-  for (const PictureChoice& c : choices) filters << Text(PictureChoiceCaption(c)) + QStringLiteral(" (*.png)");
+  for (const PictureChoice& c : choices)
+    filters << QString::fromStdString(PictureChoiceCaption(c, ProgramLanguage())) + QStringLiteral(" (*.png)");
   const Choice choice =
-      ChoosePath(QStringLiteral("Bild speichern"), pictureFileName_, filters, 0, QStringLiteral("png"));
+      ChoosePath(LocalText(texts::kSavePictureTitle), pictureFileName_, filters, 0, QStringLiteral("png"));
   if (choice.Path.isEmpty()) return;
   const bool known = choice.Filter >= 0 && choice.Filter < static_cast<int>(choices.size());
   const PictureChoice chosen = known ? choices[static_cast<std::size_t>(choice.Filter)] : PictureChoice{};
@@ -121,8 +119,8 @@ void PictureMenu::SavePicture() {
 }
 
 void PictureMenu::SaveMeasurements() {
-  const Choice choice = ChoosePath(QStringLiteral("Messwerte speichern"), Text(layout::kMeasurementsFile), CsvFilters(),
-                                   IndexOf(session_.OfferedCsvForm), QStringLiteral("csv"));
+  const Choice choice = ChoosePath(LocalText(texts::kSaveMeasurementsTitle), LocalText(layout::kMeasurementsFile),
+                                   CsvFilters(), IndexOf(session_.OfferedCsvForm), QStringLiteral("csv"));
   if (choice.Path.isEmpty()) return;
   const int filter = choice.Filter >= 0 && choice.Filter < static_cast<int>(std::size(kCsvForms)) ? choice.Filter : 0;
   Report(SaveCsv(session_.Run.Recording, choice.Path, kCsvForms[filter].Form));

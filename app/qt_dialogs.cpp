@@ -3,18 +3,31 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QSettings>
 #include <QTranslator>
 
-void UseGermanQtTexts() {
+void UseQtTexts(Language language) {
+  static QPointer<QTranslator> installed;
+  if (language == Language::English) {
+    // Qt's own texts are English; only the locale would say otherwise.
+    if (!installed.isNull()) QCoreApplication::removeTranslator(installed);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    return;
+  }
   const QLocale german(QLocale::German, QLocale::Germany);
   QLocale::setDefault(german);
-  auto* translator = new QTranslator(QCoreApplication::instance());
-  // qtbase holds the file dialog's and the message box's texts.
-  if (translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(translator);
+  if (installed.isNull()) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    // qtbase holds the file dialog's and the message box's texts.
+    if (!translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      delete translator;
+      return;
+    }
+    installed = translator;
   }
+  QCoreApplication::installTranslator(installed);
 }
 
 void KeepNoDialogSettings() {

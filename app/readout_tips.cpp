@@ -5,6 +5,7 @@
 #include <QToolTip>
 #include <string>
 
+#include "app/program_language.h"
 #include "app/widgets/picture_view.h"
 #include "app/widgets/track_bar.h"
 #include "output/readout.h"
@@ -14,9 +15,9 @@ namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-void Describe(TTrackBar* slider, std::string (*meaning)(int)) {
+void Describe(TTrackBar* slider, std::string (*meaning)(int, Language)) {
   const auto update = [slider, meaning](int level) {
-    const QString text = Text(meaning(level));
+    const QString text = Text(meaning(level, ProgramLanguage()));
     slider->setToolTip(text);
     slider->setAccessibleDescription(text);
   };
@@ -39,9 +40,9 @@ bool PictureToolTips::eventFilter(QObject* watched, QEvent* event) {
   const QPoint at = help->pos();
   QString text;
   if (watched == field_) {
-    text = Text(FieldPointText(at.x(), at.y()));
+    text = Text(FieldPointText(at.x(), at.y(), ProgramLanguage()));
   } else if (const auto reading = ReadDiagramColumn(run_, at.x(), plotted_())) {
-    text = Text(DiagramReadingText(*reading));
+    text = Text(DiagramReadingText(*reading, ProgramLanguage()));
   }
   if (text.isEmpty()) {
     QToolTip::hideText();

@@ -13,6 +13,10 @@ void FitColumns(QFileDialog& dialog) {
   if (list == nullptr) return;
   QHeaderView* header = list->header();
   header->setStretchLastSection(false);
+  // Room for a short heading and the sort arrow beside it: fitted to its
+  // contents, a column of empty cells under a heading of four letters
+  // (English "Size") comes out a pixel short of it.
+  header->setMinimumSectionSize(5 * header->fontMetrics().height());
   for (int column = 1; column < header->count(); ++column) {
     header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   }
@@ -24,7 +28,8 @@ void FitColumns(QFileDialog& dialog) {
 SaveDialogChoice ChooseFileToSave(QWidget* parent, const QString& title, const QString& suggested,
                                   const QStringList& filters, int selected, const QString& suffix) {
   QFileDialog dialog(parent, title, suggested);
-  // Qt's own dialog on every desktop, in German from Qt's translations.
+  // Qt's own dialog on every desktop, in the window's language (German from
+  // Qt's translations).
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setViewMode(QFileDialog::Detail);

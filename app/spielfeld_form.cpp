@@ -3,7 +3,6 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QMoveEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -15,6 +14,7 @@
 
 #include "app/caption_fit.h"
 #include "app/help_window.h"
+#include "app/program_language.h"
 #include "app/readout_tips.h"
 #include "app/spoken_run.h"
 #include "app/widgets/accessible_roles.h"
@@ -63,7 +63,7 @@ bool HasOwnAccessibleName(std::string_view name) {
 // It names the control it labels to assistive technology, unless that has
 // a name of its own, which a screen reader would read after the label's.
 QLabel* MakeLabel(QWidget* parent, std::string_view name, QWidget* labelled) {
-  auto* label = new QLabel(Text(layout::Control(name).Caption), parent);
+  auto* label = new QLabel(LocalText(layout::Control(name).Caption), parent);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Placed(label, name);
   label->resize(label->sizeHint());
@@ -90,7 +90,7 @@ QIcon ProgramIcon() {
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, std::string_view name) {
-  return Placed(new QCheckBox(Text(layout::Control(name).Caption), parent), name);
+  return Placed(new QCheckBox(LocalText(layout::Control(name).Caption), parent), name);
 }
 
 }  // namespace
@@ -102,8 +102,8 @@ TSpielfeldForm::TSpielfeldForm(RandomSource& random) : QWidget(nullptr, kWindowF
   ProgramSession.DrawFrom(random);
   // A new window runs at normal speed.
   ProgramSession.Pace = RunPace();
-  const QString mark = QLocale::system().decimalPoint();
-  ProgramSession.OfferCsvFormFor(mark.isEmpty() ? U'.' : static_cast<char32_t>(mark.at(0).unicode()));
+  // The CSV a spreadsheet reads as numbers in the window's language.
+  ProgramSession.OfferCsvFormFor(static_cast<unsigned char>(DecimalMarkOf(ProgramLanguage())));
   BuildLayout();
   FormCreate(this);
 }
@@ -116,7 +116,7 @@ TSpielfeldForm::~TSpielfeldForm() {
 
 void TSpielfeldForm::BuildLayout() {
   setObjectName(Text(layout::kWindow));
-  setWindowTitle(Text(layout::kCaption));
+  setWindowTitle(LocalText(layout::kCaption));
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   // The theme's window colour, against which its check boxes and labels
@@ -136,16 +136,16 @@ void TSpielfeldForm::BuildLayout() {
   DiagrammImage = Placed(new PictureView(ProgramRun.Diagramm, this), "DiagrammImage");
   SpielfeldImage = Placed(new PictureView(ProgramRun.Spielfeld, this), "SpielfeldImage");
   SpielfeldMenu = new PictureMenu(SpielfeldImage, ProgramSession, SessionPicture::Spielfeld,
-                                  Text(layout::PictureFileName("SpielfeldImage")));
+                                  LocalText(layout::PictureFileName("SpielfeldImage")));
   DiagrammMenu = new PictureMenu(DiagrammImage, ProgramSession, SessionPicture::Diagramm,
-                                 Text(layout::PictureFileName("DiagrammImage")));
+                                 LocalText(layout::PictureFileName("DiagrammImage")));
 
   BuildPanel();
 
   QStringList items;
   for (const QuantityNames& q : kQuantities) items << Text(q.Caption);
-  DiagrammRadioGroup =
-      Placed(new TRadioGroup(Text(layout::Control("DiagrammRadioGroup").Caption), items, this), "DiagrammRadioGroup");
+  DiagrammRadioGroup = Placed(new TRadioGroup(LocalText(layout::Control("DiagrammRadioGroup").Caption), items, this),
+                              "DiagrammRadioGroup");
   DiagrammRadioGroup->setAutoFillBackground(true);
   DiagrammRadioGroup->SetItemIndex(static_cast<int>(kFirstPlotted));
   connect(DiagrammRadioGroup, &TRadioGroup::Click, this, [this] { DiagrammRadioGroupClick(DiagrammRadioGroup); });
@@ -178,20 +178,20 @@ void TSpielfeldForm::BuildLayout() {
 void TSpielfeldForm::BuildPanel() {
   Panel1 = Placed(new TPanel(this), "Panel1");
 
-  StartButton = Placed(new TButton(Text(layout::Control("StartButton").Caption), Panel1), "StartButton");
+  StartButton = Placed(new TButton(LocalText(layout::Control("StartButton").Caption), Panel1), "StartButton");
   // Taking the focus on a click makes a spin edit being typed in give up the
   // focus, and so pull its number into range, before the run reads it.
   StartButton->setFocusPolicy(Qt::StrongFocus);
   connect(StartButton, &QPushButton::clicked, this, [this] {
     StartButton->setFocus(Qt::MouseFocusReason);
     StartButtonClick(StartButton);
-    Announcements->Say(Text(kNewRunAnnouncement));
+    Announcements->Say(Text(NewRunAnnouncement(ProgramLanguage())));
   });
 
   ReibungsrechteckCheckBox = MakeCheckBox(Panel1, "ReibungsrechteckCheckBox");
   VorgabeCheckBox = MakeCheckBox(Panel1, "VorgabeCheckBox");
 
-  GroupBox1 = Placed(new QGroupBox(Text(layout::Control("GroupBox1").Caption), Panel1), "GroupBox1");
+  GroupBox1 = Placed(new QGroupBox(LocalText(layout::Control("GroupBox1").Caption), Panel1), "GroupBox1");
   XposSpinEdit = MakeSpinEdit(GroupBox1, "XposSpinEdit");
   Label3 = MakeLabel(GroupBox1, "Label3", XposSpinEdit);
   YposSpinEdit = MakeSpinEdit(GroupBox1, "YposSpinEdit");
@@ -228,7 +228,7 @@ void TSpielfeldForm::DescribeForScreenReaders() {
   InstallAccessibleRoles();
   for (const layout::AccessibleText& text : layout::kAccessibleTexts) {
     auto* control = findChild<QWidget*>(Text(text.Name));
-    control->setAccessibleName(Text(text.AccessibleName));
+    control->setAccessibleName(LocalText(text.AccessibleName));
   }
 }
 

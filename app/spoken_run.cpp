@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/program_language.h"
 #include "app/widgets/announcer.h"
 #include "app/widgets/picture_view.h"
 #include "app/widgets/track_bar.h"
@@ -20,15 +21,17 @@ SpokenRun::SpokenRun(PictureView& field, PictureView& diagram, const RunState& r
       run_(run),
       plotted_(std::move(plotted)),
       announcer_(announcer) {
-  field_.SetDescription([&run, &pace] { return QString::fromStdString(FieldDescription(run, pace)); });
-  diagram_.SetDescription([this] { return QString::fromStdString(DiagramDescription(run_, plotted_())); });
+  field_.SetDescription(
+      [&run, &pace] { return QString::fromStdString(FieldDescription(run, pace, ProgramLanguage())); });
+  diagram_.SetDescription(
+      [this] { return QString::fromStdString(DiagramDescription(run_, plotted_(), ProgramLanguage())); });
   field_.installEventFilter(this);
   diagram_.installEventFilter(this);
 }
 
-void SpokenRun::AnnounceLevels(TTrackBar& slider, std::string (*meaning)(int)) {
+void SpokenRun::AnnounceLevels(TTrackBar& slider, std::string (*meaning)(int, Language)) {
   connect(&slider, &QSlider::valueChanged, this,
-          [this, meaning](int level) { announcer_.Say(QString::fromStdString(meaning(level))); });
+          [this, meaning](int level) { announcer_.Say(QString::fromStdString(meaning(level, ProgramLanguage()))); });
 }
 
 bool SpokenRun::eventFilter(QObject* watched, QEvent* event) {
@@ -36,7 +39,8 @@ bool SpokenRun::eventFilter(QObject* watched, QEvent* event) {
   const auto* key = static_cast<const QKeyEvent*>(event);
   if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
   if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  const std::string now = watched == &field_ ? FieldNowText(run_) : DiagramNowText(run_, plotted_());
+  const std::string now =
+      watched == &field_ ? FieldNowText(run_, ProgramLanguage()) : DiagramNowText(run_, plotted_(), ProgramLanguage());
   announcer_.Say(QString::fromStdString(now));
   return true;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/language.h"
 #include "diagram/quantity.h"
 
 class Announcer;
@@ -29,7 +30,7 @@ class SpokenRun : public QObject {
 
   // Each move of the slider is said as its level's meaning
   // (output/readout.h), as the slider's description says it.
-  void AnnounceLevels(TTrackBar& slider, std::string (*meaning)(int));
+  void AnnounceLevels(TTrackBar& slider, std::string (*meaning)(int, Language));
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,6 +10,7 @@
 #include "cli/png_file.h"
 #include "cli/progress.h"
 #include "common/dimensions.h"
+#include "common/language.h"
 #include "diagram/annotated_diagram.h"
 #include "output/csv.h"
 #include "output/signal_cleanup.h"
@@ -33,7 +34,7 @@ int Complain(const std::string& message, int status) {
 
 // The companion's options as the controls of a session: the run is the
 // window's with these settings.
-void Compute(const CompanionOptions& o, Session& session) {
+void Compute(const CompanionOptions& o, Session& session, Language language) {
   session.Seed(o.Seed);
   SessionSettings& settings = session.Settings;
   settings.GravityLevel = o.Step.GravityLevel;
@@ -44,7 +45,7 @@ void Compute(const CompanionOptions& o, Session& session) {
   settings.PlottedItem = static_cast<int>(o.Plotted);
   session.FormCreate();
 
-  ProgressLine progress(stderr, o.Ticks, ProgressLine::WorthShowing(stderr, o.Ticks));
+  ProgressLine progress(stderr, o.Ticks, ProgressLine::WorthShowing(stderr, o.Ticks), language);
   for (std::uint64_t t = 0; t < o.Ticks; ++t) {
     session.FlugTimerTimer();
     progress.At(t + 1);
@@ -55,10 +56,11 @@ void Compute(const CompanionOptions& o, Session& session) {
 
 int main(int argc, char** argv) {
   SetUpSavingSignals();
-  const ParsedOptions parsed = ParseOptions(argc, argv);
+  const Language language = ChosenLanguage(argc, argv);
+  const ParsedOptions parsed = ParseOptions(argc, argv, language);
   if (!parsed.Error.empty()) return Complain(parsed.Error, kBadArgument);
   const CompanionOptions& o = parsed.Options;
-  if (o.Help) return std::fputs(CompanionUsage().c_str(), stdout) >= 0 ? 0 : kOutputFailed;
+  if (o.Help) return std::fputs(CompanionUsage(language).c_str(), stdout) >= 0 ? 0 : kOutputFailed;
   if (o.Version) return std::puts("spielfeld-daten " SPIELFELD_VERSION) >= 0 ? 0 : kOutputFailed;
 
   // A path that cannot be written fails before the run is computed.
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
   if (const std::string error = outputs.Open(); !error.empty()) return Complain(error, kBadArgument);
 
   Session session;
-  Compute(o, session);
+  Compute(o, session, language);
   RunState& run = session.Run;
   const RunRecording& recording = run.Recording;
 
@@ -85,8 +87,8 @@ int main(int argc, char** argv) {
     return Annotate(diagram, o.Plotted, dimensions::kFieldWidth, dimensions::kFieldHeight).Picture;
   };
   const CompanionOutputs::Failure failure =
-      outputs.Write([&recording, &o](std::FILE* f) { return WriteCsv(recording, f, o.Form); }, png(fieldPicture),
-                    png(diagramPicture), png(annotatedPicture));
+      outputs.Write([&recording, &o](std::FILE* f) { return WriteCsv(recording, f, o.Form, o.Names); },
+                    png(fieldPicture), png(diagramPicture), png(annotatedPicture));
   if (!failure.Message.empty())
     return Complain(failure.Message, failure.OnStandardOutput ? kOutputFailed : kBadArgument);
   return 0;

@@ -8,6 +8,7 @@
 
 #include "canvas/enlarged.h"
 #include "common/dimensions.h"
+#include "common/english.h"
 #include "common/layout.h"
 #include "common/printable_text.h"
 #include "common/tick_length.h"
@@ -31,16 +32,6 @@ std::string PictureScaleNames(const char* separator) {
   return names;
 }
 
-// The names of all quantities: "x, y, vx, vy or v".
-std::string QuantityOptions() {
-  std::string names;
-  for (std::size_t i = 0; i < kQuantities.size(); ++i) {
-    names += i == 0 ? "" : i + 1 == kQuantities.size() ? " or " : ", ";
-    names += kQuantities[i].Option;
-  }
-  return names;
-}
-
 // "0..10" of a control of the layout's table.
 std::string RangeOf(std::string_view control) {
   const layout::NumberRange& range = layout::Numbers(control);
@@ -49,65 +40,18 @@ std::string RangeOf(std::string_view control) {
 
 }  // namespace
 
-std::string CompanionUsage() {
+std::string CompanionUsage(Language language) {
   using namespace dimensions;
   const auto n = [](auto value) { return std::to_string(value); };
-  const auto initial = [](std::string_view control) { return std::to_string(layout::Numbers(control).Initial); };
-  const std::string forms = OptionNames(kCsvForms, " or ");
-  return "Usage: spielfeld-daten (--start X,Y,VX,VY | --zufall) [OPTION]... --ticks N\n"
-         "Computes a run of Spielfeld without its window and writes its CSV.\n"
-         "\n"
-         "  --start X,Y,VX,VY    given start values: X " +
-         n(kDrawnStartMin) + ".." + n(DrawnStartMax(kFieldWidth)) + ", Y " + n(kDrawnStartMin) + ".." +
-         n(DrawnStartMax(kFieldHeight)) + ", VX and VY " + RangeOf("VxSpinEdit") +
-         "\n"
-         "  --zufall             start values drawn at random, as the window draws them\n"
-         "  --seed N             seeds the random generator (0.." +
-         n(std::numeric_limits<std::uint64_t>::max()) +
-         ");\n"
-         "                       without it the generator is seeded from the clock\n"
-         "  --zone L,T,R,B       friction acts only inside this zone, borders included:\n"
-         "                       0 <= L <= R <= " +
-         n(kFieldWidth - 1) + ", 0 <= T <= B <= " + n(kFieldHeight - 1) +
-         "\n"
-         "  --reibungsrechteck   a friction zone drawn at random, as the window draws it\n"
-         "  --gravitation G      gravity level " +
-         RangeOf("GravitationTrackBar") + " (default " + initial("GravitationTrackBar") +
-         ")\n"
-         "  --reibung R          friction level " +
-         RangeOf("ReibungTrackBar") + " (default " + initial("ReibungTrackBar") +
-         ")\n"
-         "  --ticks N            number of ticks, 0.." +
-         n(kMaxTicks) + " (" + n(1000 / kTickMilliseconds) +
-         " ticks are one second); the CSV holds\n"
-         "                       the start row and the last " +
-         n(RunRecording::kOneDayOfTicks) +
-         " ticks (one day)\n"
-         "  --diagramm Q         what the diagram plots: " +
-         QuantityOptions() + " (default " + std::string(NamesOf(kFirstPlotted).Option) +
-         ")\n"
-         "  --csv-form F         " +
-         forms +
-         " (default plain): plain is comma-separated\n"
-         "                       with a decimal point; spreadsheet is semicolon-separated\n"
-         "                       with a decimal comma, for a spreadsheet set to German\n"
-         "  -o FILE              writes the CSV to FILE instead of standard output\n"
-         "  --spielfeld-png FILE writes the field after the last tick as a PNG\n"
-         "  --diagramm-png FILE  writes the diagram after the last tick as a PNG\n"
-         "  --diagramm-beschriftet-png FILE\n"
-         "                       writes the diagram with its axes, scale and labels\n"
-         "  --png-massstab N     every picture pixel a block of N x N pixels: " +
-         PictureScaleNames(" or ") +
-         "\n"
-         "                       (default 1)\n"
-         "  --help               shows this text\n"
-         "  --version            shows the version\n"
-         "\n"
-         "On a terminal, a run of " +
-         n(kProgressFromTicks) +
-         " ticks or more shows its progress on standard error.\n"
-         "Exit status: 0 on success; 1 when the CSV cannot be written to standard output;\n"
-         "2 for a bad argument or a file that cannot be written.\n";
+  const auto range = [&n](int min, int max) { return n(min) + ".." + n(max); };
+  const auto initial = [&n](std::string_view control) { return n(layout::Numbers(control).Initial); };
+  return Fill(Localized(texts::kCompanionUsage, language),
+              {range(kDrawnStartMin, DrawnStartMax(kFieldWidth)), range(kDrawnStartMin, DrawnStartMax(kFieldHeight)),
+               RangeOf("VxSpinEdit"), n(std::numeric_limits<std::uint64_t>::max()), n(kFieldWidth - 1),
+               n(kFieldHeight - 1), RangeOf("GravitationTrackBar"), initial("GravitationTrackBar"),
+               RangeOf("ReibungTrackBar"), initial("ReibungTrackBar"), n(kMaxTicks), n(1000 / kTickMilliseconds),
+               n(RunRecording::kOneDayOfTicks), OptionNames(kQuantities, ", "), NamesOf(kFirstPlotted).Option,
+               OptionNames(kCsvForms, " | "), PictureScaleNames(" | "), n(kProgressFromTicks)});
 }
 
 namespace {
@@ -129,14 +73,10 @@ std::vector<std::string_view> SplitCommas(std::string_view text) {
   }
 }
 
-template <typename Int>
-std::string Range(Int min, Int max) {
-  return "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
-}
-
 class Parser {
  public:
-  Parser(int argc, const char* const* argv) : args_(argv + 1, argv + (argc > 0 ? argc : 1)) {}
+  Parser(int argc, const char* const* argv, Language language)
+      : args_(argv + 1, argv + (argc > 0 ? argc : 1)), language_(language) {}
 
   ParsedOptions Run() {
     while (error_.empty() && next_ < args_.size()) Option(args_[next_++]);
@@ -148,6 +88,9 @@ class Parser {
   void Fail(std::string message) {
     if (error_.empty()) error_ = std::move(message);
   }
+  void Fail(std::string_view text, std::initializer_list<std::string_view> values) {
+    Fail(Fill(Localized(text, language_), values));
+  }
 
   // The value of an option: "--name VALUE" or "--name=VALUE".
   bool Value(std::string_view name, std::string_view inlineValue, bool hasInline, std::string_view& value) {
@@ -156,7 +99,7 @@ class Parser {
       return true;
     }
     if (next_ >= args_.size()) {
-      Fail(std::string(name) + " needs a value");
+      Fail(texts::kNeedsValue, {name});
       return false;
     }
     value = args_[next_++];
@@ -165,9 +108,7 @@ class Parser {
 
   template <typename Int>
   void Whole(std::string_view name, std::string_view text, Int min, Int max, Int& into) {
-    if (!ParseWhole(text, min, max, into)) {
-      Fail(std::string(name) + ": '" + Printable(text) + "' is not " + Range(min, max));
-    }
+    if (!ParseWhole(text, min, max, into)) NotWhole(name, text, min, max);
   }
 
   // A slider's level, in the slider's range.
@@ -181,13 +122,12 @@ class Parser {
             const char* what) {
     const auto parts = SplitCommas(text);
     if (parts.size() != 4) {
-      Fail(std::string(name) + ": '" + Printable(text) + "' is not four numbers " + what);
+      Fail(texts::kNotFourNumbers, {name, Printable(text), what});
       return false;
     }
     for (int i = 0; i < 4; ++i) {
       if (!ParseWhole(parts[static_cast<std::size_t>(i)], min[i], max[i], into[i])) {
-        Fail(std::string(name) + ": '" + Printable(parts[static_cast<std::size_t>(i)]) + "' is not " +
-             Range(min[i], max[i]));
+        NotWhole(name, parts[static_cast<std::size_t>(i)], min[i], max[i]);
         return false;
       }
     }
@@ -202,10 +142,11 @@ class Parser {
       name = arg.substr(0, arg.find('='));
       inlineValue = arg.substr(arg.find('=') + 1);
     }
-    const bool flag = name == "--help" || name == "--version" || name == "--zufall" || name == "--reibungsrechteck";
-    if (flag && hasInline) return Fail(std::string(name) + " takes no value");
+    const bool flag =
+        name == "--help" || name == "-h" || name == "--version" || name == "--zufall" || name == "--reibungsrechteck";
+    if (flag && hasInline) return Fail(texts::kTakesNoValue, {name});
 
-    if (name == "--help") {
+    if (name == "--help" || name == "-h") {
       o_.Help = true;
     } else if (name == "--version") {
       o_.Version = true;
@@ -216,11 +157,14 @@ class Parser {
     } else if (name == "--start" || name == "--zone" || name == "--seed" || name == "--gravitation" ||
                name == "--reibung" || name == "--ticks" || name == "--diagramm" || name == "--csv-form" ||
                name == "-o" || name == "--spielfeld-png" || name == "--diagramm-png" ||
-               name == "--diagramm-beschriftet-png" || name == "--png-massstab") {
+               name == "--diagramm-beschriftet-png" || name == "--png-massstab" || name == kLanguageOption ||
+               name == "--csv-names") {
       std::string_view value;
       if (Value(name, inlineValue, hasInline, value)) Valued(name, value);
+    } else if (arg.starts_with("-")) {
+      Fail(texts::kUnknownOption, {Printable(arg)});
     } else {
-      Fail("unknown option '" + Printable(arg) + "' (see --help)");
+      Fail(texts::kUnexpectedArgument, {Printable(arg)});
     }
   }
 
@@ -240,13 +184,13 @@ class Parser {
       int v[4];
       if (Four(name, value, {0, 0, 0, 0}, {kFieldWidth - 1, kFieldHeight - 1, kFieldWidth - 1, kFieldHeight - 1}, v,
                "L,T,R,B")) {
-        if (v[0] > v[2] || v[1] > v[3]) return Fail("--zone: '" + Printable(value) + "' needs L <= R and T <= B");
+        if (v[0] > v[2] || v[1] > v[3]) return Fail(texts::kZoneOrder, {name, Printable(value)});
         o_.GivenZone = FrictionZone{static_cast<std::uint32_t>(v[0]), static_cast<std::uint32_t>(v[1]),
                                     static_cast<std::uint32_t>(v[2]), static_cast<std::uint32_t>(v[3])};
       }
     } else if (name == "--seed") {
       o_.Seed = ParseSeed(value);
-      if (!o_.Seed) Fail(std::string(name) + ": " + SeedRefusal(value));
+      if (!o_.Seed) Fail(SeedRefusal(name, value, language_));
     } else if (name == "--gravitation") {
       Level(name, value, "GravitationTrackBar", o_.Step.GravityLevel);
     } else if (name == "--reibung") {
@@ -259,19 +203,28 @@ class Parser {
         o_.Plotted = *q;
         return;
       }
-      Fail("--diagramm: '" + Printable(value) + "' is none of " + OptionNames(kQuantities, ", "));
+      Fail(texts::kNoneOf, {name, Printable(value), OptionNames(kQuantities, ", ")});
     } else if (name == "--csv-form") {
       if (const auto form = CsvFormNamed(value)) {
         o_.Form = *form;
         return;
       }
-      Fail("--csv-form: '" + Printable(value) + "' is none of " + OptionNames(kCsvForms, ", "));
+      Fail(texts::kNoneOf, {name, Printable(value), OptionNames(kCsvForms, ", ")});
     } else if (name == "--png-massstab") {
       if (!ParseWhole(value, 1, kPictureScales.back(), o_.PngScale) || !IsPictureScale(o_.PngScale)) {
-        Fail("--png-massstab: '" + Printable(value) + "' is none of " + PictureScaleNames(", "));
+        Fail(texts::kNoneOf, {name, Printable(value), PictureScaleNames(", ")});
       }
+    } else if (name == "--csv-names") {
+      if (value == "1.0") {
+        o_.Names = CsvNames::Release1_0;
+      } else if (value != "current") {
+        Fail(texts::kNoneOf, {name, Printable(value), "current, 1.0"});
+      }
+    } else if (name == kLanguageOption) {
+      // Chosen before the parse, so that its messages are in it already.
+      if (!LanguageNamed(value)) Fail(texts::kNoneOf, {name, Printable(value), LanguageCodes()});
     } else {
-      if (value.empty()) return Fail(std::string(name) + ": the file name is empty");
+      if (value.empty()) return Fail(texts::kEmptyFileName, {name});
       std::string& path = name == "-o"                           ? o_.CsvPath
                           : name == "--spielfeld-png"            ? o_.FieldPngPath
                           : name == "--diagramm-beschriftet-png" ? o_.AnnotatedDiagramPngPath
@@ -280,11 +233,15 @@ class Parser {
     }
   }
 
+  template <typename Int>
+  void NotWhole(std::string_view name, std::string_view text, Int min, Int max) {
+    Fail(texts::kNotWhole, {name, Printable(text), std::to_string(min), std::to_string(max)});
+  }
+
   void CheckWhole() {
-    if (o_.GivenStart.has_value() == randomStart_)
-      return Fail("give either --start X,Y,VX,VY or --zufall (see --help)");
-    if (o_.GivenZone && o_.RandomZone) return Fail("give either --zone or --reibungsrechteck, not both");
-    if (!ticksGiven_) return Fail("--ticks N is missing (see --help)");
+    if (o_.GivenStart.has_value() == randomStart_) return Fail(texts::kStartOrRandom, {});
+    if (o_.GivenZone && o_.RandomZone) return Fail(texts::kZoneOrRandomZone, {});
+    if (!ticksGiven_) return Fail(texts::kTicksMissing, {});
     o_.Step.ZoneSwitch = o_.GivenZone || o_.RandomZone;
   }
 
@@ -292,10 +249,13 @@ class Parser {
   std::size_t next_ = 0;
   CompanionOptions o_;
   std::string error_;
+  Language language_;
   bool randomStart_ = false;
   bool ticksGiven_ = false;
 };
 
 }  // namespace
 
-ParsedOptions ParseOptions(int argc, const char* const* argv) { return Parser(argc, argv).Run(); }
+ParsedOptions ParseOptions(int argc, const char* const* argv, Language language) {
+  return Parser(argc, argv, language).Run();
+}

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/language.h"
 #include "diagram/quantity.h"
 #include "output/csv.h"
 #include "run/new_run.h"
@@ -28,6 +29,7 @@ struct CompanionOptions {
   std::uint64_t Ticks = 0;
   Quantity Plotted = kFirstPlotted;
   CsvForm Form = CsvForm::Plain;
+  CsvNames Names = CsvNames::Current;
 
   std::string CsvPath;  // empty: stdout
   std::string FieldPngPath;
@@ -47,7 +49,8 @@ struct ParsedOptions {
   std::string Error;  // empty when the command line is fine
 };
 
-ParsedOptions ParseOptions(int argc, const char* const* argv);
+// Its messages are in `language`.
+ParsedOptions ParseOptions(int argc, const char* const* argv, Language language = Language::German);
 
 // The text of --help.
-std::string CompanionUsage();
+std::string CompanionUsage(Language language = Language::German);

@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
-#include "cli/options.h"
+#include <string>
 
-ProgressLine::ProgressLine(std::FILE* stream, std::uint64_t total, bool shown)
-    : stream_(stream), total_(total), shown_(shown && total > 0) {}
+#include "cli/options.h"
+#include "common/english.h"
+
+ProgressLine::ProgressLine(std::FILE* stream, std::uint64_t total, bool shown, Language language)
+    : stream_(stream), total_(total), shown_(shown && total > 0), language_(language) {}
 
 ProgressLine::~ProgressLine() {
   if (!written_) return;
@@ -22,8 +25,9 @@ void ProgressLine::Show(std::uint64_t done) {
   const std::uint64_t percent = done * 100 / total_;
   // The count at which the percent next changes.
   next_ = ((percent + 1) * total_ + 99) / 100;
-  std::fprintf(stream_, "\rspielfeld-daten: tick %llu of %llu (%llu %%)", static_cast<unsigned long long>(done),
-               static_cast<unsigned long long>(total_), static_cast<unsigned long long>(percent));
+  const std::string line = Fill(Localized(texts::kProgress, language_),
+                                {std::to_string(done), std::to_string(total_), std::to_string(percent)});
+  std::fprintf(stream_, "\r%s", line.c_str());
   std::fflush(stream_);
   written_ = true;
 }

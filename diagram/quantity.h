@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "common/texts.h"
+
 // The quantities the diagram can plot, in the order of the selector's items.
 // Count is no quantity: it is how many there are.
 enum class Quantity { X, Y, Vx, Vy, V, Count };
@@ -21,11 +23,11 @@ struct QuantityNames {
 };
 
 inline constexpr std::array<QuantityNames, kQuantityCount> kQuantities{{
-    {Quantity::X, "x(t)", "x", "x_px", "px"},
-    {Quantity::Y, "y(t)", "y", "y_px", "px"},
-    {Quantity::Vx, "vx(t)", "vx", "vx_px_per_tick", "px/Tick"},
-    {Quantity::Vy, "vy(t)", "vy", "vy_px_per_tick", "px/Tick"},
-    {Quantity::V, "v(t)", "v", "v_px_per_tick", "px/Tick"},
+    {Quantity::X, "x(t)", "x", "x_px", texts::kPixels},
+    {Quantity::Y, "y(t)", "y", "y_px", texts::kPixels},
+    {Quantity::Vx, "vx(t)", "vx", "vx_px_per_tick", texts::kPixelsPerTick},
+    {Quantity::Vy, "vy(t)", "vy", "vy_px_per_tick", texts::kPixelsPerTick},
+    {Quantity::V, "v(t)", "v", "v_px_per_tick", texts::kPixelsPerTick},
 }};
 
 // A quantity added to the enum without its row here leaves a row empty,

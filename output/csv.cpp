@@ -110,7 +110,7 @@ void AppendSeconds(std::string& out, std::uint64_t tick, char decimalMark) {
   }
 }
 
-std::string CsvHeader(CsvForm form) {
+std::string CsvHeader(CsvForm form, CsvNames names) {
   const char separator = RulesOf(form).Separator;
   std::string header = "tick";
   header += separator;
@@ -119,21 +119,24 @@ std::string CsvHeader(CsvForm form) {
     header += separator;
     header += q.CsvColumn;
   }
+  const bool old = names == CsvNames::Release1_0;
   for (const char* column :
-       {"gravitation", "reibung", "reibungsrechteck", "zone_left", "zone_top", "zone_right", "zone_bottom"}) {
+       {old ? "gravitation" : "gravity", old ? "reibung" : "friction", old ? "reibungsrechteck" : "friction_zone",
+        "zone_left", "zone_top", "zone_right", "zone_bottom"}) {
     header += separator;
     header += column;
   }
   return header;
 }
 
-bool WriteCsv(const RunRecording& recording, const std::function<bool(std::string_view)>& write, CsvForm form) {
+bool WriteCsv(const RunRecording& recording, const std::function<bool(std::string_view)>& write, CsvForm form,
+              CsvNames names) {
   const CsvFormRules& rules = RulesOf(form);
   const Rows rows(rules);
   std::string out;
   out.reserve(kChunk + 256);
   if (rules.ByteOrderMark) out += kByteOrderMark;
-  out += CsvHeader(form);
+  out += CsvHeader(form, names);
   out += '\n';
   rows.Start(out, recording.Begin());
   for (std::uint64_t tick = recording.FirstKeptTick(); tick <= recording.TickCount(); ++tick) {
@@ -146,10 +149,11 @@ bool WriteCsv(const RunRecording& recording, const std::function<bool(std::strin
   return write(out);
 }
 
-bool WriteCsv(const RunRecording& recording, std::FILE* file, CsvForm form) {
+bool WriteCsv(const RunRecording& recording, std::FILE* file, CsvForm form, CsvNames names) {
   return WriteCsv(
       recording,
-      [file](std::string_view text) { return std::fwrite(text.data(), 1, text.size(), file) == text.size(); }, form);
+      [file](std::string_view text) { return std::fwrite(text.data(), 1, text.size(), file) == text.size(); }, form,
+      names);
 }
 
 std::string CsvText(const RunRecording& recording, CsvForm form) {

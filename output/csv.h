@@ -56,17 +56,24 @@ constexpr CsvForm CsvFormForDecimalMark(char32_t decimalMark) {
   return decimalMark == U',' ? CsvForm::Spreadsheet : CsvForm::Plain;
 }
 
+// The names of the columns, in English. Release 1.0 named the settings in
+// German; scripts written for it get those names from spielfeld-daten
+// --csv-names 1.0. The columns and their order are the same.
+enum class CsvNames { Current, Release1_0 };
+
 // tick,t_s, a column for each quantity the diagram can plot (x_px, y_px,
 // vx_px_per_tick, vy_px_per_tick, v_px_per_tick), then the settings
-// (gravitation, reibung, reibungsrechteck) and the zone.
-std::string CsvHeader(CsvForm form = CsvForm::Plain);
+// (gravity, friction, friction_zone; in 1.0 gravitation, reibung,
+// reibungsrechteck) and the zone.
+std::string CsvHeader(CsvForm form = CsvForm::Plain, CsvNames names = CsvNames::Current);
 
 // Hands the text to `write` piece by piece; stops and returns false as soon
 // as `write` does.
 bool WriteCsv(const RunRecording& recording, const std::function<bool(std::string_view)>& write,
-              CsvForm form = CsvForm::Plain);
+              CsvForm form = CsvForm::Plain, CsvNames names = CsvNames::Current);
 
-bool WriteCsv(const RunRecording& recording, std::FILE* file, CsvForm form = CsvForm::Plain);
+bool WriteCsv(const RunRecording& recording, std::FILE* file, CsvForm form = CsvForm::Plain,
+              CsvNames names = CsvNames::Current);
 
 std::string CsvText(const RunRecording& recording, CsvForm form = CsvForm::Plain);
 

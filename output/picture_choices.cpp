@@ -1,6 +1,8 @@
 #include "output/picture_choices.h"
 
 #include "canvas/enlarged.h"
+#include "common/english.h"
+#include "common/texts.h"
 #include "diagram/annotated_diagram.h"
 
 std::optional<DiagramCurve> DiagramCurveOf(const RunState& run) {
@@ -17,10 +19,11 @@ std::vector<PictureChoice> PictureChoices(bool annotatable) {
   return choices;
 }
 
-std::string PictureChoiceCaption(const PictureChoice& choice) {
-  std::string caption = choice.Annotated ? "PNG-Bild mit Achsen und Maßstab" : "PNG-Bild";
-  if (choice.Scale != 1) caption += ", " + std::to_string(choice.Scale) + "-fach vergrößert";
-  return caption;
+std::string PictureChoiceCaption(const PictureChoice& choice, Language language) {
+  const std::string_view caption =
+      Localized(choice.Annotated ? texts::kAnnotatedPngPicture : texts::kPngPicture, language);
+  if (choice.Scale == 1) return std::string(caption);
+  return Fill(Localized(texts::kEnlarged, language), {caption, std::to_string(choice.Scale)});
 }
 
 Bitmap SavedPicture(const Bitmap& picture, const PictureChoice& choice, const std::optional<DiagramCurve>& curve) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "canvas/bitmap.h"
+#include "common/language.h"
 #include "diagram/quantity.h"
 #include "run/run_state.h"
 
@@ -31,7 +32,7 @@ std::vector<PictureChoice> PictureChoices(bool annotatable);
 
 // "PNG-Bild", "PNG-Bild, 2-fach vergrößert", "PNG-Bild mit Achsen und
 // Maßstab", … in UTF-8.
-std::string PictureChoiceCaption(const PictureChoice& choice);
+std::string PictureChoiceCaption(const PictureChoice& choice, Language language = Language::German);
 
 // The picture as the choice saves it; an annotated choice needs a curve,
 // without one the picture is saved plain.

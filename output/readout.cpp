@@ -4,18 +4,19 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/english.h"
 #include "common/wide_int.h"
 #include "diagram/time_diagram.h"
 #include "output/csv.h"
 
 namespace {
 
-// A whole number of thousandths, with a decimal comma and no trailing zeros.
-std::string Thousandths(int value) {
+// A whole number of thousandths, with the decimal mark and no trailing zeros.
+std::string Thousandths(int value, char decimalMark) {
   std::string text = std::to_string(value / 1000);
   int fraction = value % 1000;
   if (fraction == 0) return text;
-  text += ',';
+  text += decimalMark;
   for (int digit = 100; fraction != 0; digit /= 10) {
     text += static_cast<char>('0' + fraction / digit);
     fraction %= digit;
@@ -47,40 +48,45 @@ std::optional<DiagramReading> ReadDiagramColumn(const RunState& run, int column,
                         QuantityValue(*plotted, sample.X, sample.Y, sample.Vx, sample.Vy)};
 }
 
-namespace {
-
-std::string ReadingText(const DiagramReading& reading, std::string_view between, std::string_view lineBreak) {
-  std::string text = "Tick " + std::to_string(reading.Tick);
-  text += between;
-  text += "t = ";
-  AppendSeconds(text, reading.Tick, ',');
+std::string DiagramReadingText(const DiagramReading& reading, Language language) {
+  std::string seconds;
+  AppendSeconds(seconds, reading.Tick, DecimalMarkOf(language));
   const QuantityNames& names = NamesOf(reading.Plotted);
-  text += " s";
-  text += lineBreak;
-  text += names.Caption;
-  text += " = " + GermanDecimal(reading.Value) + " ";
-  text += names.Unit;
+  return Fill(Localized(texts::kDiagramReading, language),
+              {std::to_string(reading.Tick), seconds, names.Caption, LocalDecimal(reading.Value, language),
+               Localized(names.Unit, language)});
+}
+
+std::string FieldPointText(int x, int y, Language language) {
+  return Fill(Localized(texts::kFieldPoint, language), {std::to_string(x), std::to_string(y)});
+}
+
+std::string SpokenDiagramReadingText(const DiagramReading& reading, Language language) {
+  // The tooltip's words on one line, its separators spoken as pauses.
+  std::string text = DiagramReadingText(reading, language);
+  for (const std::string_view separator : {std::string_view(" · "), std::string_view("\n")}) {
+    for (auto at = text.find(separator); at != std::string::npos; at = text.find(separator, at))
+      text.replace(at, separator.size(), ", ");
+  }
   return text;
 }
 
-}  // namespace
-
-std::string DiagramReadingText(const DiagramReading& reading) { return ReadingText(reading, " · ", "\n"); }
-
-std::string SpokenDiagramReadingText(const DiagramReading& reading) { return ReadingText(reading, ", ", ", "); }
-
-std::string FieldPointText(int x, int y) {
-  return "x = " + std::to_string(x) + " px, y = " + std::to_string(y) + " px";
-}
-
-std::string GravityLevelText(int level) {
+std::string GravityLevelText(int level, Language language) {
   // 0.03 px/tick² a level, downwards.
-  return "Gravitation " + std::to_string(level) + ": +" + Thousandths(30 * level) + " px/Tick²";
+  return Fill(Localized(texts::kGravityLevel, language),
+              {std::to_string(level), Thousandths(30 * level, DecimalMarkOf(language))});
 }
 
-std::string FrictionLevelText(int level) {
+std::string FrictionLevelText(int level, Language language) {
   // Both components times 1 - 0.002 a level, where friction acts.
-  return "Reibung " + std::to_string(level) + ": v × " + Thousandths(1000 - 2 * level) + " je Tick";
+  return Fill(Localized(texts::kFrictionLevel, language),
+              {std::to_string(level), Thousandths(1000 - 2 * level, DecimalMarkOf(language))});
+}
+
+std::string LocalDecimal(float value, Language language) {
+  std::string text = GermanDecimal(value);
+  if (const auto comma = text.find(','); comma != std::string::npos) text[comma] = DecimalMarkOf(language);
+  return text;
 }
 
 std::string GermanDecimal(float value) {

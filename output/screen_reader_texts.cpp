@@ -1,5 +1,6 @@
 #include "output/screen_reader_texts.h"
 
+#include "common/english.h"
 #include "output/readout.h"
 #include "simulation/extended.h"
 
@@ -10,62 +11,67 @@ std::optional<DiagramReading> NewestReading(const RunState& run, std::optional<Q
 }
 
 // "vx = -2,94 px/Tick"
-std::string Component(std::string_view name, float value) {
+std::string Component(std::string_view name, float value, Language language) {
   std::string text(name);
-  text += " = " + GermanDecimal(value) + " ";
-  text += NamesOf(Quantity::Vx).Unit;
+  text += " = " + LocalDecimal(value, language) + " ";
+  text += Localized(NamesOf(Quantity::Vx).Unit, language);
   return text;
 }
 
 }  // namespace
 
-std::string_view PaceAnnouncement(PaceCommand command, const RunPace& after) {
+std::string_view PaceAnnouncement(PaceCommand command, const RunPace& after, Language language) {
   switch (command) {
     case PaceCommand::PauseOrResume:
-      return after.Paused() ? "angehalten" : "weiter";
+      return Localized(after.Paused() ? texts::kPausedInTitle : texts::kResumedNews, language);
     case PaceCommand::SingleStep:
-      return RunPace::kStepEntry;
+      return Localized(RunPace::kStepEntry, language);
     case PaceCommand::SlowMotion:
-      return after.SlowMotion() ? RunPace::kSlowMotionEntry : "normale Geschwindigkeit";
+      return Localized(after.SlowMotion() ? RunPace::kSlowMotionEntry : texts::kNormalSpeedNews, language);
   }
   return {};
 }
 
-std::string BallText(const TBall& ball) {
-  return "Ball bei " + FieldPointText(Round(Wide(ball.X)), Round(Wide(ball.Y))) + ", " + Component("vx", ball.Vx) +
-         ", " + Component("vy", ball.Vy);
+std::string_view NewRunAnnouncement(Language language) { return Localized(texts::kNewRunNews, language); }
+
+std::string BallText(const TBall& ball, Language language) {
+  return Fill(Localized(texts::kBallAt, language),
+              {FieldPointText(Round(Wide(ball.X)), Round(Wide(ball.Y)), language), Component("vx", ball.Vx, language),
+               Component("vy", ball.Vy, language)});
 }
 
-std::string FieldDescription(const RunState& run, const RunPace& pace) {
+std::string FieldDescription(const RunState& run, const RunPace& pace, Language language) {
   // The state first, so that a screen reader says it before the rest, then
   // the numbers, then what they belong to.
-  std::string text = pace.State();
+  std::string text = pace.State(language);
   if (!text.empty()) text += ". ";
-  text += BallText(run.Ball) + ". ";
+  text += BallText(run.Ball, language) + ". ";
   const FrictionZone& zone = run.Reibungsrechteck;
   if (run.ZoneDrawn) {
-    text += "Reibungsrechteck von " + FieldPointText(static_cast<int>(zone.Left), static_cast<int>(zone.Top)) +
-            " bis " + FieldPointText(static_cast<int>(zone.Right), static_cast<int>(zone.Bottom)) + ". ";
+    text += Fill(Localized(texts::kZoneFromTo, language),
+                 {FieldPointText(static_cast<int>(zone.Left), static_cast<int>(zone.Top), language),
+                  FieldPointText(static_cast<int>(zone.Right), static_cast<int>(zone.Bottom), language)});
   }
-  text += "Der Ball fliegt und prallt von den Wänden ab.";
+  text += Localized(texts::kFieldShows, language);
   // The first tick leaves the first dot.
-  if (run.Recording.TickCount() > 0) text += " Schwarze Punkte zeigen seine Bahn.";
-  if (run.ZoneDrawn) text += " Ein rotes Rechteck zeigt den Bereich, in dem allein Reibung wirkt.";
+  if (run.Recording.TickCount() > 0) text += Localized(texts::kFieldShowsDots, language);
+  if (run.ZoneDrawn) text += Localized(texts::kFieldShowsZone, language);
   return text;
 }
 
-std::string DiagramDescription(const RunState& run, std::optional<Quantity> plotted) {
+std::string DiagramDescription(const RunState& run, std::optional<Quantity> plotted, Language language) {
   const auto reading = NewestReading(run, plotted);
   std::string text;
-  if (reading) text = SpokenDiagramReadingText(*reading) + ". ";
-  text += "Die oben gewählte Größe über der Zeit, von links nach rechts gezeichnet.";
-  if (reading && HasZeroLine(reading->Plotted)) text += " Eine gepunktete Linie markiert die Null.";
+  if (reading) text = SpokenDiagramReadingText(*reading, language) + ". ";
+  text += Localized(texts::kDiagramShows, language);
+  if (reading && HasZeroLine(reading->Plotted)) text += Localized(texts::kDiagramShowsZero, language);
   return text;
 }
 
-std::string FieldNowText(const RunState& run) { return BallText(run.Ball); }
+std::string FieldNowText(const RunState& run, Language language) { return BallText(run.Ball, language); }
 
-std::string DiagramNowText(const RunState& run, std::optional<Quantity> plotted) {
+std::string DiagramNowText(const RunState& run, std::optional<Quantity> plotted, Language language) {
   const auto reading = NewestReading(run, plotted);
-  return reading ? SpokenDiagramReadingText(*reading) : "Das Diagramm beginnt mit dem nächsten Tick.";
+  return reading ? SpokenDiagramReadingText(*reading, language)
+                 : std::string(Localized(texts::kDiagramStartsNext, language));
 }

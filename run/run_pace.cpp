@@ -1,6 +1,6 @@
 #include "run/run_pace.h"
 
-#include "common/layout.h"
+#include "common/english.h"
 
 bool RunPace::Apply(PaceCommand command, bool repeatedByHeldKey) {
   if (Ignores(command, repeatedByHeldKey)) return false;
@@ -18,30 +18,35 @@ bool RunPace::Apply(PaceCommand command, bool repeatedByHeldKey) {
   return false;
 }
 
-std::string RunPace::StateWords(std::string_view paused) const {
+std::string RunPace::StateWords(std::string_view paused, Language language) const {
   std::string words;
-  if (paused_) words = paused;
+  if (paused_) words = Localized(paused, language);
   if (paused_ && slowMotion_) words += ", ";
-  if (slowMotion_) words += kSlowMotionEntry;
+  if (slowMotion_) words += Localized(kSlowMotionEntry, language);
   return words;
 }
 
-std::string RunPace::Title() const {
-  std::string title(layout::kCaption);
-  if (const std::string words = StateWords("angehalten"); !words.empty()) title += " – " + words;
+std::string RunPace::Title(Language language) const {
+  std::string title(Localized(layout::kCaption, language));
+  if (const std::string words = StateWords(texts::kPausedInTitle, language); !words.empty()) title += " – " + words;
   return title;
 }
 
-std::string PaceKeysHint() {
+std::string_view RunPace::PauseEntry(Language language) const {
+  return Localized(paused_ ? texts::kResumeEntry : texts::kPauseEntry, language);
+}
+
+std::string PaceKeysHint(Language language) {
+  const auto say = [language](std::string_view german) { return std::string(Localized(german, language)); };
   std::string hint;
   for (const PaceKey& key : kPaceKeys) {
     if (!hint.empty()) hint += ", ";
-    hint += std::string(key.HintName) + ": Alt+" + key.AltLetter;
+    hint += say(key.HintName) + ": Alt+" + key.AltLetter;
   }
-  hint += " (am Mac mit der Wahltaste ⌥ statt Alt); auf einem angeklickten Bild auch ";
+  hint += say(texts::kKeysOnAMac);
   for (const PicturePaceKey& key : kPicturePaceKeys) {
-    if (&key != &kPicturePaceKeys[0]) hint += " und ";
-    hint += key.HintName;
+    if (&key != &kPicturePaceKeys[0]) hint += say(texts::kKeysAnd);
+    hint += say(key.HintName);
   }
-  return hint += ", und im Kontextmenü der Bilder.";
+  return hint += say(texts::kKeysInTheMenu);
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/language.h"
+#include "common/texts.h"
 #include "common/tick_length.h"
 
 // What the teacher can do with the pace of a run.
@@ -28,9 +30,9 @@ struct PaceKey {
   std::string_view HintName;  // the command, as the hint names it
 };
 inline constexpr PaceKey kPaceKeys[] = {
-    {PaceCommand::PauseOrResume, 'K', "Anhalten und Weiter"},
-    {PaceCommand::SingleStep, 'L', "Einzelschritt"},
-    {PaceCommand::SlowMotion, 'J', "Zeitlupe"},
+    {PaceCommand::PauseOrResume, 'K', texts::kPauseAndResumeKey},
+    {PaceCommand::SingleStep, 'L', texts::kStepEntry},
+    {PaceCommand::SlowMotion, 'J', texts::kSlowMotionEntry},
 };
 
 // On a focused picture without a modifier: Space pauses or resumes, Right
@@ -42,14 +44,14 @@ struct PicturePaceKey {
   std::string_view HintName;  // the key, as the hint names it
 };
 inline constexpr PicturePaceKey kPicturePaceKeys[] = {
-    {PictureKey::Space, PaceCommand::PauseOrResume, "Leertaste"},
-    {PictureKey::Right, PaceCommand::SingleStep, "Pfeil nach rechts"},
+    {PictureKey::Space, PaceCommand::PauseOrResume, texts::kSpaceKey},
+    {PictureKey::Right, PaceCommand::SingleStep, texts::kRightKey},
 };
 
 // The keys in words, as the page tells them below the window: "Anhalten und
 // Weiter: Alt+K, …; auf einem angeklickten Bild auch Leertaste und …, und
 // im Kontextmenü der Bilder."
-std::string PaceKeysHint();
+std::string PaceKeysHint(Language language = Language::German);
 
 // How a run goes on: running or paused, at normal speed or in slow motion.
 // Only when the timer fires changes; a single step is the timer's own tick,
@@ -85,16 +87,18 @@ class RunPace {
   // start of the field's accessible description ("Angehalten, Zeitlupe", or
   // nothing while running at normal speed) and the text of the menu entry
   // that pauses or resumes.
-  std::string Title() const;
-  std::string State() const { return StateWords("Angehalten"); }
-  std::string_view PauseEntry() const { return paused_ ? "Weiter" : "Anhalten"; }
-  static constexpr std::string_view kStepEntry = "Einzelschritt";
-  static constexpr std::string_view kSlowMotionEntry = "Zeitlupe";
+  std::string Title(Language language = Language::German) const;
+  std::string State(Language language = Language::German) const {
+    return StateWords(texts::kPausedInDescription, language);
+  }
+  std::string_view PauseEntry(Language language = Language::German) const;
+  static constexpr std::string_view kStepEntry = texts::kStepEntry;
+  static constexpr std::string_view kSlowMotionEntry = texts::kSlowMotionEntry;
 
  private:
   // `paused` (in the case its place needs), "Zeitlupe", both, or nothing
   // while running at normal speed.
-  std::string StateWords(std::string_view paused) const;
+  std::string StateWords(std::string_view paused, Language language) const;
 
   bool paused_ = false;
   bool slowMotion_ = false;

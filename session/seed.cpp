@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "common/english.h"
 #include "common/printable_text.h"
+#include "common/texts.h"
 
 std::optional<std::uint64_t> ParseSeed(std::string_view text) {
   if (text.empty()) return std::nullopt;
@@ -17,7 +19,7 @@ std::optional<std::uint64_t> ParseSeed(std::string_view text) {
   return seed;
 }
 
-std::string SeedRefusal(std::string_view text) {
-  return "'" + Printable(text) + "' is not a whole number from 0 to " +
-         std::to_string(std::numeric_limits<std::uint64_t>::max());
+std::string SeedRefusal(std::string_view name, std::string_view text, Language language) {
+  return Fill(Localized(texts::kNotWhole, language),
+              {name, Printable(text), "0", std::to_string(std::numeric_limits<std::uint64_t>::max())});
 }

@@ -63,10 +63,10 @@ bool Session::ReportText(std::string_view spinEdit, std::u16string_view text) {
   return false;
 }
 
-std::string Session::SeedFromText(std::string_view text) {
+std::string Session::SeedFromText(std::string_view name, std::string_view text, Language language) {
   const std::optional<std::uint64_t> seed = ParseSeed(text);
   Seed(seed);
-  return seed ? std::string() : SeedRefusal(text);
+  return seed ? std::string() : SeedRefusal(name, text, language);
 }
 
 NewRunSettings Session::NewRun() const {

@@ -83,8 +83,8 @@ class Session {
   void Seed(std::optional<std::uint64_t> seed);
   // Seeds Generator from a seed as the teacher typed it (ParseSeed). When
   // the text is none, an empty one too, seeds from the clock and returns
-  // SeedRefusal's message, "" otherwise.
-  std::string SeedFromText(std::string_view text);
+  // SeedRefusal's message for the seed given by `name`, "" otherwise.
+  std::string SeedFromText(std::string_view name, std::string_view text, Language language);
 
   // The handlers.
   void FormCreate();

@@ -3,8 +3,10 @@
 #include <string_view>
 
 #include "common/dimensions.h"
+#include "common/english.h"
 #include "common/layout.h"
 #include "diagram/quantity.h"
+#include "output/readout.h"
 #include "run/run_pace.h"
 
 namespace {
@@ -69,10 +71,15 @@ class Json {
 
 }  // namespace
 
-std::string LayoutJson() {
+std::string LayoutJson(Language language) {
+  const auto say = [language](std::string_view german) { return Localized(german, language); };
   Json j;
   j.Open('{');
-  j.Member("caption", layout::kCaption);
+  for (const LanguageName& name : kLanguages) {
+    if (name.Id == language) j.Member("language", name.Option);
+  }
+  j.Member("decimalMark", DecimalMarkOf(language) == ',' ? std::string_view(",") : std::string_view("."));
+  j.Member("caption", say(layout::kCaption));
   j.Member("width", dimensions::kClientWidth).Member("height", dimensions::kClientHeight);
   const layout::Look& look = layout::kLook;
   j.Key("look").Open('{').Member("fontPixels", look.FontPixels).Member("itemIndent", look.ItemIndent);
@@ -81,7 +88,7 @@ std::string LayoutJson() {
   j.Key("controls").Open('[');
   for (const layout::Place& p : layout::kControls) {
     j.Open('{').Member("name", p.Name).Member("parent", p.Parent).Member("left", p.Left).Member("top", p.Top);
-    j.Member("width", p.Width).Member("height", p.Height).Member("caption", p.Caption).Close('}');
+    j.Member("width", p.Width).Member("height", p.Height).Member("caption", say(p.Caption)).Close('}');
   }
   j.Close(']');
   j.Key("numbers").Open('[');
@@ -92,19 +99,26 @@ std::string LayoutJson() {
   j.Close(']');
   j.Key("accessible").Open('[');
   for (const layout::AccessibleText& a : layout::kAccessibleTexts) {
-    j.Open('{').Member("name", a.Name).Member("accessibleName", a.AccessibleName).Close('}');
+    j.Open('{').Member("name", a.Name).Member("accessibleName", say(a.AccessibleName)).Close('}');
   }
   j.Close(']');
   j.Key("labels").Open('[');
   for (const layout::LabelFor& l : layout::kLabels)
     j.Open('{').Member("label", l.Label).Member("control", l.Control).Close('}');
   j.Close(']');
-  j.Key("menu").Open('{').Member("copyPicture", layout::kCopyPicture).Member("savePicture", layout::kSavePicture);
-  j.Member("saveMeasurements", layout::kSaveMeasurements).Member("measurementsFile", layout::kMeasurementsFile);
+  j.Key("menu").Open('{').Member("copyPicture", say(layout::kCopyPicture));
+  j.Member("savePicture", say(layout::kSavePicture)).Member("saveMeasurements", say(layout::kSaveMeasurements));
+  j.Member("measurementsFile", say(layout::kMeasurementsFile));
   j.Key("pictureFiles").Open('{');
-  for (const layout::PictureFile& f : layout::kPictureFiles) j.Member(f.Name, f.FileName);
+  for (const layout::PictureFile& f : layout::kPictureFiles) j.Member(f.Name, say(f.FileName));
   j.Close('}');
-  j.Member("singleStep", RunPace::kStepEntry).Member("slowMotion", RunPace::kSlowMotionEntry).Close('}');
+  j.Member("singleStep", say(RunPace::kStepEntry)).Member("slowMotion", say(RunPace::kSlowMotionEntry));
+  j.Member("help", say(texts::kHelp)).Close('}');
+  j.Key("texts").Open('{').Member("clipboardUnavailable", say(texts::kClipboardUnavailable));
+  j.Member("clipboardRefused", say(texts::kClipboardRefused)).Member("pointer", say(texts::kPointerShowsNumbers));
+  j.Member("seedAbout", say(texts::kSeedAbout)).Member("seedHint", say(texts::kSeedHint));
+  j.Member("helpTitle", say(texts::kHelpTitle)).Member("cancel", say(texts::kCancel));
+  j.Member("close", say(texts::kClose)).Close('}');
   j.Key("paceCommands").Open('{').Member("pauseOrResume", static_cast<int>(PaceCommand::PauseOrResume));
   j.Member("singleStep", static_cast<int>(PaceCommand::SingleStep));
   j.Member("slowMotion", static_cast<int>(PaceCommand::SlowMotion)).Close('}');
@@ -122,7 +136,7 @@ std::string LayoutJson() {
     j.Member("key", key.Key == PictureKey::Space ? " " : "ArrowRight").Close('}');
   }
   j.Close(']');
-  j.Member("paceKeysHint", PaceKeysHint());
+  j.Member("paceKeysHint", PaceKeysHint(language));
   j.Key("tabOrder").Open('[');
   for (const std::string_view name : layout::kTabOrder) j.Item(name);
   j.Close(']');

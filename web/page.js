@@ -7,7 +7,14 @@
 
 (async () => {
   const core = await createSpielfeldCore({ wasmBinary: await spielfeldWasm(spielfeldPackedWasm) });
+  // The language: the address's ?lang=de or ?lang=en, else the browser's.
+  const params = new URLSearchParams(location.search);
+  core.ccall('sf_choose_language', 'number', ['string', 'string'],
+    [params.get('lang') ?? '', (navigator.languages ?? [navigator.language]).join(',')]);
   const L = JSON.parse(core.UTF8ToString(core._sf_layout()));
+  document.documentElement.lang = L.language;
+  // A text of the core's with its "{}" filled in, in order.
+  const fill = (text, ...values) => values.reduce((t, v) => t.replace('{}', () => v), text);
   const form = document.getElementById('SpielfeldForm');
   const FIELD = 0;
   const DIAGRAM = 1;
@@ -527,7 +534,6 @@
   }
 
   // With Alt wherever the focus is.
-  document.getElementById('paceKeys').textContent = L.paceKeysHint;
   document.addEventListener('keydown', (event) => {
     const command = L.paceKeys.find((k) => k.code === event.code)?.command;
     if (command === undefined || !event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
@@ -554,10 +560,9 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
-  // The form of the CSV follows the browser's language, as the window's
-  // follows the system's: a decimal comma gives semicolons and commas.
-  const decimalMark = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
-  core._sf_offer_csv_form(decimalMark.codePointAt(0));
+  // The form of the CSV follows the page's language, as the window's does:
+  // German's decimal comma gives semicolons and commas.
+  core._sf_offer_csv_form(L.decimalMark.codePointAt(0));
   function csvBlob() {
     const pieces = [];
     core.takeCsvPiece = (piece) => pieces.push(piece);
@@ -613,7 +618,7 @@
         button(core.UTF8ToString(core._sf_picture_choice(picture, i)),
           () => download(pngBlob(areaCanvas(core._sf_saved_picture(picture, i))), fileName));
       }
-      button('Abbrechen', () => {});
+      button(L.texts.cancel, () => {});
       dialog.showModal();
     }
     return { open };
@@ -654,11 +659,11 @@
       item(L.menu.copyPicture, (shot) => {
         tell('');
         if (!navigator.clipboard || typeof ClipboardItem === 'undefined') {
-          tell('Dieser Browser lässt die Seite kein Bild in die Zwischenablage legen.');
+          tell(L.texts.clipboardUnavailable);
           return;
         }
         navigator.clipboard.write([new ClipboardItem({ 'image/png': pngBlob(shot) })]).catch(() =>
-          tell('Der Browser hat das Kopieren in die Zwischenablage abgelehnt.'));
+          tell(L.texts.clipboardRefused));
       }),
       item(L.menu.savePicture, () => {
         pictureChoices.open(picture, L.menu.pictureFiles[picture === FIELD ? 'SpielfeldImage' : 'DiagrammImage']);
@@ -705,13 +710,30 @@
 
   // ---- start: the seed, the first run, the first frame, the ticks ----
 
-  const seedText = new URLSearchParams(location.search).get('seed');
+  const seedText = params.get('seed');
   const refusal = core.UTF8ToString(core.ccall('sf_seed', 'number', ['string'], [seedText]));
+  document.getElementById('keys').textContent = `${L.paceKeysHint} ${L.texts.pointer}`;
+  // "Hilfe": the user guide in the page's language, in a dialog that Escape closes.
+  const help = document.createElement('dialog');
+  help.className = 'help';
+  help.setAttribute('aria-label', L.texts.helpTitle);
+  const closeHelp = document.createElement('button');
+  closeHelp.type = 'button';
+  closeHelp.className = 'close';
+  closeHelp.textContent = '×';
+  closeHelp.setAttribute('aria-label', L.texts.close);
+  closeHelp.addEventListener('click', () => help.close());
+  help.append(closeHelp, document.getElementById(`help-${L.language}`).content.cloneNode(true));
+  const helpButton = document.createElement('button');
+  helpButton.type = 'button';
+  helpButton.className = 'help-button';
+  helpButton.id = 'HelpButton';
+  helpButton.textContent = L.menu.help;
+  helpButton.addEventListener('click', () => help.showModal());
+  document.getElementById('keys').before(helpButton);
+  document.body.append(help);
   const about = document.getElementById('about');
-  about.append(seedText !== null && !refusal
-    ? `Startwerte aus dem Seed ${seedText}, wie bei spielfeld-daten --zufall --seed ${seedText}. `
-    : 'Eine Adresse mit ?seed=N beginnt mit den Startwerten von spielfeld-daten --zufall --seed N. ',
-  status);
+  about.append(seedText !== null && !refusal ? fill(L.texts.seedAbout, seedText, seedText) : L.texts.seedHint, status);
   tell(refusal);
 
   FormCreate();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "canvas/device_pixels.h"
+#include "common/language.h"
 #include "common/layout.h"
 #include "diagram/quantity.h"
 #include "output/csv.h"
@@ -48,6 +49,9 @@ const char* Hand(std::string text) {
 }
 
 // ---- the arguments' ranges ----
+
+// The language the page speaks, chosen once by sf_choose_language.
+Language PageLanguage = Language::German;
 
 // Above this a picture's device pixels would not fit the page's memory.
 constexpr double kMaxScale = 64;
@@ -105,8 +109,19 @@ EM_JS(void, TakeCsvPiece, (const char* data, int length), { Module.takeCsvPiece(
 
 extern "C" {
 
+// The page's language: `code` when it names one (the address's ?lang=),
+// else the first of the browser's languages, separated by commas, that the
+// program speaks. Returns whether it is English; the layout and every text
+// after it are in it.
+EMSCRIPTEN_KEEPALIVE int sf_choose_language(const char* code, const char* browserLanguages) {
+  if (code == nullptr || browserLanguages == nullptr) return 0;
+  PageLanguage = LanguageNamed(code).value_or(FirstSpoken(browserLanguages, ',').value_or(Language::German));
+  return PageLanguage == Language::English ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE const char* sf_layout() {
-  static const std::string json = LayoutJson();
+  static std::string json;
+  json = LayoutJson(PageLanguage);
   return json.c_str();
 }
 
@@ -117,7 +132,7 @@ EMSCRIPTEN_KEEPALIVE const char* sf_seed(const char* text) {
     S().Seed(std::nullopt);
     return Hand({});
   }
-  return Hand(S().SeedFromText(text));
+  return Hand(S().SeedFromText("?seed", text, PageLanguage));
 }
 
 // ---- the controls as they change ----
@@ -159,13 +174,14 @@ EMSCRIPTEN_KEEPALIVE int sf_pace_apply(int command, int repeated) {
 EMSCRIPTEN_KEEPALIVE const char* sf_pace_announcement(int command, int repeated) {
   if (!ValidPaceCommand(command)) return Hand({});
   const auto pace = static_cast<PaceCommand>(command);
-  return Hand(RunPace::Ignores(pace, repeated != 0) ? std::string() : std::string(PaceAnnouncement(pace, S().Pace)));
+  return Hand(RunPace::Ignores(pace, repeated != 0) ? std::string()
+                                                    : std::string(PaceAnnouncement(pace, S().Pace, PageLanguage)));
 }
 // The timer's interval in milliseconds; 0 while it does not run.
 EMSCRIPTEN_KEEPALIVE int sf_timer_interval() { return S().TimerInterval(); }
 EMSCRIPTEN_KEEPALIVE int sf_pace_slow_motion() { return S().Pace.SlowMotion() ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE const char* sf_pace_title() { return Hand(S().Pace.Title()); }
-EMSCRIPTEN_KEEPALIVE const char* sf_pace_pause_entry() { return Hand(std::string(S().Pace.PauseEntry())); }
+EMSCRIPTEN_KEEPALIVE const char* sf_pace_title() { return Hand(S().Pace.Title(PageLanguage)); }
+EMSCRIPTEN_KEEPALIVE const char* sf_pace_pause_entry() { return Hand(std::string(S().Pace.PauseEntry(PageLanguage))); }
 
 // ---- the pictures ----
 
@@ -176,27 +192,35 @@ EMSCRIPTEN_KEEPALIVE const char* sf_pace_pause_entry() { return Hand(std::string
 EMSCRIPTEN_KEEPALIVE const char* sf_picture_text(int picture, double scale, double x, double y) {
   if (!ValidPicture(picture) || !ValidScale(scale)) return Hand({});
   const int column = WindowPixelAt(x, scale) - Origin(picture).X;
-  if (picture == 0) return Hand(FieldPointText(column, WindowPixelAt(y, scale) - Origin(picture).Y));
+  if (picture == 0) return Hand(FieldPointText(column, WindowPixelAt(y, scale) - Origin(picture).Y, PageLanguage));
   const auto reading = ReadDiagramColumn(S().Run, column, S().Plotted());
-  return Hand(reading ? DiagramReadingText(*reading) : std::string());
+  return Hand(reading ? DiagramReadingText(*reading, PageLanguage) : std::string());
 }
 
 // A slider's tooltip and description: its level and what it does.
 EMSCRIPTEN_KEEPALIVE const char* sf_gravity_level_text(int level) {
-  return Hand(InRange<kGravity>(level) ? GravityLevelText(level) : std::string());
+  return Hand(InRange<kGravity>(level) ? GravityLevelText(level, PageLanguage) : std::string());
 }
 EMSCRIPTEN_KEEPALIVE const char* sf_friction_level_text(int level) {
-  return Hand(InRange<kFriction>(level) ? FrictionLevelText(level) : std::string());
+  return Hand(InRange<kFriction>(level) ? FrictionLevelText(level, PageLanguage) : std::string());
 }
 
 // What screen readers are told: the pictures' descriptions with the numbers
 // of the moment, the diagram's as the selector plots it; what the key on a
 // focused picture says; the news of a "NeuStart".
-EMSCRIPTEN_KEEPALIVE const char* sf_field_description() { return Hand(FieldDescription(S().Run, S().Pace)); }
-EMSCRIPTEN_KEEPALIVE const char* sf_diagram_description() { return Hand(DiagramDescription(S().Run, S().Plotted())); }
-EMSCRIPTEN_KEEPALIVE const char* sf_field_now_text() { return Hand(FieldNowText(S().Run)); }
-EMSCRIPTEN_KEEPALIVE const char* sf_diagram_now_text() { return Hand(DiagramNowText(S().Run, S().Plotted())); }
-EMSCRIPTEN_KEEPALIVE const char* sf_new_run_announcement() { return Hand(std::string(kNewRunAnnouncement)); }
+EMSCRIPTEN_KEEPALIVE const char* sf_field_description() {
+  return Hand(FieldDescription(S().Run, S().Pace, PageLanguage));
+}
+EMSCRIPTEN_KEEPALIVE const char* sf_diagram_description() {
+  return Hand(DiagramDescription(S().Run, S().Plotted(), PageLanguage));
+}
+EMSCRIPTEN_KEEPALIVE const char* sf_field_now_text() { return Hand(FieldNowText(S().Run, PageLanguage)); }
+EMSCRIPTEN_KEEPALIVE const char* sf_diagram_now_text() {
+  return Hand(DiagramNowText(S().Run, S().Plotted(), PageLanguage));
+}
+EMSCRIPTEN_KEEPALIVE const char* sf_new_run_announcement() {
+  return Hand(std::string(NewRunAnnouncement(PageLanguage)));
+}
 
 // The device pixels of picture 0 (field) or 1 (diagram) at `scale` that
 // changed since the last call, or all of them when `whole` is set; then
@@ -283,7 +307,7 @@ EMSCRIPTEN_KEEPALIVE int sf_picture_choice_count(int picture) {
 }
 EMSCRIPTEN_KEEPALIVE const char* sf_picture_choice(int picture, int index) {
   if (index < 0 || index >= sf_picture_choice_count(picture)) return Hand({});
-  return Hand(PictureChoiceCaption(ChoicesFor(picture)[static_cast<std::size_t>(index)]));
+  return Hand(PictureChoiceCaption(ChoicesFor(picture)[static_cast<std::size_t>(index)], PageLanguage));
 }
 EMSCRIPTEN_KEEPALIVE int sf_saved_picture(int picture, int index) {
   const Bitmap* bitmap = ValidPicture(picture) ? S().MenuPicture(PictureAt(picture)) : nullptr;

@@ -1,10 +1,11 @@
 #include "app/widgets/announcer.h"
 
-#include "output/screen_reader_texts.h"
+#include "app/program_language.h"
+#include "common/texts.h"
 
 Announcer::Announcer(QWidget& window) : QWidget(&window) {
   setObjectName(QStringLiteral("Announcer"));
-  setAccessibleName(QString::fromUtf8(kAnnouncerName.data(), static_cast<qsizetype>(kAnnouncerName.size())));
+  setAccessibleName(LocalText(texts::kNewsName));
   setGeometry(0, 0, 0, 0);
   setFocusPolicy(Qt::NoFocus);
   show();

@@ -17,8 +17,10 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/caption_fit.h"
+#include "app/program_language.h"
 #include "app/window_font.h"
 #include "window_fixture.h"
 
@@ -120,21 +122,32 @@ class CaptionFitTests : public WindowFixture {
   void captionsFit();
 };
 
+// Each font in each language; the controls that German's longer captions
+// narrow are known for the fonts installed here.
 void CaptionFitTests::captionsFit_data() {
+  QTest::addColumn<Language>("language");
   QTest::addColumn<QString>("family");                        // empty: as the platform resolves it
   QTest::addColumn<std::optional<QStringList>>("condensed");  // the controls narrowed, where known
 
-  QTest::newRow("as installed") << QString() << std::optional<QStringList>();
   const QStringList standIns = WindowFontStandIns();
   QCOMPARE(standIns, (QStringList{"Liberation Sans", "DejaVu Sans"}));
-  QTest::newRow("Liberation Sans") << standIns[0] << std::optional<QStringList>(QStringList{});
-  QTest::newRow("DejaVu Sans") << standIns[1]
-                               << std::optional<QStringList>(
-                                      QStringList{"GroupBox1", "ReibungsrechteckCheckBox", "VorgabeCheckBox"});
-  QTest::newRow("DejaVu Sans Mono, far wider") << QStringLiteral("DejaVu Sans Mono") << std::optional<QStringList>();
+  for (const auto& [language, name] : {std::pair{Language::German, "German"}, {Language::English, "English"}}) {
+    const bool german = language == Language::German;
+    const auto row = [name](const QString& what) { return qPrintable(QStringLiteral("%1, %2").arg(name, what)); };
+    QTest::newRow(row(QStringLiteral("as installed"))) << language << QString() << std::optional<QStringList>();
+    QTest::newRow(row(standIns[0])) << language << standIns[0]
+                                    << (german ? std::optional<QStringList>(QStringList{}) : std::nullopt);
+    QTest::newRow(row(standIns[1])) << language << standIns[1]
+                                    << (german ? std::optional<QStringList>(QStringList{
+                                                     "GroupBox1", "ReibungsrechteckCheckBox", "VorgabeCheckBox"})
+                                               : std::nullopt);
+    QTest::newRow(row(QStringLiteral("DejaVu Sans Mono, far wider")))
+        << language << QStringLiteral("DejaVu Sans Mono") << std::optional<QStringList>();
+  }
 }
 
 void CaptionFitTests::captionsFit() {
+  QFETCH(Language, language);
   QFETCH(QString, family);
   QFETCH(std::optional<QStringList>, condensed);
   const KeepStandIns keep;
@@ -142,10 +155,12 @@ void CaptionFitTests::captionsFit() {
     if (!QFontDatabase::families().contains(family)) QSKIP("font family not installed");
     QFont::removeSubstitutions(kDesignFamily);
     QFont::insertSubstitution(kDesignFamily, family);
-    // A window of its own in this font.
-    form_.reset();
-    CreateWindow();
   }
+  // A window of its own in this font and language.
+  SetProgramLanguage(language);
+  form_.reset();
+  CreateWindow();
+  SetProgramLanguage(Language::German);
   const TSpielfeldForm& form = *form_;
   const QString inUse = QFontInfo(form.font()).family();
   if (!family.isEmpty()) QCOMPARE(inUse, family);

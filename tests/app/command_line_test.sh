@@ -15,19 +15,27 @@ fail() {
   failed=1
 }
 
-# arguments | status | what the output must hold (stdout for 0, stderr otherwise)
+# locale # arguments # status # what the output must hold (stdout for 0, stderr
+# otherwise). German without a locale, English for an English one or --lang en.
 cases=(
-  "--help|0|Usage: spielfeld [--help | --version]"
-  "--version|0|spielfeld $version"
-  "--hilfe|2|spielfeld: unknown option '--hilfe' (see --help)"
-  "-h|2|spielfeld: unknown option '-h' (see --help)"
-  "messwerte.csv|2|spielfeld: takes no argument such as 'messwerte.csv' (see --help)"
-  "--help --version|2|spielfeld: --help takes no other argument (see --help)"
+  "#--help#0#Aufruf: spielfeld [--lang de|en] [-h | --help | --version]"
+  "en_GB.UTF-8#-h#0#Usage: spielfeld [--lang de|en] [-h | --help | --version]"
+  "de_DE.UTF-8#--lang en --help#0#Usage: spielfeld [--lang de|en] [-h | --help | --version]"
+  "#--version#0#spielfeld $version"
+  "#--hilfe#2#spielfeld: unbekannte Option '--hilfe' (siehe --help)"
+  "en_US.UTF-8#--hilfe#2#spielfeld: unknown option '--hilfe' (see --help)"
+  "#messwerte.csv#2#spielfeld: unerwartetes Argument 'messwerte.csv' (siehe --help)"
+  "#--lang=en messwerte.csv#2#spielfeld: unexpected argument 'messwerte.csv' (see --help)"
+  "#--help --version#2#spielfeld: --help verträgt kein weiteres Argument (siehe --help)"
+  "en_US.UTF-8#--help --version#2#spielfeld: --help takes no other argument (see --help)"
+  "#--lang fr#2#spielfeld: --lang: 'fr' ist keins von de, en"
+  "#--lang#2#spielfeld: --lang braucht einen Wert"
 )
 for entry in "${cases[@]}"; do
-  IFS='|' read -r args status text <<<"$entry"
+  IFS='#' read -r locale args status text <<<"$entry"
   read -r -a argv <<<"$args"
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$spielfeld" "${argv[@]}" >"$work/out" 2>"$work/err"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_MESSAGES -u LANG LC_ALL="$locale" QT_QPA_PLATFORM=xcb \
+    "$spielfeld" "${argv[@]}" >"$work/out" 2>"$work/err"
   code=$?
   [ "$code" -eq "$status" ] || fail "$args: status $code, expected $status"
   if [ "$status" -eq 0 ]; then
@@ -36,6 +44,10 @@ for entry in "${cases[@]}"; do
   else
     [ "$(cat "$work/err")" = "$text" ] || fail "$args: stderr is '$(cat "$work/err")', expected '$text'"
     [ -s "$work/out" ] && fail "$args: stdout: $(cat "$work/out")"
+  fi
+  if [ "$status" -eq 0 ]; then
+    wide=$(awk 'length($0) > 80' "$work/out")
+    [ -z "$wide" ] || fail "$args: lines wider than 80 columns: $wide"
   fi
 done
 
@@ -50,10 +62,10 @@ for arg in $'--a\nb' $'mess\033[2Jwerte'; do
 done
 
 # The manual page: its options, and every exit status --help names.
-for option in '\-\-help' '\-\-version'; do
+for option in '\-\-help' '\-\-version' '\-\-lang'; do
   grep -qxF ".B $option" "$manpage" || fail "the manual page lacks $option"
 done
-"$spielfeld" --help >"$work/help"
+LC_ALL=en_US.UTF-8 "$spielfeld" --help >"$work/help"
 for status in 0 1 2; do
   grep -q "^\.B $status\$" "$manpage" || fail "the manual page lacks exit status $status"
   grep -q "\b$status\b" <(sed -n '/^Exit status/,$p' "$work/help") || fail "--help lacks exit status $status"

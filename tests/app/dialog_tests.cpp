@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeView>
@@ -16,6 +17,7 @@
 
 #include "app/globals.h"
 #include "app/picture_menu.h"
+#include "app/program_language.h"
 #include "app/qt_dialogs.h"
 #include "app/spielfeld_form.h"
 #include "simulation/random.h"
@@ -28,7 +30,9 @@ class DialogTests : public QObject {
   void init();
   void cleanup();
 
-  void saveDialogSpeaksGermanAndItsColumnsFit();
+  void saveDialogSpeaksTheLanguageAndItsColumnsFit_data();
+  void saveDialogSpeaksTheLanguageAndItsColumnsFit();
+  void f1AndTheMenusHelpShowTheTeachersPart_data();
   void f1AndTheMenusHelpShowTheTeachersPart();
 
  private:
@@ -37,7 +41,7 @@ class DialogTests : public QObject {
 };
 
 void DialogTests::initTestCase() {
-  UseGermanQtTexts();
+  UseQtTexts(Language::German);
   KeepNoDialogSettings();
 }
 
@@ -54,7 +58,27 @@ void DialogTests::cleanup() {
   random_.reset();
 }
 
-void DialogTests::saveDialogSpeaksGermanAndItsColumnsFit() {
+// Qt's file dialog in the window's language, whatever the system's.
+void DialogTests::saveDialogSpeaksTheLanguageAndItsColumnsFit_data() {
+  QTest::addColumn<Language>("language");
+  QTest::addColumn<QStringList>("wantedButtons");
+  QTest::addColumn<QStringList>("wantedLabels");
+  QTest::addColumn<QString>("dateHeading");
+  QTest::newRow("German") << Language::German << QStringList{"Speichern", "Abbrechen"}
+                          << QStringList{"Suchen in:", "Dateiname:", "Dateien des Typs:"}
+                          << QStringLiteral("Änderungsdatum");
+  QTest::newRow("English") << Language::English << QStringList{"Save", "Cancel"}
+                           << QStringList{"Look in:", "File name:", "Files of type:"}
+                           << QStringLiteral("Date Modified");
+}
+
+void DialogTests::saveDialogSpeaksTheLanguageAndItsColumnsFit() {
+  QFETCH(Language, language);
+  QFETCH(QStringList, wantedButtons);
+  QFETCH(QStringList, wantedLabels);
+  QFETCH(QString, dateHeading);
+  SetProgramLanguage(language);
+  UseQtTexts(language);
   QStringList buttons, labels, headings, tooNarrow, types;
   bool sawDialog = false;
   QTimer::singleShot(500, this, [&] {
@@ -78,22 +102,52 @@ void DialogTests::saveDialogSpeaksGermanAndItsColumnsFit() {
       if (header->sectionSize(i) < needed)
         tooNarrow << QStringLiteral("%1 (%2 < %3)").arg(heading).arg(header->sectionSize(i)).arg(needed);
     }
-    dialog->grab().save(QStringLiteral("save_dialog.png"));
+    dialog->grab().save(QStringLiteral("save_dialog_%1.png").arg(QTest::currentDataTag()));
     dialog->reject();
   });
   form_->SpielfeldMenu->SaveCsvAction->trigger();
+  SetProgramLanguage(Language::German);
+  UseQtTexts(Language::German);
 
   QVERIFY(sawDialog);
-  QCOMPARE(buttons, QStringList({QStringLiteral("Speichern"), QStringLiteral("Abbrechen")}));
-  for (const char* label : {"Suchen in:", "Dateiname:", "Dateien des Typs:"}) {
-    QVERIFY2(labels.contains(QString::fromUtf8(label)), qPrintable(labels.join(QStringLiteral(", "))));
+  QCOMPARE(buttons, wantedButtons);
+  for (const QString& label : wantedLabels) {
+    QVERIFY2(labels.contains(label), qPrintable(labels.join(QStringLiteral(", "))));
   }
   QCOMPARE(types.size(), 2);
-  QVERIFY2(headings.contains(QStringLiteral("Änderungsdatum")), qPrintable(headings.join(QStringLiteral(", "))));
+  QVERIFY2(headings.contains(dateHeading), qPrintable(headings.join(QStringLiteral(", "))));
   QVERIFY2(tooNarrow.isEmpty(), qPrintable(tooNarrow.join(QStringLiteral(", "))));
 }
 
+// The help in each language: opened by F1 and by the menu, with the
+// classroom's numbers, only that language's words, and no horizontal scroll
+// bar.
+void DialogTests::f1AndTheMenusHelpShowTheTeachersPart_data() {
+  QTest::addColumn<Language>("language");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QStringList>("parts");
+  QTest::addColumn<QStringList>("otherLanguage");
+  QTest::newRow("German")
+      << Language::German << QStringLiteral("Spielfeld – Hilfe")
+      << QStringList{"Umrechnung in Meter", "y wächst nach unten", "257 Ticks", "LibreOffice Calc", "Excel",
+                     "g aus y(t) ablesen"}
+      << QStringList{"Restart", "Into metres", "the ball", "Help"};
+  QTest::newRow("English") << Language::English << QStringLiteral("Spielfeld – Help")
+                           << QStringList{"Into metres", "y grows downwards", "257 ticks", "LibreOffice Calc",
+                                          "Excel",       "Reading g off y(t)"}
+                           << QStringList{"NeuStart", "Umrechnung", "der Ball", "Hilfe"};
+}
+
 void DialogTests::f1AndTheMenusHelpShowTheTeachersPart() {
+  QFETCH(Language, language);
+  QFETCH(QString, title);
+  QFETCH(QStringList, parts);
+  QFETCH(QStringList, otherLanguage);
+  SetProgramLanguage(language);
+  form_.reset();
+  form_ = std::make_unique<TSpielfeldForm>(*random_);
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   for (const bool byMenu : {false, true}) {
     if (byMenu) {
       form_->DiagrammMenu->HelpAction->trigger();
@@ -102,16 +156,17 @@ void DialogTests::f1AndTheMenusHelpShowTheTeachersPart() {
     }
     QTextBrowser* help = nullptr;
     QTRY_VERIFY((help = qobject_cast<QTextBrowser*>(QApplication::activeWindow())) != nullptr);
-    QCOMPARE(help->windowTitle(), QStringLiteral("Spielfeld – Hilfe"));
+    QCOMPARE(help->windowTitle(), title);
     const QString text = help->toPlainText();
-    for (const char* part : {"Using the program", "For teachers", "Into metres", "1 728 000", "257 ticks"}) {
-      QVERIFY2(text.contains(QLatin1String(part)), part);
-    }
-    QVERIFY(!text.contains(QLatin1String("Keeping it robust")));
-    if (!byMenu) help->grab().save(QStringLiteral("help_window.png"));
+    for (const QString& part : parts) QVERIFY2(text.contains(part), qPrintable(part));
+    for (const QString& word : otherLanguage) QVERIFY2(!text.contains(word), qPrintable(word));
+    QVERIFY(!help->horizontalScrollBar()->isVisible());
+    QCOMPARE(help->document()->idealWidth() <= help->viewport()->width(), true);
+    if (!byMenu) help->grab().save(QStringLiteral("help_window_%1.png").arg(QTest::currentDataTag()));
     QTest::keyClick(help, Qt::Key_Escape);
     QTRY_VERIFY(QApplication::activeWindow() == form_.get());
   }
+  SetProgramLanguage(Language::German);
 }
 
 QTEST_MAIN(DialogTests)

@@ -23,6 +23,7 @@
 #include "app/globals.h"
 #include "app/picture_export.h"
 #include "app/picture_menu.h"
+#include "app/program_language.h"
 #include "app/spielfeld_form.h"
 #include "simulation/random.h"
 
@@ -43,7 +44,8 @@ class ExportTests : public QObject {
   void copyGivesTheExactPixels();
   void thePictureIsTheOneOfTheMomentTheMenuOpened_data();
   void thePictureIsTheOneOfTheMomentTheMenuOpened();
-  void measurementsOfferBothFormsTheLocalesFirst();
+  void measurementsOfferBothFormsTheLanguagesFirst_data();
+  void measurementsOfferBothFormsTheLanguagesFirst();
   void aPictureWithoutBitmapOffersOnlyTheMeasurements();
   void failedSavesSayWhyAndLeaveNoFile_data();
   void failedSavesSayWhyAndLeaveNoFile();
@@ -384,23 +386,42 @@ void ExportTests::thePictureIsTheOneOfTheMomentTheMenuOpened() {
   QCOMPARE(ImageDifference(handedOut, atOpening), QString());
 }
 
-// The spreadsheet form first where the system writes a decimal comma (this
-// suite runs once with LC_ALL=de_DE.UTF-8), the plain form otherwise.
-void ExportTests::measurementsOfferBothFormsTheLocalesFirst() {
+// The spreadsheet form first in German, which writes a decimal comma, the
+// plain form in English; whatever the system's locale.
+void ExportTests::measurementsOfferBothFormsTheLanguagesFirst_data() {
+  QTest::addColumn<Language>("language");
+  QTest::addColumn<QStringList>("filters");
+  QTest::addColumn<CsvForm>("first");
+  QTest::newRow("German") << Language::German
+                          << QStringList({QStringLiteral("CSV mit Komma und Dezimalpunkt (*.csv)"),
+                                          QStringLiteral("CSV mit Semikolon und Dezimalkomma (*.csv)")})
+                          << CsvForm::Spreadsheet;
+  QTest::newRow("English") << Language::English
+                           << QStringList({QStringLiteral("CSV with commas and decimal points (*.csv)"),
+                                           QStringLiteral("CSV with semicolons and decimal commas (*.csv)")})
+                           << CsvForm::Plain;
+}
+
+void ExportTests::measurementsOfferBothFormsTheLanguagesFirst() {
+  QFETCH(Language, language);
+  QFETCH(QStringList, filters);
+  QFETCH(CsvForm, first);
+  // The language is chosen before the window, as at start-up.
+  SetProgramLanguage(language);
+  form_.reset();
+  form_ = std::make_unique<TSpielfeldForm>(*random_);
+  form_->FlugTimer->stop();
   QStringList offered;
   int selected = -1;
-  form_->SpielfeldMenu->ChoosePath = [&](const QString&, const QString&, const QStringList& filters, int first,
-                                         const QString&) {
-    offered = filters;
-    selected = first;
+  form_->SpielfeldMenu->ChoosePath = [&](const QString&, const QString&, const QStringList& f, int at, const QString&) {
+    offered = f;
+    selected = at;
     return PictureMenu::Choice{};
   };
   form_->SpielfeldMenu->SaveCsvAction->trigger();
-  QCOMPARE(offered, QStringList({QStringLiteral("CSV mit Komma und Dezimalpunkt (*.csv)"),
-                                 QStringLiteral("CSV mit Semikolon und Dezimalkomma (*.csv)")}));
-  const bool comma = QLocale::system().decimalPoint() == QStringLiteral(",");
-  QCOMPARE(comma, qEnvironmentVariable("LC_ALL").startsWith(QStringLiteral("de_DE")));
-  QCOMPARE(kCsvForms[selected].Form, comma ? CsvForm::Spreadsheet : CsvForm::Plain);
+  SetProgramLanguage(Language::German);
+  QCOMPARE(offered, filters);
+  QCOMPARE(kCsvForms[selected].Form, first);
 }
 
 void ExportTests::aPictureWithoutBitmapOffersOnlyTheMeasurements() {

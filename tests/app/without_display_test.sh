@@ -46,8 +46,10 @@ wayland_plugin=no
 compgen -G "$platforms/libqwayland*" >/dev/null && wayland_plugin=yes
 
 failed=0
-# name | environment (VAR=value ..., values with printf %b escapes; "-" for none) | what stderr must say
+# name | environment (VAR=value ..., values with printf %b escapes; "-" for none) | what stderr must say,
+# in English unless the case's locale says otherwise
 cases=(
+  "nothing set, in German|LC_ALL=de_DE.UTF-8|kein Bildschirm gefunden (DISPLAY ist nicht gesetzt); in einer grafischen Sitzung starten"
   "nothing set|-|no display found (DISPLAY is not set)"
   "X display without a server|DISPLAY=$free_display|no display found (cannot connect to X display \"$free_display\")"
   "only X asked for, nothing set|QT_QPA_PLATFORM=xcb|no display found (DISPLAY is not set)"
@@ -73,7 +75,7 @@ for entry in "${cases[@]}"; do
     done
   fi
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work" \
-    "${vars[@]}" "$spielfeld" >"$work/out" 2>"$work/err"
+    LANGUAGE= LC_ALL=en_US.UTF-8 "${vars[@]}" "$spielfeld" >"$work/out" 2>"$work/err"
   code=$?
   lines=$(wc -l <"$work/err")
   if [ "$code" -ne 1 ] || [ "$lines" -ne 1 ] || [ -s "$work/out" ] || ! grep -qF -- "$mention" "$work/err"; then

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -121,18 +122,76 @@ TEST_F(Companion, AnUnwritableFileFailsTheWholeCommandAndLeavesOldFilesAlone) {
   }
 }
 
+// --help in each language: every option, the ranges and exit statuses, and
+// no line wider than a terminal's 80 columns.
 TEST_F(Companion, HelpAndVersion) {
-  const Result help = Run({"--help"});
-  EXPECT_EQ(help.status, 0);
-  for (const char* text :
-       {"--start", "--zufall", "--seed", "--zone", "--ticks", "--gravitation", "--reibung", "-o", "--spielfeld-png",
-        "--diagramm-png", "--diagramm-beschriftet-png", "--png-massstab", "1 or 2 or 4", "--csv-form",
-        "X 20..412, Y 20..359", "the last 1728000 ticks", "Exit status: 0", "; 1 when", "2 for a bad argument"}) {
-    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+  struct Case {
+    const char* name;
+    const char* environment;
+    std::vector<std::string> args;
+    std::vector<const char*> holds;
+  };
+  const Case cases[] = {
+      {"GermanByDefault",
+       "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG ",
+       {"--help"},
+       {"Aufruf: spielfeld-daten", "X 20..412, Y 20..359", "die letzten 1728000 Ticks", "--csv-form spreadsheet",
+        "Rückgabewert: 0 bei Erfolg", "; 1, wenn", "2 für ein falsches Argument"}},
+      {"EnglishLocale",
+       "LANGUAGE= LC_ALL=en_GB.UTF-8 ",
+       {"-h"},
+       {"Usage: spielfeld-daten", "X 20..412, Y 20..359", "the last 1728000 ticks", "Exit status: 0", "; 1 when",
+        "2 for a bad argument"}},
+      {"EnglishAmongTheLanguages", "LANGUAGE=fr:en LC_ALL=fr_FR.UTF-8 ", {"--help"}, {"Usage: spielfeld-daten"}},
+      {"OptionOverEnvironment", "LC_ALL=de_DE.UTF-8 ", {"--lang", "en", "--help"}, {"Usage: spielfeld-daten"}},
+      {"OptionGerman", "LC_ALL=en_US.UTF-8 ", {"--lang=de", "--help"}, {"Aufruf: spielfeld-daten"}},
+  };
+  for (const Case& c : cases) {
+    const Result help = Run(c.args, c.environment);
+    EXPECT_EQ(help.status, 0) << c.name;
+    for (const char* text : {"--start", "--zufall", "--seed", "--zone", "--ticks", "--gravitation", "--reibung", "-o",
+                             "--spielfeld-png", "--diagramm-png", "--diagramm-beschriftet-png", "--png-massstab",
+                             "--csv-form", "--csv-names", "--lang", "-h, --help"}) {
+      EXPECT_NE(help.out.find(text), std::string::npos) << c.name << ": " << text;
+    }
+    for (const char* text : c.holds) EXPECT_NE(help.out.find(text), std::string::npos) << c.name << ": " << text;
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) {
+      const auto columns = std::count_if(line.begin(), line.end(), [](char b) { return (b & 0xC0) != 0x80; });
+      EXPECT_LE(columns, 80) << c.name << ": " << line;
+    }
   }
   const Result version = Run({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("spielfeld-daten ", 0), 0u);
+}
+
+// A message in each language, whole.
+TEST_F(Companion, MessagesInTheUsersLanguage) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"de", {"--zufall", "--ticks", "5", "extra"}, "unerwartetes Argument 'extra' (siehe --help)"},
+      {"en", {"--zufall", "--ticks", "5", "extra"}, "unexpected argument 'extra' (see --help)"},
+      {"de", {"--zufall", "--ticks", "5", "--extra"}, "unbekannte Option '--extra' (siehe --help)"},
+      {"en", {"--zufall", "--ticks", "5", "--extra"}, "unknown option '--extra' (see --help)"},
+      {"de", {"--zufall", "--ticks", "x"}, "--ticks: 'x' ist keine ganze Zahl von 0 bis 1000000000"},
+      {"en", {"--zufall", "--ticks", "x"}, "--ticks: 'x' is not a whole number from 0 to 1000000000"},
+      {"de", {"--zufall"}, "--ticks N fehlt (siehe --help)"},
+      {"en", {"--ticks", "5"}, "give either --start X,Y,VX,VY or --zufall (see --help)"},
+      {"de", {"--zufall", "--ticks", "5", "--diagramm"}, "--diagramm braucht einen Wert"},
+      {"fr", {"--help"}, "--lang: 'fr' ist keins von de, en"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), {"--lang", c.language});
+    const Result r = Run(args, "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG ");
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.err, std::string("spielfeld-daten: ") + c.message + "\n");
+  }
 }
 
 TEST_F(Companion, StandardOutputAndFileHoldTheSameCsv) {
@@ -157,6 +216,24 @@ TEST_F(Companion, GivenStartsReachTheEndsOfTheDrawnRange) {
     ASSERT_EQ(r.status, 0) << start << ": " << r.err;
     EXPECT_NE(r.out.find(std::string("\n0,0,") + start + ","), std::string::npos) << r.out;
   }
+}
+
+// The header in English, or with 1.0's names for the scripts written for
+// it; the rows are the same.
+TEST_F(Companion, CsvNamesOfThisReleaseOrOf1_0) {
+  const std::vector<std::string> run = {"--start", "100,50,3,-4", "--ticks", "3"};
+  const Result current = Run(run);
+  std::vector<std::string> old = run;
+  old.insert(old.end(), {"--csv-names", "1.0"});
+  const Result release = Run(old);
+  ASSERT_EQ(current.status, 0) << current.err;
+  ASSERT_EQ(release.status, 0) << release.err;
+  const auto header = [](const std::string& csv) { return csv.substr(0, csv.find('\n')); };
+  EXPECT_NE(header(current.out).find(",gravity,friction,friction_zone,zone_left,"), std::string::npos);
+  EXPECT_NE(header(release.out).find(",gravitation,reibung,reibungsrechteck,zone_left,"), std::string::npos);
+  EXPECT_EQ(current.out.substr(current.out.find('\n')), release.out.substr(release.out.find('\n')));
+  EXPECT_EQ(Run({"--zufall", "--ticks", "1", "--csv-names", "2.0", "--lang", "en"}).err,
+            "spielfeld-daten: --csv-names: '2.0' is none of current, 1.0\n");
 }
 
 TEST_F(Companion, EachCsvFormIsTheCoresText) {
@@ -208,7 +285,8 @@ std::string ShownOnATerminal(const std::vector<std::string>& args, int& status) 
 // On a terminal a long run says how far it has come, on one line written
 // over and cleared at the end; into a file or pipe it says nothing.
 TEST_F(Companion, ALongRunShowsItsProgressOnATerminalOnly) {
-  const std::vector<std::string> args = {"--zufall", "--seed", "3", "--ticks", "100000", "-o", File("run.csv")};
+  const std::vector<std::string> args = {"--zufall", "--seed",        "3",      "--ticks", "100000",
+                                         "-o",       File("run.csv"), "--lang", "en"};
   const Result piped = Run(args);
   ASSERT_EQ(piped.status, 0) << piped.err;
   EXPECT_EQ(piped.err, "");

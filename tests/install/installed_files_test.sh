@@ -27,10 +27,14 @@ expected=(
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   share/man/man1/spielfeld.1
+  share/man/de/man1/spielfeld.1
+  share/man/de/man1/spielfeld-daten.1
   "share/icons/hicolor/scalable/apps/$id.svg"
   share/doc/spielfeld/LICENSE
   share/doc/spielfeld/CHANGELOG.md
   share/doc/spielfeld/README.md
+  share/doc/spielfeld/user-guide.de.html
+  share/doc/spielfeld/user-guide.en.html
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")

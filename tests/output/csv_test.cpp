@@ -122,7 +122,7 @@ TEST_F(RecordedFlight, CsvHoldsEveryTickBitForBit) {
   const std::vector<std::string> lines = Split(CsvText(recording), '\n');
   ASSERT_EQ(lines.size(), kTicks + 3u);  // header, start row, ticks, and the empty rest after the last newline
   EXPECT_EQ(lines[0],
-            "tick,t_s,x_px,y_px,vx_px_per_tick,vy_px_per_tick,v_px_per_tick,gravitation,reibung,reibungsrechteck,"
+            "tick,t_s,x_px,y_px,vx_px_per_tick,vy_px_per_tick,v_px_per_tick,gravity,friction,friction_zone,"
             "zone_left,zone_top,zone_right,zone_bottom");
   EXPECT_EQ(lines.back(), "");
   const std::size_t columns = Split(lines[0], ',').size();

@@ -122,4 +122,16 @@ TEST(Readout, DiagramReadingText) {
   EXPECT_EQ(SpokenDiagramReadingText({1234, Quantity::Y, 123.456f}), "Tick 1234, t = 61,7 s, y(t) = 123,46 px");
 }
 
+// In English every readout has a decimal point, also in the tick's time.
+TEST(Readout, EnglishHasADecimalPoint) {
+  constexpr Language en = Language::English;
+  EXPECT_EQ(DiagramReadingText({1234, Quantity::Y, 123.456f}, en), "Tick 1234 · t = 61.7 s\ny(t) = 123.46 px");
+  EXPECT_EQ(DiagramReadingText({20, Quantity::Vx, -2.94f}, en), "Tick 20 · t = 1 s\nvx(t) = -2.94 px/tick");
+  EXPECT_EQ(GravityLevelText(5, en), "Gravity 5: +0.15 px/tick²");
+  EXPECT_EQ(FrictionLevelText(1, en), "Friction 1: v × 0.998 per tick");
+  EXPECT_EQ(FieldPointText(120, 45, en), "x = 120 px, y = 45 px");
+  EXPECT_EQ(LocalDecimal(-16777216.0f, en), "-16777216.00");
+  EXPECT_EQ(LocalDecimal(NAN, en), "–");
+}
+
 }  // namespace

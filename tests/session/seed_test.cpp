@@ -44,22 +44,26 @@ TEST_P(SeedTextTest, ReadsWholeOrNotAtAll) { EXPECT_EQ(ParseSeed(GetParam().Text
 INSTANTIATE_TEST_SUITE_P(Texts, SeedTextTest, testing::ValuesIn(kTexts),
                          [](const testing::TestParamInfo<SeedText>& info) { return std::string(info.param.Name); });
 
-TEST(SeedRefusal, NamesTheTextEscapedAndTheRange) {
-  EXPECT_EQ(SeedRefusal("18446744073709551616"),
-            "'18446744073709551616' is not a whole number from 0 to 18446744073709551615");
-  EXPECT_EQ(SeedRefusal("a\nb"), "'a\\nb' is not a whole number from 0 to 18446744073709551615");
+TEST(SeedRefusal, NamesTheTextEscapedAndTheRangeInTheLanguage) {
+  EXPECT_EQ(SeedRefusal("--seed", "18446744073709551616", Language::English),
+            "--seed: '18446744073709551616' is not a whole number from 0 to 18446744073709551615");
+  EXPECT_EQ(SeedRefusal("?seed", "a\nb", Language::English),
+            "?seed: 'a\\nb' is not a whole number from 0 to 18446744073709551615");
+  EXPECT_EQ(SeedRefusal("?seed", "-1", Language::German),
+            "?seed: '-1' ist keine ganze Zahl von 0 bis 18446744073709551615");
 }
 
 TEST(SessionSeed, ASeedTextGivesTheGeneratorOfItsNumber) {
   Session session;
-  EXPECT_EQ(session.SeedFromText("000000000000000000001"), "");
+  EXPECT_EQ(session.SeedFromText("?seed", "000000000000000000001", Language::German), "");
   RandomGenerator one(1);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(session.Generator.Random(1000), one.Random(1000));
 }
 
 TEST(SessionSeed, ARefusedTextSaysWhyAndSeedsFromTheClock) {
   Session session;
-  EXPECT_EQ(session.SeedFromText("18446744073709551616"), SeedRefusal("18446744073709551616"));
+  EXPECT_EQ(session.SeedFromText("?seed", "18446744073709551616", Language::German),
+            SeedRefusal("?seed", "18446744073709551616", Language::German));
   // Seeded from the clock, the generator is no longer the default one of seed 0.
   RandomGenerator zero(0);
   bool differs = false;

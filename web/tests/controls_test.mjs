@@ -13,13 +13,14 @@ import { choose, saveCsv, typeInto } from './user.mjs';
 let browser;
 let layout;
 before(async () => {
-  layout = await loadLayout();
+  // English, so that the page saves the plain CSV these tests read.
+  layout = await loadLayout('en');
   browser = await launchBrowser(['--force-device-scale-factor=1']);
 });
 after(() => browser.close());
 
 async function withPage(work) {
-  const page = await openPage(browser, pagePath);
+  const page = await openPage(browser, pagePath, { languages: 'en-US' });
   try {
     await work(page);
   } finally {

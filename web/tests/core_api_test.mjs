@@ -60,7 +60,7 @@ test('a seed is taken whole or refused with the companion\'s words', async () =>
   const seed = (value) => text(core, core.ccall('sf_seed', 'number', ['string'], [value]));
   assert.equal(seed('000000000000000000001'), '');
   assert.equal(seed('18446744073709551615'), '');
-  assert.equal(seed('18446744073709551616'), "'18446744073709551616' is not a whole number from 0 to 18446744073709551615");
-  assert.equal(seed(''), "'' is not a whole number from 0 to 18446744073709551615");
+  assert.equal(seed('18446744073709551616'), "?seed: '18446744073709551616' ist keine ganze Zahl von 0 bis 18446744073709551615");
+  assert.equal(seed(''), "?seed: '' ist keine ganze Zahl von 0 bis 18446744073709551615");
   assert.equal(seed(null), '', 'no seed asked for: the clock, without a word');
 });

@@ -47,8 +47,10 @@ export async function loadCore() {
   return createSpielfeldCore({ wasmBinary: readFileSync(corePath.replace(/\.js$/, '.wasm')) });
 }
 
-export async function loadLayout() {
+// The layout as the page gets it in a language: "de" or "en".
+export async function loadLayout(language = 'de') {
   const core = await loadCore();
+  core.ccall('sf_choose_language', 'number', ['string', 'string'], [language, '']);
   return JSON.parse(core.UTF8ToString(core._sf_layout()));
 }
 
@@ -145,10 +147,11 @@ export async function assertScreenShowsCompanionRun(page, layout, scale, args, w
   return reference;
 }
 
-// The CSV's start row as numbers by column name.
+// The CSV's start row as numbers by column name, from either form.
 export function startRow(csv) {
-  const [header, row] = csv.toString('utf8').split('\n');
-  const names = header.split(',');
-  const values = row.split(',');
+  const [header, row] = csv.toString('utf8').replace(/^\uFEFF/, '').split('\n');
+  const separator = header.includes(';') ? ';' : ',';
+  const names = header.split(separator);
+  const values = row.split(separator).map((v) => v.replace(/^"(.*)"$/, '$1').replace(',', '.'));
   return Object.fromEntries(names.map((n, i) => [n, values[i]]));
 }

@@ -93,30 +93,25 @@ test('"Abbrechen" and Escape close the choice, and the picture has the focus aga
   }
 }));
 
-test('"Messwerte speichern…" saves the CSV of the run so far', () => withPage(async (page) => {
-  await page.passTicks(30);
-  await openMenu(page, 'DiagrammImage');
-  const saved = await page.download(() => menuItem(page, layout.menu.saveMeasurements));
-  assert.equal(saved.name, layout.menu.measurementsFile);
-  const expected = companion(['--zufall', '--seed', '3', '--ticks', String(await page.tickCount())]).csv;
-  assert.ok(saved.bytes.equals(expected));
-}));
-
-test('in a German browser "Messwerte speichern…" saves the spreadsheet form, as the window does on a German desktop', async () => {
-  const german = await launchBrowser(['--force-device-scale-factor=1']);
-  try {
-    const page = await openPage(german, pagePath, { query: '?seed=3', locale: 'de-DE' });
-    await page.passTicks(30);
-    await openMenu(page, 'SpielfeldImage');
-    const saved = await page.download(() => menuItem(page, layout.menu.saveMeasurements));
-    const ticks = String(await page.tickCount());
-    const expected = companion(['--zufall', '--seed', '3', '--ticks', ticks, '--csv-form', 'spreadsheet']).csv;
-    assert.ok(saved.bytes.equals(expected));
-    await page.close();
-  } finally {
-    await german.close();
-  }
-});
+// The form follows the page's language, as the window's does: a German page
+// saves the spreadsheet form, an English one the plain form.
+for (const [languages, language, form] of [['de-DE', 'de', 'spreadsheet'], ['en-US,en', 'en', 'plain']]) {
+  test(`"Messwerte speichern…" saves the CSV of the run so far, in a ${language} browser the ${form} form`, async () => {
+    const shown = await loadLayout(language);
+    const page = await openPage(browser, pagePath, { query: '?seed=3', languages });
+    try {
+      await page.passTicks(30);
+      await openMenu(page, 'DiagrammImage');
+      const saved = await page.download(() => menuItem(page, shown.menu.saveMeasurements));
+      assert.equal(saved.name, shown.menu.measurementsFile);
+      const ticks = String(await page.tickCount());
+      const expected = companion(['--zufall', '--seed', '3', '--ticks', ticks, '--csv-form', form]).csv;
+      assert.ok(saved.bytes.equals(expected));
+    } finally {
+      await page.close();
+    }
+  });
+}
 
 test('"Bild kopieren" puts the picture on the clipboard as a PNG', () => withPage(async (page) => {
   await page.passTicks(40);

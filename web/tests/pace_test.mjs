@@ -196,7 +196,7 @@ for (const c of companionRuns) {
     assert.equal(await page.evaluate('spielfeld.FlugTimer.running'), false);
     const csv = (await saveCsv(page, layout)).bytes;
     const args = ['--start', run.start.join(','), '--gravitation', String(run.gravity), '--reibung', String(run.friction),
-      '--diagramm', 'vy'];
+      '--diagramm', 'vy', '--csv-form', 'spreadsheet'];  // a German page's form
     if (c.zone) {
       const row = startRow(csv);
       args.push('--zone', [row.zone_left, row.zone_top, row.zone_right, row.zone_bottom].join(','));

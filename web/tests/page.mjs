@@ -14,9 +14,9 @@ export const TICK_MS = 50;
 // scale 0: the browser's own device pixel ratio.
 // url: where the page is served; its file otherwise. log: the Log domain's
 // reports (CSP violations and the like) as events.
-// before: a script run in the page before its own. locale: the browser's
-// language, as the page's Intl sees it.
-export async function openPage(browser, pagePath, { url, query = '', scale = 0, width = 720, height = 520, log = false, before, locale } = {}) {
+// before: a script run in the page before its own. languages: the browser's
+// languages (navigator.languages, Accept-Language), German unless given.
+export async function openPage(browser, pagePath, { url, query = '', scale = 0, width = 720, height = 520, log = false, before, languages = 'de-DE' } = {}) {
   const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
   const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
   const send = (method, params) => browser.send(method, params, sessionId);
@@ -29,7 +29,8 @@ export async function openPage(browser, pagePath, { url, query = '', scale = 0, 
   await send('Network.enable');
   if (log) await send('Log.enable');
   if (before) await send('Page.addScriptToEvaluateOnNewDocument', { source: before });
-  if (locale) await send('Emulation.setLocaleOverride', { locale });
+  const { userAgent } = await browser.send('Browser.getVersion');
+  await send('Emulation.setUserAgentOverride', { userAgent, acceptLanguage: languages });
   await send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: false });
   const downloads = mkdtempSync(join(tmpdir(), 'spielfeld-downloads-'));
   await browser.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: downloads, eventsEnabled: true });

@@ -12,7 +12,8 @@ import { saveCsv, startRun } from './user.mjs';
 
 let layout;
 before(async () => {
-  layout = await loadLayout();
+  // English, so that the page saves the plain CSV spielfeld-daten writes by default.
+  layout = await loadLayout('en');
 });
 
 // A browser whose screen has that many device pixels per CSS pixel, as a
@@ -20,7 +21,7 @@ before(async () => {
 async function withPage(scale, query, work) {
   const browser = await launchBrowser([`--force-device-scale-factor=${scale}`]);
   try {
-    const page = await openPage(browser, pagePath, { query });
+    const page = await openPage(browser, pagePath, { query, languages: 'en-US' });
     try {
       await work(page);
     } finally {
@@ -76,9 +77,10 @@ test('a seeded page starts the run of spielfeld-daten --zufall --seed N', () => 
 }));
 
 test('a seed the companion refuses, the page refuses with its words, shown on the page', () => withPage(1, '?seed=18446744073709551616', async (page) => {
-  const refused = spawnSync(companionPath, ['--zufall', '--seed', '18446744073709551616', '--ticks', '1']);
+  // The page of these tests speaks English.
+  const refused = spawnSync(companionPath, ['--lang', 'en', '--zufall', '--seed', '18446744073709551616', '--ticks', '1']);
   assert.equal(refused.status, 2);
-  const words = String(refused.stderr).trim().replace(/^spielfeld-daten: --seed: /, '');
+  const words = String(refused.stderr).trim().replace(/^spielfeld-daten: --seed/, '?seed');
   assert.match(words, /18446744073709551616/);
   const status = await page.evaluate(`(() => {
     const status = document.querySelector('.status');

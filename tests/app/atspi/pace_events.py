@@ -13,16 +13,23 @@ NAME = "object:property-change:accessible-name"
 SHOWING = "object:state-changed:showing"
 
 # The key, then the window's name, the announcement and the start of the
-# field's description, which is read when asked for.
+# field's description, which is read when asked for; in German and in
+# English.
 STEPS = [
     ("alt+k", "Spielfeld – angehalten", "angehalten", "Angehalten. Ball bei "),
     ("alt+j", "Spielfeld – angehalten, Zeitlupe", "Zeitlupe", "Angehalten, Zeitlupe. Ball bei "),
     ("alt+k", "Spielfeld – Zeitlupe", "weiter", "Zeitlupe. Ball bei "),
     ("alt+j", "Spielfeld", "normale Geschwindigkeit", "Ball bei "),
 ]
+ENGLISH_STEPS = [
+    ("alt+k", "Spielfeld – paused", "paused", "Paused. Ball at "),
+    ("alt+j", "Spielfeld – paused, Slow motion", "Slow motion", "Paused, Slow motion. Ball at "),
+    ("alt+k", "Spielfeld – Slow motion", "resumed", "Slow motion. Ball at "),
+    ("alt+j", "Spielfeld", "normal speed", "Ball at "),
+]
 
 
-def check(window, field, fail):
+def check(window, field, fail, english=False):
     """Presses the keys of STEPS and checks the events; reports through fail."""
     heard = []
 
@@ -45,7 +52,7 @@ def check(window, field, fail):
             fail("xdotool finds no window named Spielfeld")
             return
         subprocess.run(["xdotool", "windowfocus", "--sync", xid[0]], timeout=10)
-        for key, name, said, described in STEPS:
+        for key, name, said, described in ENGLISH_STEPS if english else STEPS:
             heard.clear()
             subprocess.run(["xdotool", "key", key], timeout=10)
             deadline = time.monotonic() + 5

@@ -7,6 +7,8 @@ announcements (pace_events.py). Exit code 0 when all is as expected.
 
     read_tree.py SECONDS   (how long to wait for the window to appear)
 """
+import os
+import re
 import sys
 import time
 
@@ -15,36 +17,47 @@ from gi.repository import GLib
 
 import pace_events
 
-# role, name, value (None: none expected), described
-EXPECTED = [
-    (pyatspi.ROLE_FRAME, "Spielfeld", None, False),
-    (pyatspi.ROLE_PANEL, "Einstellungen", None, False),
-    (pyatspi.ROLE_PUSH_BUTTON, "NeuStart", None, False),
-    (pyatspi.ROLE_CHECK_BOX, "Reibungsrechteck", None, False),
-    (pyatspi.ROLE_CHECK_BOX, "Startwerte vorgeben", None, False),
-    (pyatspi.ROLE_PANEL, "Startposition und Geschwindigkeit", None, False),
-    (pyatspi.ROLE_SPIN_BUTTON, "Startposition X", 21, False),
-    (pyatspi.ROLE_SPIN_BUTTON, "Startposition Y", 21, False),
-    (pyatspi.ROLE_SPIN_BUTTON, "Geschwindigkeit X", 0, False),
-    (pyatspi.ROLE_SPIN_BUTTON, "Geschwindigkeit Y", 0, False),
-    (pyatspi.ROLE_LABEL, "X:", None, False),
-    (pyatspi.ROLE_LABEL, "X:", None, False),
-    (pyatspi.ROLE_LABEL, "Y:", None, False),
-    (pyatspi.ROLE_LABEL, "Y:", None, False),
-    (pyatspi.ROLE_LABEL, "Gravitation", None, False),
-    (pyatspi.ROLE_SLIDER, "Gravitation", 5, True),
-    (pyatspi.ROLE_LABEL, "Reibung", None, False),
-    (pyatspi.ROLE_SLIDER, "Reibung", 0, True),
-    (pyatspi.ROLE_PANEL, "Diagramm", None, False),
-    (pyatspi.ROLE_RADIO_BUTTON, "x(t)", None, False),
-    (pyatspi.ROLE_RADIO_BUTTON, "y(t)", None, False),
-    (pyatspi.ROLE_RADIO_BUTTON, "vx(t)", None, False),
-    (pyatspi.ROLE_RADIO_BUTTON, "vy(t)", None, False),
-    (pyatspi.ROLE_RADIO_BUTTON, "v(t)", None, False),
-    (pyatspi.ROLE_IMAGE, "Spielfeld", None, True),
-    (pyatspi.ROLE_IMAGE, "Diagramm", None, True),
-    (pyatspi.ROLE_STATUS_BAR, "Meldungen", None, False),
+# The language the program was started in (SPIELFELD_TEST_LANGUAGE, "de" by
+# default): every name is that language's, and no text of the other's is read.
+ENGLISH = os.environ.get("SPIELFELD_TEST_LANGUAGE", "de") == "en"
+
+# role, German name, English name, value (None: none expected), described
+TABLE = [
+    (pyatspi.ROLE_FRAME, "Spielfeld", "Spielfeld", None, False),
+    (pyatspi.ROLE_PANEL, "Einstellungen", "Settings", None, False),
+    (pyatspi.ROLE_PUSH_BUTTON, "NeuStart", "Restart", None, False),
+    (pyatspi.ROLE_CHECK_BOX, "Reibungsrechteck", "Friction zone", None, False),
+    (pyatspi.ROLE_CHECK_BOX, "Startwerte vorgeben", "Set start values", None, False),
+    (pyatspi.ROLE_PANEL, "Startposition und Geschwindigkeit", "Start position and velocity", None, False),
+    (pyatspi.ROLE_SPIN_BUTTON, "Startposition X", "Start position X", 21, False),
+    (pyatspi.ROLE_SPIN_BUTTON, "Startposition Y", "Start position Y", 21, False),
+    (pyatspi.ROLE_SPIN_BUTTON, "Geschwindigkeit X", "Velocity X", 0, False),
+    (pyatspi.ROLE_SPIN_BUTTON, "Geschwindigkeit Y", "Velocity Y", 0, False),
+    (pyatspi.ROLE_LABEL, "X:", "X:", None, False),
+    (pyatspi.ROLE_LABEL, "X:", "X:", None, False),
+    (pyatspi.ROLE_LABEL, "Y:", "Y:", None, False),
+    (pyatspi.ROLE_LABEL, "Y:", "Y:", None, False),
+    (pyatspi.ROLE_LABEL, "Gravitation", "Gravity", None, False),
+    (pyatspi.ROLE_SLIDER, "Gravitation", "Gravity", 5, True),
+    (pyatspi.ROLE_LABEL, "Reibung", "Friction", None, False),
+    (pyatspi.ROLE_SLIDER, "Reibung", "Friction", 0, True),
+    (pyatspi.ROLE_PANEL, "Diagramm", "Diagram", None, False),
+    (pyatspi.ROLE_RADIO_BUTTON, "x(t)", "x(t)", None, False),
+    (pyatspi.ROLE_RADIO_BUTTON, "y(t)", "y(t)", None, False),
+    (pyatspi.ROLE_RADIO_BUTTON, "vx(t)", "vx(t)", None, False),
+    (pyatspi.ROLE_RADIO_BUTTON, "vy(t)", "vy(t)", None, False),
+    (pyatspi.ROLE_RADIO_BUTTON, "v(t)", "v(t)", None, False),
+    (pyatspi.ROLE_IMAGE, "Spielfeld", "Spielfeld", None, True),
+    (pyatspi.ROLE_IMAGE, "Diagramm", "Diagram", None, True),
+    (pyatspi.ROLE_STATUS_BAR, "Meldungen", "Messages", None, False),
 ]
+EXPECTED = [(role, english if ENGLISH else german, value, described)
+            for role, german, english, value, described in TABLE]
+# Words of the other language alone, in names and descriptions.
+FOREIGN = ["Gravity", "Friction", "Diagram", "tick", "The ball"] if not ENGLISH else [
+    "Gravitation", "Reibung", "Diagramm", "Tick²", "Der Ball", "Startposition"]
+SLIDERS = ("Gravity", "Friction") if ENGLISH else ("Gravitation", "Reibung")
+START_X, VELOCITY_Y = ("Start position X", "Velocity Y") if ENGLISH else ("Startposition X", "Geschwindigkeit Y")
 # Roles that tell a screen reader nothing about what an object is.
 MEANINGLESS = {pyatspi.ROLE_INVALID, pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_FILLER}
 
@@ -104,6 +117,9 @@ def main():
             fail("%s has no role of its own" % describe(node))
         if not node.name.strip():
             fail("%s has no name" % describe(node))
+        for word in FOREIGN:
+            if re.search(r"(^|\W)%s(\W|$)" % re.escape(word), node.name + "\n" + node.description):
+                fail("%s speaks the other language: %r in %r" % (describe(node), word, node.description))
 
     unmatched = list(nodes)
     for role, name, value, described in EXPECTED:
@@ -121,7 +137,7 @@ def main():
         fail("unexpected %s" % describe(node))
 
     by_name = {(n.getRole(), n.name): n for n in nodes}
-    for slider in ("Gravitation", "Reibung"):
+    for slider in SLIDERS:
         node = by_name.get((pyatspi.ROLE_SLIDER, slider))
         if node is None:
             continue
@@ -139,7 +155,7 @@ def main():
     announced = []
     listener = lambda event: announced.append(event.source.name)
     pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-value")
-    for name, given, expected in (("Startposition X", 300, 300), ("Geschwindigkeit Y", 99, 10)):
+    for name, given, expected in ((START_X, 300, 300), (VELOCITY_Y, 99, 10)):
         node = by_name.get((pyatspi.ROLE_SPIN_BUTTON, name))
         if node is None:
             continue
@@ -156,7 +172,7 @@ def main():
 
     field = by_name.get((pyatspi.ROLE_IMAGE, "Spielfeld"))
     if field is not None:
-        pace_events.check(window, field, fail)
+        pace_events.check(window, field, fail, ENGLISH)
 
     print("%d objects read, %d failures" % (len(nodes), len(failures)))
     return 1 if failures else 0
