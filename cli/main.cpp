@@ -43,10 +43,7 @@ void Compute(const CompanionOptions& o, RunState& run) {
   run.Begin(setup, settings.WindowWidth);
 
   ProgressLine progress(stderr, o.Ticks, ProgressLine::WorthShowing(stderr, o.Ticks));
-  for (std::uint64_t t = 0; t < o.Ticks; ++t) {
-    run.Tick(o.Step, o.Plotted);
-    progress.At(t + 1);
-  }
+  run.Ticks(o.Step, o.Plotted, o.Ticks, [&progress](std::uint64_t done) { progress.At(done); });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "canvas/picture.h"
@@ -46,6 +47,15 @@ class RunState {
   // One timer tick: erase the ball, leave the trace dot at its old centre,
   // one motion step, draw the ball, extend the diagram, record the tick.
   void Tick(const StepSettings& settings, std::optional<Quantity> plotted);
+
+  // `count` ticks with the same settings, leaving the pictures, the ball, the
+  // column and the recording exactly as `count` calls of Tick would, but
+  // drawing only what stays: the ball's first erase and last drawing, the
+  // trace dots, and the diagram from its last clear on. `afterTick(n)`, if
+  // given, runs after the n-th of them. For a run whose pictures nobody
+  // looks at between ticks (the companion).
+  void Ticks(const StepSettings& settings, std::optional<Quantity> plotted, std::uint64_t count,
+             const std::function<void(std::uint64_t)>& afterTick = {});
 
   // The diagram clears and starts again at its left edge at the next tick.
   void RequestDiagramRestart(int windowWidth);
