@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // A colour as $00BBGGRR: red in the lowest byte, the top byte always zero.
@@ -14,3 +15,7 @@ inline constexpr TColor clRed = 0x0000FF;
 constexpr std::uint32_t OpaqueArgb(TColor c) {
   return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
 }
+
+// OpaqueArgb of `count` colours, into `out`, which must not overlap `from`:
+// the screen's conversion of a picture at scale 1, in vector instructions.
+void OpaqueArgbRow(const TColor* from, std::size_t count, std::uint32_t* out);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "canvas/color.h"
+
 namespace device_pixels {
 
 int Edge(int logical, double scale) { return static_cast<int>(std::floor(static_cast<double>(logical) * scale + 0.5)); }
@@ -27,9 +29,9 @@ void Render(const Bitmap& bitmap, int originX, int originY, double scale, const 
   const std::size_t skip = stride == 0 ? 0 : stride - width;
   const std::size_t bitmapStride = static_cast<std::size_t>(bitmap.Width());
   if (scale == 1) {  // every tick on an unscaled screen: a plain conversion
-    for (int y = area.Top; y < area.Bottom; ++y, out += skip) {
+    for (int y = area.Top; y < area.Bottom; ++y, out += width + skip) {
       const TColor* from = bitmap.Data() + static_cast<std::size_t>(y - originY) * bitmapStride;
-      for (int x = area.Left; x < area.Right; ++x) *out++ = OpaqueArgb(from[x - originX]);
+      OpaqueArgbRow(from + (area.Left - originX), width, out);
     }
     return;
   }

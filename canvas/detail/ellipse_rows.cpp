@@ -1,6 +1,7 @@
 #include "canvas/detail/ellipse_rows.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "common/wide_int.h"
 
@@ -43,6 +44,24 @@ std::int64_t EllipseRows::WideHalfSpan(std::int64_t ay) const {
   while (x + 2 <= dx_ && inside(x + 2)) x += 2;
   while (x >= parity_ && !inside(x)) x -= 2;
   return x;
+}
+
+void EllipseSpanCache::Prepare(std::int64_t dx, std::int64_t dy, std::int64_t w) {
+  if (dx == dx_ && dy == dy_ && w == w_) return;
+  dx_ = dx;
+  dy_ = dy;
+  w_ = w;
+  const EllipseRows outer(dx, dy);
+  const bool hasInner = dx > 2 * w && dy > 2 * w;
+  const EllipseRows inner(hasInner ? dx - 2 * w : 1, hasInner ? dy - 2 * w : 1);
+  outer_.resize(static_cast<std::size_t>(dy));
+  inner_.resize(static_cast<std::size_t>(dy));
+  for (std::int64_t row = 0; row < dy; ++row) {
+    // Doubled distance from the centre row, as the painter computes it.
+    const std::int64_t ay = std::abs(2 * row - (dy - 1));
+    outer_[static_cast<std::size_t>(row)] = outer.HalfSpan(ay);
+    inner_[static_cast<std::size_t>(row)] = hasInner ? inner.HalfSpan(ay) : -1;
+  }
 }
 
 }  // namespace raster

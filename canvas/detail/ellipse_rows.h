@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace raster {
 
@@ -57,6 +59,29 @@ class EllipseRows {
   std::uint64_t dx2_ = 0;  // dx^2 and dy^2, for narrow boxes only
   std::uint64_t dy2_ = 0;
   double ratio_;  // dx / dy
+};
+
+// The half spans of every row of an ellipse and of its inside (the ellipse
+// of the box shrunk by the pen width), row 0 at the box's top, for the last
+// box size asked for: the ball's ellipse, drawn twice a tick, is worked out
+// once for the run.
+class EllipseSpanCache {
+ public:
+  // Boxes up to this height are kept.
+  static constexpr std::int64_t kMaxRows = 1024;
+
+  // The spans for a box dx x dy with pen width w; the inside's are -1 when
+  // the shrunk box is empty. dy <= kMaxRows.
+  void Prepare(std::int64_t dx, std::int64_t dy, std::int64_t w);
+  std::int64_t Outer(std::int64_t row) const { return outer_[static_cast<std::size_t>(row)]; }
+  std::int64_t Inner(std::int64_t row) const { return inner_[static_cast<std::size_t>(row)]; }
+
+ private:
+  std::int64_t dx_ = -1;
+  std::int64_t dy_ = -1;
+  std::int64_t w_ = -1;
+  std::vector<std::int64_t> outer_;
+  std::vector<std::int64_t> inner_;
 };
 
 }  // namespace raster
