@@ -80,5 +80,5 @@ class TCanvas {
   Bitmap& bitmap_;
   PixelPoint penPos_{};
   PixelRect dirty_{};
-  raster::EllipseSpanCache ellipseSpans_;
+  raster::EllipseSpans ellipseSpans_;
 };

@@ -1,5 +1,6 @@
 #include "canvas/detail/ellipse_rows.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -46,21 +47,34 @@ std::int64_t EllipseRows::WideHalfSpan(std::int64_t ay) const {
   return x;
 }
 
-void EllipseSpanCache::Prepare(std::int64_t dx, std::int64_t dy, std::int64_t w) {
+void EllipseSpans::Prepare(std::int64_t dx, std::int64_t dy, std::int64_t w) {
   if (dx == dx_ && dy == dy_ && w == w_) return;
   dx_ = dx;
   dy_ = dy;
   w_ = w;
-  const EllipseRows outer(dx, dy);
-  const bool hasInner = dx > 2 * w && dy > 2 * w;
-  const EllipseRows inner(hasInner ? dx - 2 * w : 1, hasInner ? dy - 2 * w : 1);
-  outer_.resize(static_cast<std::size_t>(dy));
-  inner_.resize(static_cast<std::size_t>(dy));
-  for (std::int64_t row = 0; row < dy; ++row) {
-    // Doubled distance from the centre row, as the painter computes it.
-    const std::int64_t ay = std::abs(2 * row - (dy - 1));
-    outer_[static_cast<std::size_t>(row)] = outer.HalfSpan(ay);
-    inner_[static_cast<std::size_t>(row)] = hasInner ? inner.HalfSpan(ay) : -1;
+  outerRows_ = EllipseRows(dx, dy);
+  innerRows_.reset();
+  if (dx > 2 * w && dy > 2 * w) innerRows_.emplace(dx - 2 * w, dy - 2 * w);
+  tabled_ = false;
+  if (dy <= kTableRows) {
+    Compute(0, dy, outerTable_.data(), innerTable_.data());
+    tabled_ = true;
+  }
+}
+
+void EllipseSpans::Get(std::int64_t first, std::int64_t count, std::int64_t* outer, std::int64_t* inner) const {
+  if (!tabled_) return Compute(first, count, outer, inner);
+  std::copy_n(outerTable_.begin() + first, count, outer);
+  std::copy_n(innerTable_.begin() + first, count, inner);
+}
+
+void EllipseSpans::Compute(std::int64_t first, std::int64_t count, std::int64_t* outer, std::int64_t* inner) const {
+  // The shrunk box has the same centre, so it shares the doubled row
+  // offsets of the outer one.
+  for (std::int64_t k = 0; k < count; ++k) {
+    const std::int64_t ay = std::abs(2 * (first + k) - (dy_ - 1));
+    outer[k] = outerRows_.HalfSpan(ay);
+    inner[k] = innerRows_ ? innerRows_->HalfSpan(ay) : -1;
   }
 }
 

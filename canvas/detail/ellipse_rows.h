@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <optional>
 
 namespace raster {
 
@@ -61,27 +61,31 @@ class EllipseRows {
   double ratio_;  // dx / dy
 };
 
-// The half spans of every row of an ellipse and of its inside (the ellipse
-// of the box shrunk by the pen width), row 0 at the box's top, for the last
-// box size asked for: the ball's ellipse, drawn twice a tick, is worked out
-// once for the run.
-class EllipseSpanCache {
+// The half spans of the rows of an ellipse and of its inside (the ellipse
+// of the box shrunk by the pen width; none when that box is empty), by row
+// of the box. A box of a few rows keeps a table of them until the next box
+// of another size or pen: the ball's two ellipses a tick are worked out once
+// for the run.
+class EllipseSpans {
  public:
-  // Boxes up to this height are kept.
-  static constexpr std::int64_t kMaxRows = 1024;
-
-  // The spans for a box dx x dy with pen width w; the inside's are -1 when
-  // the shrunk box is empty. dy <= kMaxRows.
   void Prepare(std::int64_t dx, std::int64_t dy, std::int64_t w);
-  std::int64_t Outer(std::int64_t row) const { return outer_[static_cast<std::size_t>(row)]; }
-  std::int64_t Inner(std::int64_t row) const { return inner_[static_cast<std::size_t>(row)]; }
+  // Rows first .. first + count - 1 of the box; an inside's span is -1 where
+  // it has no pixel.
+  void Get(std::int64_t first, std::int64_t count, std::int64_t* outer, std::int64_t* inner) const;
 
  private:
+  static constexpr std::int64_t kTableRows = 64;  // the ball's 40, with room to spare
+
+  void Compute(std::int64_t first, std::int64_t count, std::int64_t* outer, std::int64_t* inner) const;
+
   std::int64_t dx_ = -1;
   std::int64_t dy_ = -1;
   std::int64_t w_ = -1;
-  std::vector<std::int64_t> outer_;
-  std::vector<std::int64_t> inner_;
+  EllipseRows outerRows_{1, 1};
+  std::optional<EllipseRows> innerRows_;
+  bool tabled_ = false;
+  std::array<std::int64_t, kTableRows> outerTable_{};
+  std::array<std::int64_t, kTableRows> innerTable_{};
 };
 
 }  // namespace raster
