@@ -62,4 +62,9 @@ class RunState {
 
   // The values this run started from.
   const RunStart& Started() const { return Recording.Begin(); }
+
+ private:
+  // The middle of a tick, with the ball off the field: the trace dot at its
+  // centre, then one motion step.
+  void LeaveDotAndMove(const StepSettings& settings);
 };

@@ -10,14 +10,17 @@ void RunState::Tick(const StepSettings& settings, std::optional<Quantity> plotte
   // Erase first, so that the trace dot lands on the restored field and
   // becomes part of what the next draw-and-erase pair leaves alone.
   Ball.Zeichnen(field);
-  field.SetPixel(Round(Wide(Ball.X)), Round(Wide(Ball.Y)), clBlack);
-
-  Ball.Bewegen({settings, Reibungsrechteck, Spielfeld.Width(), Spielfeld.Height()});
+  LeaveDotAndMove(settings);
   Ball.Zeichnen(field);
 
   // Last, so that the diagram shows the state after the step.
   DiagrammZeichnen(Diagramm, DiagrammX, plotted, Ball, Spielfeld.Width(), Spielfeld.Height());
   Recording.Add(Ball, settings);
+}
+
+void RunState::LeaveDotAndMove(const StepSettings& settings) {
+  Spielfeld.Canvas().SetPixel(Round(Wide(Ball.X)), Round(Wide(Ball.Y)), clBlack);
+  Ball.Bewegen({settings, Reibungsrechteck, Spielfeld.Width(), Spielfeld.Height()});
 }
 
 void RunState::Ticks(const StepSettings& settings, std::optional<Quantity> plotted, std::uint64_t count,
@@ -43,8 +46,7 @@ void RunState::Ticks(const StepSettings& settings, std::optional<Quantity> plott
 
   Ball.Zeichnen(field);
   for (std::uint64_t t = 1; t <= count; ++t) {
-    field.SetPixel(Round(Wide(Ball.X)), Round(Wide(Ball.Y)), clBlack);
-    Ball.Bewegen({settings, Reibungsrechteck, Spielfeld.Width(), Spielfeld.Height()});
+    LeaveDotAndMove(settings);
     if (t >= lastClear)
       DiagrammZeichnen(Diagramm, DiagrammX, plotted, Ball, Spielfeld.Width(), Spielfeld.Height());
     else
