@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/dimensions.h"
 #include "simulation/extended.h"
 
 // The cost of each operation of the extended arithmetic, x87 long double next
@@ -32,7 +33,7 @@ std::array<float, kCount> Floats(std::uint32_t seed) {
   std::uint32_t x = seed;
   for (float& f : fs) {
     x = x * 1664525u + 1013904223u;
-    f = static_cast<float>(x >> 8) / 16777216.0f * 433.0f - 10.0f;
+    f = static_cast<float>(x >> 8) / 16777216.0f * static_cast<float>(dimensions::kFieldWidth) - 10.0f;
   }
   return fs;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the running program from outside, side by side with two reference
 # floors built with it (bench/floors): a minimal Qt widget doing two small
-# update()s per tick, and a minimal Xlib client doing one XPutImage per tick.
+# update()s per tick, and a minimal Xlib client doing two XPutImages per tick
+# (the ball and the diagram's newest segment).
 # The subjects run interleaved, program, Qt floor, Xlib floor, program, ...,
 # each on its own Xvfb with its own window manager (openbox, if installed);
 # with --wayland the program also runs on its own headless weston (pixman

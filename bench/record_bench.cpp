@@ -25,7 +25,7 @@ RunRecording& DayOfTicks() {
     RunRecording r;
     TBall ball;
     ball.Init(100, 100, 7, -3, 20, 0xFF);
-    r.Start({ball.X, ball.Y, ball.Vx, ball.Vy, {0, 0, 433, 380}});
+    r.Start({ball.X, ball.Y, ball.Vx, ball.Vy, {0, 0, dimensions::kFieldWidth, dimensions::kFieldHeight}});
     StepInputs step;
     step.Settings.FrictionLevel = 3;
     for (std::uint64_t t = 0; t < RunRecording::kOneDayOfTicks; ++t) {

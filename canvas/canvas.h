@@ -5,6 +5,7 @@
 
 #include "canvas/bitmap.h"
 #include "canvas/detail/bounds.h"
+#include "canvas/detail/ellipse_rows.h"
 #include "canvas/geometry.h"
 #include "canvas/pen.h"
 
@@ -79,4 +80,5 @@ class TCanvas {
   Bitmap& bitmap_;
   PixelPoint penPos_{};
   PixelRect dirty_{};
+  raster::EllipseSpans ellipseSpans_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // A colour as $00BBGGRR: red in the lowest byte, the top byte always zero.
@@ -23,3 +24,7 @@ constexpr std::uint32_t OpaquePixel(TColor c, PixelFormat format) {
 }
 
 constexpr std::uint32_t OpaqueArgb(TColor c) { return OpaquePixel(c, PixelFormat::Argb32); }
+
+// OpaquePixel of `count` colours, into `out`, which must not overlap `from`:
+// a picture's row at scale 1, in vector instructions.
+void OpaquePixelRow(const TColor* from, std::size_t count, std::uint32_t* out, PixelFormat format);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "canvas/color.h"
+
 namespace device_pixels {
 
 int Edge(int logical, double scale) { return static_cast<int>(std::floor(static_cast<double>(logical) * scale + 0.5)); }
@@ -30,9 +32,9 @@ void RenderAs(const Bitmap& bitmap, int originX, int originY, double scale, cons
   const std::size_t skip = stride == 0 ? 0 : stride - width;
   const std::size_t bitmapStride = static_cast<std::size_t>(bitmap.Width());
   if (scale == 1) {  // every tick on an unscaled screen: a plain conversion
-    for (int y = area.Top; y < area.Bottom; ++y, out += skip) {
+    for (int y = area.Top; y < area.Bottom; ++y, out += width + skip) {
       const TColor* from = bitmap.Data() + static_cast<std::size_t>(y - originY) * bitmapStride;
-      for (int x = area.Left; x < area.Right; ++x) *out++ = OpaquePixel(from[x - originX], format);
+      OpaquePixelRow(from + (area.Left - originX), width, out, format);
     }
     return;
   }

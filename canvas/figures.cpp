@@ -1,7 +1,5 @@
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <optional>
 
 #include "canvas/canvas.h"
 #include "canvas/detail/ellipse_rows.h"
@@ -49,16 +47,11 @@ void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
   const std::int64_t dy = box.Bottom - box.Top;
   const bool fill = Brush.Style == bsSolid;
 
-  raster::EllipseRows outer(dx, dy);
-  // The shrunk box has the same centre, so it shares the doubled row and
-  // column offsets of the outer one.
-  std::optional<raster::EllipseRows> inner;
-  if (dx > 2 * w && dy > 2 * w) inner.emplace(dx - 2 * w, dy - 2 * w);
+  ellipseSpans_.Prepare(dx, dy, w);
 
   // Doubled offset X = 2px - cx; a half span h covers px = (cx - h) / 2 ..
   // (cx + h) / 2, both exact as h has the parity of cx.
   const std::int64_t cx = box.Left + box.Right - 1;
-  const std::int64_t cy = box.Top + box.Bottom - 1;
   RowPainter painter(bitmap_, Pen.Mode);
   const std::int64_t end = raster::EndVisibleRow(box, bitmap_.Height());
   // Rows go in blocks: first the spans of the whole block, which the
@@ -68,11 +61,7 @@ void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
   std::int64_t innerHalf[kBlock];
   for (std::int64_t top = raster::FirstVisibleRow(box); top < end; top += kBlock) {
     const std::int64_t rows = std::min(kBlock, end - top);
-    for (std::int64_t k = 0; k < rows; ++k) {
-      const std::int64_t ay = std::abs(2 * (top + k) - cy);
-      outerHalf[k] = outer.HalfSpan(ay);
-      innerHalf[k] = inner ? inner->HalfSpan(ay) : -1;
-    }
+    ellipseSpans_.Get(top - box.Top, rows, outerHalf, innerHalf);
     for (std::int64_t k = 0; k < rows; ++k) {
       const std::int64_t y = top + k;
       const std::int64_t ho = outerHalf[k];

@@ -46,10 +46,7 @@ void Compute(const CompanionOptions& o, Session& session, Language language) {
   session.FormCreate();
 
   ProgressLine progress(stderr, o.Ticks, ProgressLine::WorthShowing(stderr, o.Ticks), language);
-  for (std::uint64_t t = 0; t < o.Ticks; ++t) {
-    session.FlugTimerTimer();
-    progress.At(t + 1);
-  }
+  session.FlugTimerTicks(o.Ticks, [&progress](std::uint64_t done) { progress.At(done); });
 }
 
 }  // namespace

@@ -94,17 +94,36 @@ TBall BallShowing(Quantity quantity, float value) {
   return ball;
 }
 
+bool AdvanceDiagramColumn(std::uint32_t& diagrammX, std::int32_t diagramWidth) {
+  ++diagrammX;
+  // Both sides widened, so a column above 2^31 is still a restart request.
+  if (static_cast<std::int64_t>(diagrammX) <= static_cast<std::int64_t>(diagramWidth)) return false;
+  diagrammX = 0;
+  return true;
+}
+
+std::uint64_t LastDiagramClear(std::uint32_t diagrammX, std::int32_t diagramWidth, std::uint64_t ticks) {
+  // Ticks until the column first clears, and from a clear to the next:
+  // counted with the tick's own rule, so they cannot disagree with it.
+  const auto ticksToClear = [diagramWidth, ticks](std::uint32_t column) -> std::uint64_t {
+    for (std::uint64_t t = 1; t <= ticks; ++t)
+      if (AdvanceDiagramColumn(column, diagramWidth)) return t;
+    return 0;
+  };
+  const std::uint64_t first = ticksToClear(diagrammX);
+  if (first == 0) return 0;
+  const std::uint64_t period = ticksToClear(0);
+  if (period == 0) return first;
+  return first + (ticks - first) / period * period;
+}
+
 void DiagrammZeichnen(Picture& diagram, std::uint32_t& diagrammX, std::optional<Quantity> quantity, const TBall& ball,
                       int fieldWidth, int fieldHeight) {
   TCanvas& canvas = diagram.Canvas();
-  ++diagrammX;
-
-  // Both sides widened, so a column above 2^31 is still a restart request.
-  if (static_cast<std::int64_t>(diagrammX) > static_cast<std::int64_t>(diagram.Width())) {
+  if (AdvanceDiagramColumn(diagrammX, diagram.Width())) {
     canvas.Pen.Color = clWhite;
     canvas.Rectangle(0, 0, diagram.Width(), diagram.Height());
     canvas.Pen.Color = clBlack;
-    diagrammX = 0;
 
     if (quantity && HasZeroLine(*quantity)) {
       const std::int32_t zero = diagram.Height() / 2;

@@ -62,6 +62,15 @@ TBall BallShowing(Quantity quantity, float value);
 void DiagrammZeichnen(Picture& diagram, std::uint32_t& diagrammX, std::optional<Quantity> quantity, const TBall& ball,
                       int fieldWidth, int fieldHeight);
 
+// The column's part of a tick: the next column, or 0 and true when the
+// column has passed the picture's width and the diagram clears.
+bool AdvanceDiagramColumn(std::uint32_t& diagrammX, std::int32_t diagramWidth);
+
+// Which of the next `ticks` ticks (1 .. ticks) clears the diagram last,
+// starting from column `diagrammX`; 0 when none does. Nothing drawn before
+// that tick is left on the picture.
+std::uint64_t LastDiagramClear(std::uint32_t diagrammX, std::int32_t diagramWidth, std::uint64_t ticks);
+
 // Makes the next call clear the diagram and start at column 0: any value
 // beyond the diagram's width will do, and the window's outer width is one.
 void RequestDiagramRestart(std::uint32_t& diagrammX, int windowWidth);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "canvas/picture.h"
@@ -53,9 +54,27 @@ class RunState {
   // one motion step, draw the ball, extend the diagram, record the tick.
   void Tick(const StepSettings& settings, std::optional<Quantity> plotted);
 
+  // `count` ticks with the same settings, leaving the pictures, the ball, the
+  // column and the recording exactly as `count` calls of Tick would, but
+  // drawing only what stays: the ball's first erase and last drawing, the
+  // trace dots, and the diagram from its last clear on. `afterTick(n)`, if
+  // given, runs after the n-th of them. For a run whose pictures nobody
+  // looks at between ticks (the companion).
+  void Ticks(const StepSettings& settings, std::optional<Quantity> plotted, std::uint64_t count,
+             const std::function<void(std::uint64_t)>& afterTick = {});
+
   // The diagram clears and starts again at its left edge at the next tick.
   void RequestDiagramRestart(int windowWidth);
 
   // The values this run started from.
   const RunStart& Started() const { return Recording.Begin(); }
+
+ private:
+  // The middle of a tick, with the ball off the field: the trace dot at its
+  // centre, then one motion step.
+  void LeaveDotAndMove(const StepSettings& settings);
+  // After the diagram's column moved: a cleared diagram now shows `plotted`.
+  void NoteDiagramShows(std::optional<Quantity> plotted) {
+    if (DiagrammX == 0) DiagramShows = plotted;
+  }
 };

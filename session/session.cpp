@@ -96,6 +96,10 @@ void Session::DiagrammRadioGroupClick(int item) {
 
 void Session::FlugTimerTimer() { Run.Tick(Step(), Plotted()); }
 
+void Session::FlugTimerTicks(std::uint64_t count, const std::function<void(std::uint64_t)>& afterTick) {
+  Run.Ticks(Step(), Plotted(), count, afterTick);
+}
+
 void Session::DiagrammZeichnen() {
   ::DiagrammZeichnen(Run.Diagramm, Run.DiagrammX, Plotted(), Run.Ball, Run.Spielfeld.Width(), Run.Spielfeld.Height());
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -92,6 +93,9 @@ class Session {
   // The selector's item is `item` now; the diagram starts again.
   void DiagrammRadioGroupClick(int item);
   void FlugTimerTimer();
+  // `count` ticks in a row, for a front end that looks at the pictures only
+  // after the last (RunState::Ticks); `afterTick(n)` after the n-th.
+  void FlugTimerTicks(std::uint64_t count, const std::function<void(std::uint64_t)>& afterTick = {});
   // The tick plots through the run; this is the same step on its own.
   void DiagrammZeichnen();
 

@@ -27,7 +27,22 @@
 // The nearest integer, ties to the even neighbour. Values beyond the 32-bit
 // range saturate and NaN gives 0, so no input can lead to undefined behaviour.
 // Also built with the software type, whose Round is compared with it.
-std::int32_t Round(long double e);
+// Inline: a run calls it several times a tick.
+inline std::int32_t Round(long double e) {
+  if (std::isnan(e)) return 0;
+  // rintl follows the current rounding mode, which the program never leaves:
+  // to nearest, ties to even. It is one instruction, where nearbyintl saves
+  // and restores the floating-point environment around it; std::round would
+  // send ties away from zero.
+  const long double r = std::rintl(e);
+  constexpr long double kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr long double kMin = std::numeric_limits<std::int32_t>::min();
+  if (r >= kMax) return std::numeric_limits<std::int32_t>::max();
+  if (r <= kMin) return std::numeric_limits<std::int32_t>::min();
+  // Whole and inside the 32-bit range, r is exact as a double, whose
+  // conversion needs no switch of the x87's rounding mode.
+  return static_cast<std::int32_t>(static_cast<double>(r));
+}
 #endif
 
 static_assert(std::numeric_limits<float>::digits == 24 && std::numeric_limits<float>::is_iec559,

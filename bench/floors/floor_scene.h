@@ -1,8 +1,8 @@
 #pragma once
 // What both reference floors show: the program's window size, a white field
 // in a black edge where the program has its field, a red ball with a black
-// outline moving two pixels a tick, and a white diagram gaining one black
-// pixel a tick. The screen checks that time the program's first frame
+// outline moving two pixels a tick, and a white diagram gaining a black
+// segment a tick. The screen checks that time the program's first frame
 // recognise this field too.
 
 #include "common/dimensions.h"
@@ -21,6 +21,8 @@ struct State {
   int dx = kStep;
   int dy = kStep;
   int diagramColumn = 0;
+  int diagramRow = 0;      // the ball's height mapped onto the diagram
+  int diagramPrevRow = 0;  // the same a tick before: the newest segment runs between them
 
   // One tick: the ball moves and bounces inside the field, the diagram grows.
   void Advance() {
@@ -29,6 +31,8 @@ struct State {
     ballLeft += dx;
     ballTop += dy;
     diagramColumn = (diagramColumn + 1) % kDiagramWidth;
+    diagramPrevRow = diagramRow;
+    diagramRow = (ballTop - kFieldTop) * kDiagramHeight / kFieldHeight;
   }
 };
 

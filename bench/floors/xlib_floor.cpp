@@ -1,12 +1,13 @@
 // The Xlib floor: the least any X client does for what Spielfeld shows per
-// tick, one XPutImage of a 45 x 45 ball every 50 ms, no toolkit, no reply
-// awaited.
+// tick, every 50 ms one XPutImage of a 45 x 45 ball and one of the diagram's
+// newest segment, no toolkit, no reply awaited.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -74,6 +75,11 @@ int main() {
   XImage* ball = XCreateImage(d, DefaultVisual(d, screen), static_cast<unsigned>(DefaultDepth(d, screen)), ZPixmap, 0,
                               reinterpret_cast<char*>(pixels.data()), kBallBox, kBallBox, 32, 0);
 
+  // The diagram's segment: black, one column wide, as high as it needs.
+  std::vector<std::uint32_t> column(kDiagramHeight, 0x000000);
+  XImage* segment = XCreateImage(d, DefaultVisual(d, screen), static_cast<unsigned>(DefaultDepth(d, screen)), ZPixmap,
+                                 0, reinterpret_cast<char*>(column.data()), 1, kDiagramHeight, 32, 0);
+
   State state;
   XMapWindow(d, w);
   XFlush(d);
@@ -84,8 +90,10 @@ int main() {
       XNextEvent(d, &e);
       if (e.type == Expose && e.xexpose.count == 0) DrawAll(d, w, gc, ball, state);
       if (e.type == ClientMessage && static_cast<Atom>(e.xclient.data.l[0]) == deleteWindow) {
-        ball->data = nullptr;  // the vector owns the pixels
+        ball->data = nullptr;  // the vectors own the pixels
         XDestroyImage(ball);
+        segment->data = nullptr;
+        XDestroyImage(segment);
         XFreeGC(d, gc);
         XCloseDisplay(d);
         return 0;
@@ -99,6 +107,10 @@ int main() {
     }
     state.Advance();
     XPutImage(d, w, gc, ball, 0, 0, state.ballLeft, state.ballTop, kBallBox, kBallBox);
+    const int segmentTop = std::min(state.diagramRow, state.diagramPrevRow);
+    const int segmentHeight = std::max(state.diagramRow, state.diagramPrevRow) - segmentTop + 1;
+    XPutImage(d, w, gc, segment, 0, 0, kDiagramLeft + 1 + state.diagramColumn, kDiagramTop + segmentTop, 1,
+              static_cast<unsigned>(segmentHeight));
     XFlush(d);
     next += kTimerMilliseconds;
   }

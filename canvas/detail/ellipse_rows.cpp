@@ -1,6 +1,8 @@
 #include "canvas/detail/ellipse_rows.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "common/wide_int.h"
 
@@ -43,6 +45,37 @@ std::int64_t EllipseRows::WideHalfSpan(std::int64_t ay) const {
   while (x + 2 <= dx_ && inside(x + 2)) x += 2;
   while (x >= parity_ && !inside(x)) x -= 2;
   return x;
+}
+
+void EllipseSpans::Prepare(std::int64_t dx, std::int64_t dy, std::int64_t w) {
+  if (dx == dx_ && dy == dy_ && w == w_) return;
+  dx_ = dx;
+  dy_ = dy;
+  w_ = w;
+  outerRows_ = EllipseRows(dx, dy);
+  innerRows_.reset();
+  if (dx > 2 * w && dy > 2 * w) innerRows_.emplace(dx - 2 * w, dy - 2 * w);
+  tabled_ = false;
+  if (dy <= kTableRows) {
+    Compute(0, dy, outerTable_.data(), innerTable_.data());
+    tabled_ = true;
+  }
+}
+
+void EllipseSpans::Get(std::int64_t first, std::int64_t count, std::int64_t* outer, std::int64_t* inner) const {
+  if (!tabled_) return Compute(first, count, outer, inner);
+  std::copy_n(outerTable_.begin() + first, count, outer);
+  std::copy_n(innerTable_.begin() + first, count, inner);
+}
+
+void EllipseSpans::Compute(std::int64_t first, std::int64_t count, std::int64_t* outer, std::int64_t* inner) const {
+  // The shrunk box has the same centre, so it shares the doubled row
+  // offsets of the outer one.
+  for (std::int64_t k = 0; k < count; ++k) {
+    const std::int64_t ay = std::abs(2 * (first + k) - (dy_ - 1));
+    outer[k] = outerRows_.HalfSpan(ay);
+    inner[k] = innerRows_ ? innerRows_->HalfSpan(ay) : -1;
+  }
 }
 
 }  // namespace raster

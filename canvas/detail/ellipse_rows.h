@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace raster {
 
@@ -57,6 +59,33 @@ class EllipseRows {
   std::uint64_t dx2_ = 0;  // dx^2 and dy^2, for narrow boxes only
   std::uint64_t dy2_ = 0;
   double ratio_;  // dx / dy
+};
+
+// The half spans of the rows of an ellipse and of its inside (the ellipse
+// of the box shrunk by the pen width; none when that box is empty), by row
+// of the box. A box of a few rows keeps a table of them until the next box
+// of another size or pen: the ball's two ellipses a tick are worked out once
+// for the run.
+class EllipseSpans {
+ public:
+  void Prepare(std::int64_t dx, std::int64_t dy, std::int64_t w);
+  // Rows first .. first + count - 1 of the box; an inside's span is -1 where
+  // it has no pixel.
+  void Get(std::int64_t first, std::int64_t count, std::int64_t* outer, std::int64_t* inner) const;
+
+ private:
+  static constexpr std::int64_t kTableRows = 64;  // the ball's 40, with room to spare
+
+  void Compute(std::int64_t first, std::int64_t count, std::int64_t* outer, std::int64_t* inner) const;
+
+  std::int64_t dx_ = -1;
+  std::int64_t dy_ = -1;
+  std::int64_t w_ = -1;
+  EllipseRows outerRows_{1, 1};
+  std::optional<EllipseRows> innerRows_;
+  bool tabled_ = false;
+  std::array<std::int64_t, kTableRows> outerTable_{};
+  std::array<std::int64_t, kTableRows> innerTable_{};
 };
 
 }  // namespace raster

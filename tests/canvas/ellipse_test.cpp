@@ -99,4 +99,34 @@ TEST(Ellipse, ClearBrushPaintsOnlyTheRing) {
   EXPECT_EQ(bitmap.At(0, 0), 0x00FF00u);
 }
 
+// One canvas keeps the rows of the ellipse it drew last: each of these,
+// drawn after the one before it, equals the same ellipse on a new canvas.
+TEST(Ellipse, EachEllipseOfASequenceAsOnANewCanvas) {
+  const struct {
+    std::int32_t Width;
+    std::int32_t Height;
+    std::int32_t Pen;
+  } sequence[] = {{40, 40, 2}, {40, 40, 2}, {40, 41, 2}, {41, 41, 2},
+                  {41, 41, 5}, {41, 41, 1}, {12, 3, 1},  {40, 40, 2}};
+  const auto draw = [](TCanvas& canvas, const auto& e) {
+    canvas.Pen.Width = e.Pen;
+    canvas.Brush.Color = clWhite;
+    canvas.Rectangle(0, 0, 64, 64);
+    canvas.Brush.Color = clRed;
+    canvas.Ellipse(3, 2, 3 + e.Width, 2 + e.Height);
+  };
+  Bitmap kept(64, 64, clWhite);
+  TCanvas canvas(kept);
+  for (const auto& e : sequence) {
+    draw(canvas, e);
+    Bitmap fresh(64, 64, clWhite);
+    TCanvas freshCanvas(fresh);
+    draw(freshCanvas, e);
+    for (std::int32_t y = 0; y < 64; ++y)
+      for (std::int32_t x = 0; x < 64; ++x)
+        ASSERT_EQ(kept.At(x, y), fresh.At(x, y))
+            << e.Width << "x" << e.Height << " pen " << e.Pen << " at " << x << "," << y;
+  }
+}
+
 }  // namespace

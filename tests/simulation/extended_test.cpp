@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "simulation/extended.h"
 #include "tests/simulation/same_float.h"
@@ -84,5 +86,31 @@ TEST(Round, TableOfCases) {
     EXPECT_EQ(Round(c.In), c.Out) << "Round(" << c.Name << ")";
   }
 }
+
+#if SPIELFELD_LONG_DOUBLE_IS_X87
+// Round as it was first written, through nearbyintl, which saves and
+// restores the floating-point environment around the rounding.
+std::int32_t RoundThroughNearbyint(long double e) {
+  if (std::isnan(e)) return 0;
+  const long double r = std::nearbyintl(e);
+  if (r >= kMax) return kMax;
+  if (r <= kMin) return kMin;
+  return static_cast<std::int32_t>(r);
+}
+
+// Every quarter from -2^12 to 2^12 and the long doubles next to it, and the
+// same around both ends of the 32-bit range.
+TEST(Round, AgreesWithRoundingThroughNearbyint) {
+  std::vector<long double> inputs;
+  for (const long double centre : {0.0L, static_cast<long double>(kMax), static_cast<long double>(kMin)}) {
+    for (int k = -16384; k <= 16384; ++k) {
+      const long double e = centre + static_cast<long double>(k) / 4;
+      inputs.insert(inputs.end(), {e, std::nextafterl(e, -kInf), std::nextafterl(e, kInf)});
+    }
+  }
+  for (const RoundCase& c : kRoundCases) inputs.push_back(c.In);
+  for (const long double e : inputs) ASSERT_EQ(Round(e), RoundThroughNearbyint(e)) << static_cast<double>(e);
+}
+#endif
 
 }  // namespace
