@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "common/exit_status.h"
 #include "common/printable_text.h"
 
 #ifndef SPIELFELD_VERSION
@@ -10,9 +11,6 @@
 #endif
 
 namespace {
-
-constexpr int kBadArgument = 2;
-constexpr int kOutputFailed = 1;
 
 constexpr const char* kUsage =
     "Usage: spielfeld [--help | --version]\n"
@@ -33,8 +31,8 @@ constexpr const char* kUsage =
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
   if (argc <= 1) return std::nullopt;
   const std::string_view arg = argv[1];
-  if (argc == 2 && arg == "--help") return std::fputs(kUsage, stdout) >= 0 ? 0 : kOutputFailed;
-  if (argc == 2 && arg == "--version") return std::puts("spielfeld " SPIELFELD_VERSION) >= 0 ? 0 : kOutputFailed;
+  if (argc == 2 && arg == "--help") return exit_status::Answer(kUsage);
+  if (argc == 2 && arg == "--version") return exit_status::Answer("spielfeld " SPIELFELD_VERSION "\n");
   // Escaped: a newline or a terminal's control sequence in it stays inside the one line.
   const std::string shown = Printable(arg);
   if (arg == "--help" || arg == "--version") {
@@ -44,5 +42,5 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
   } else {
     std::fprintf(stderr, "spielfeld: takes no argument such as '%s' (see --help)\n", shown.c_str());
   }
-  return kBadArgument;
+  return exit_status::kBadArgument;
 }

@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 
-#include <csignal>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -10,15 +9,17 @@
 #include "app/program_identity.h"
 #include "app/qt_dialogs.h"
 #include "app/spielfeld_form.h"
+#include "common/exit_status.h"
 #include "output/signal_cleanup.h"
+#include "output/standard_descriptors.h"
 
 int main(int argc, char** argv) {
+  OpenClosedStandardDescriptors();
   if (const auto status = AnswerCommandLine(argc, argv)) return *status;
 
   // A save never ends the program: a file-size limit, or a reader of a FIFO
   // that goes away, fails the write with a message. A signal that ends it
   // while saving leaves no file behind.
-  std::signal(SIGPIPE, SIG_IGN);
   SetUpSavingSignals();
 
   // Without a display or a platform plugin the toolkit would abort; say so
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
   DisplayCheck display(argc, argv);
   if (!display.MissingMessage().empty()) {
     std::fprintf(stderr, "%s\n", display.MissingMessage().c_str());
-    return 1;
+    return exit_status::kCannotRun;
   }
   SetProgramIdentity();
 
@@ -48,5 +49,5 @@ int main(int argc, char** argv) {
     form.show();
     application.exec();
   }  // The window and its timer go first: no tick outlives the window.
-  return 0;
+  return exit_status::kSuccess;
 }

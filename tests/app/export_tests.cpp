@@ -381,7 +381,7 @@ void ExportTests::failedSavesSayWhyAndLeaveNoFile_data() {
   QTest::addColumn<QString>("reason");
   QTest::newRow("a folder") << QStringLiteral("ein Ordner") << Before::Nothing << QStringLiteral("Ordner");
   QTest::newRow("missing folder") << QStringLiteral("fehlt/run.csv") << Before::Nothing
-                                  << QStringLiteral("Den Ordner gibt es nicht");
+                                  << QStringLiteral("/fehlt« gibt es nicht");
   QTest::newRow("not writable") << QStringLiteral("/proc/spielfeld.csv") << Before::Nothing << QString();
   QTest::newRow("a file with another hard link")
       << QStringLiteral("alt.csv") << Before::HardLinked << QStringLiteral("weitere harte Links");

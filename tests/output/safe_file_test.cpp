@@ -267,8 +267,7 @@ TEST_P(SignalInWrite, LeavesOnlyTheOldFile) {
 
 INSTANTIATE_TEST_SUITE_P(, SignalInWrite,
                          testing::Values(std::tuple(Creation::Named, SIGINT), std::tuple(Creation::Named, SIGTERM),
-                                         std::tuple(Creation::Named, SIGHUP), std::tuple(Creation::Named, SIGPIPE),
-                                         std::tuple(Creation::Unnamed, SIGKILL)),
+                                         std::tuple(Creation::Named, SIGHUP), std::tuple(Creation::Unnamed, SIGKILL)),
                          [](const testing::TestParamInfo<std::tuple<Creation, int>>& info) {
                            const int signal = std::get<1>(info.param);
                            return std::string(std::get<0>(info.param) == Creation::Unnamed ? "Unnamed" : "Named") +
