@@ -84,9 +84,13 @@ std::string SaveErrorReason(const SaveError& error, TextLanguage language) {
   const Reason* r = Find(std::begin(kReasons), std::end(kReasons), error.Code);
   if (!german) return r != nullptr && r->English != nullptr ? r->English : std::strerror(error.Code);
   if (r != nullptr) return r->German;
-  // No German text for it: the system's error by its name, which a helper
-  // can look up, and never the English sentence.
+    // No German text for it: the system's error by its name, which a helper
+    // can look up, and never the English sentence.
+#ifdef __GLIBC__
   const char* name = ::strerrordesc_np(error.Code) != nullptr ? ::strerrorname_np(error.Code) : nullptr;
+#else
+  const char* name = nullptr;
+#endif
   return std::string("Das System meldet den Fehler ") + (name != nullptr ? name : std::to_string(error.Code)) + ".";
 }
 

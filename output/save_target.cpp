@@ -5,7 +5,6 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
-#include <linux/magic.h>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -14,6 +13,10 @@
 #include "output/save_error_text.h"
 
 namespace {
+
+// The file system type of /proc (linux/magic.h, which not every C library
+// ships).
+constexpr long kProcSuperMagic = 0x9fa0;
 
 // As many links as the kernel follows before it gives ELOOP.
 constexpr int kMaxLinks = 40;
@@ -81,7 +84,7 @@ bool StickyRefusesReplacing(const struct stat& folder, const struct stat& file) 
 // this process's (or one of its threads').
 bool DescriptorFolder(int folder, bool own) {
   struct statfs info {};
-  if (::fstatfs(folder, &info) != 0 || info.f_type != PROC_SUPER_MAGIC) return false;
+  if (::fstatfs(folder, &info) != 0 || static_cast<long>(info.f_type) != kProcSuperMagic) return false;
   char to[PATH_MAX];
   const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(folder)).c_str(), to, sizeof to - 1);
   if (length <= 0) return false;

@@ -15,12 +15,15 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "output/saving_calls.h"
 #include "output/signal_cleanup.h"
 
 // Found by the test's printer beside the type, for the cases' names.
@@ -207,6 +210,34 @@ TEST_P(SafeFile, AFifoWithoutReaderFailsWhenTheCallerMustNotWait) {
   EXPECT_EQ(WriteFileSafely((folder_ / "fifo").string(), Writing("new"), PendingFile::FifoReader::DoNotWait).Code,
             ENXIO);
   EXPECT_TRUE(fs::is_fifo(folder_ / "fifo"));
+}
+
+// Each fsync of a save, with what the target held at that moment.
+std::vector<std::string> syncs;
+fs::path syncedTarget;
+int RecordingFsync(int descriptor) {
+  struct stat info {};
+  ::fstat(descriptor, &info);
+  std::ifstream in(syncedTarget, std::ios::binary);
+  std::string content;
+  in >> content;
+  syncs.push_back(std::string(S_ISDIR(info.st_mode) ? "folder" : "file") + ", the target holding " + content);
+  return ::fsync(descriptor);
+}
+
+// A power cut leaves the old file or the new one only when the new file is
+// synced before it takes the target's place, and its folder after.
+TEST_P(SafeFile, SyncsTheNewFileBeforeItTakesItsPlaceAndTheFolderAfter) {
+  syncedTarget = folder_ / "run.csv";
+  { std::ofstream(syncedTarget) << "old"; }
+  syncs.clear();
+  SavingCalls& calls = SavingSystemCalls();
+  const SavingCalls real = calls;
+  calls.Fsync = RecordingFsync;
+  const SaveError error = Save(syncedTarget, Writing("new"));
+  calls = real;
+  ASSERT_FALSE(error) << std::strerror(error.Code);
+  EXPECT_EQ(syncs, (std::vector<std::string>{"file, the target holding old", "folder, the target holding new"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SafeFile, testing::Values(Creation::Unnamed, Creation::Named),
