@@ -114,7 +114,7 @@ void PictureMenu::SavePicture() {
   const Bitmap picture = *shown;
   const Choice choice = ChoosePath(QStringLiteral("Bild speichern"), pictureFileName_,
                                    {QStringLiteral("PNG-Bilder (*.png)")}, 0, QStringLiteral("png"));
-  if (!choice.Path.isEmpty()) Report(SavePng(picture, choice.Path));
+  if (!choice.Path.isEmpty()) Report(SavePng(picture, choice.Path, view_->window()));
 }
 
 void PictureMenu::SaveMeasurements() {
@@ -122,7 +122,7 @@ void PictureMenu::SaveMeasurements() {
                                    IndexOf(DefaultCsvForm()), QStringLiteral("csv"));
   if (choice.Path.isEmpty()) return;
   const int filter = choice.Filter >= 0 && choice.Filter < static_cast<int>(std::size(kCsvForms)) ? choice.Filter : 0;
-  Report(SaveCsv(recording_, choice.Path, kCsvForms[filter].Form));
+  Report(SaveCsv(recording_, choice.Path, kCsvForms[filter].Form, view_->window()));
 }
 
 void PictureMenu::Report(const QString& error) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "output/cancellable_write.h"
 #include "output/save_error_text.h"
 #include "output/saving_calls.h"
 
@@ -184,6 +185,15 @@ SaveError PendingFile::Write(const std::function<bool(std::FILE*)>& fill) {
   const bool filled = fill(out) && std::fflush(out) == 0 && std::ferror(out) == 0;
   int error = filled ? 0 : ErrnoOr(EIO);
   if (std::fclose(out) != 0 && error == 0) error = ErrnoOr(EIO);
+  return Written(error);
+}
+
+SaveError PendingFile::Write(std::string_view data, const WriteCancel& cancel, std::atomic<std::size_t>& done) {
+  if (file_ < 0 || written_) return {EBADF, {}};
+  return Written(WriteAll(file_, data, cancel, done));
+}
+
+SaveError PendingFile::Written(int error) {
   const bool stream = target_.Kind == TargetKind::Stream;
   // Some special file systems cannot sync (EINVAL); nothing is lost there.
   if (error == 0 && !stream && SavingSystemCalls().Fsync(file_) != 0 && errno != EINVAL) error = errno;
