@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -9,6 +10,7 @@
 #include "app/program_identity.h"
 #include "app/qt_dialogs.h"
 #include "app/spielfeld_form.h"
+#include "app/toolkit_failure.h"
 #include "common/exit_status.h"
 #include "output/signal_cleanup.h"
 #include "output/standard_descriptors.h"
@@ -40,6 +42,9 @@ int main(int argc, char** argv) {
   // fits where the desktop expects it; the pictures show each of their
   // pixels as a block of device pixels at that factor.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  // A platform that finds no screen, or a thread that cannot start: one
+  // line, not an abort or a window that never paints.
+  EndOnToolkitFailure();
   QApplication application(argc, argv);
   display.Release();  // the toolkit is connected now
   UseGermanQtTexts();
@@ -47,6 +52,7 @@ int main(int argc, char** argv) {
   {
     TSpielfeldForm form;
     form.show();
+    QTimer::singleShot(0, &application, ToolkitStarted);
     application.exec();
   }  // The window and its timer go first: no tick outlives the window.
   return exit_status::kSuccess;
