@@ -50,7 +50,6 @@ constexpr Reason kReasons[] = {
     {EEXIST, "Unter dem Namen liegt inzwischen etwas anderes. Es wurde nichts geschrieben.",
      "something else took its name meanwhile; nothing was written"},
     {EIO, "Beim Schreiben ist ein Ein-/Ausgabefehler aufgetreten.", nullptr},
-    {ECANCELED, "Das Speichern wurde abgebrochen.", "the save was cancelled"},
 };
 
 std::string Quoted(const std::string& text, TextLanguage language) {

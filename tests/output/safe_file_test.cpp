@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -184,6 +185,59 @@ TEST_P(SafeFile, WhenALaterCommitFailsTheEarlierFilesAreRestored) {
   EXPECT_FALSE(CommitTogether(all).Error);
   for (const char* name : names) EXPECT_EQ(Contents(folder_ / name), name);
   EXPECT_EQ(Listing(), "late.png new.png old.csv ");
+}
+
+// What the name holds changes between the check and the commit: the save is
+// refused, and what is there now stays as it is, a folder included, with
+// nothing beside it; the first output of two keeps its old file too.
+TEST_P(SafeFile, ANameThatChangedBeforeTheCommitIsRefusedAndLeftAsItIs) {
+  const struct {
+    const char* name;
+    bool existed;  // a file was there when the save was opened
+    std::function<void(const fs::path&)> change;
+    const char* listing;
+  } cases[] = {
+      {"a folder took the file's place", true,
+       [](const fs::path& p) {
+         fs::remove(p);
+         fs::create_directories(p / "inside");
+       },
+       "first.csv run.csv "},
+      {"another file was renamed over it", true,
+       [](const fs::path& p) {
+         { std::ofstream(p.string() + ".other") << "other"; }
+         fs::rename(p.string() + ".other", p);
+       },
+       "first.csv run.csv "},
+      {"the file got another hard link", true, [](const fs::path& p) { fs::create_hard_link(p, p.string() + ".link"); },
+       "first.csv run.csv run.csv.link "},
+      {"a file appeared where there was none", false, [](const fs::path& p) { std::ofstream(p) << "other"; },
+       "first.csv run.csv "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    const fs::path first = folder_ / "first.csv", target = folder_ / "run.csv";
+    { std::ofstream(first) << "old"; }
+    if (c.existed) std::ofstream(target) << "old";
+    PendingFile files[2];
+    ASSERT_FALSE(files[0].Open(first.string(), PendingFile::FifoReader::Wait, GetParam()));
+    ASSERT_FALSE(files[1].Open(target.string(), PendingFile::FifoReader::Wait, GetParam()));
+    for (PendingFile& file : files) ASSERT_FALSE(file.Write(Writing("new")));
+    c.change(target);
+    const auto before = fs::is_directory(target) ? std::string("folder") : Contents(target);
+    PendingFile* all[] = {&files[0], &files[1]};
+    const CommitFailure failure = CommitTogether(all);
+    EXPECT_EQ(failure.Index, 1u);
+    EXPECT_NE(failure.Error.Code, 0);
+    EXPECT_EQ(fs::is_directory(target) ? std::string("folder") : Contents(target), before);
+    if (fs::is_directory(target)) {
+      EXPECT_TRUE(fs::exists(target / "inside"));
+    }
+    EXPECT_EQ(Contents(first), "old");
+    EXPECT_EQ(Listing(), c.listing);
+  }
 }
 
 // The file system refuses more bytes in the middle of the file, as a full
