@@ -581,6 +581,8 @@ TEST_P(TargetKinds, EachKindOfTargetGetsItsRule) {
     } else {
       EXPECT_NE(r.err.find(expected.mention), std::string::npos) << r.err;
       EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+      // Known before the run, so refused then, not at the commit after it.
+      EXPECT_EQ(r.err.find("the other files were left"), std::string::npos) << r.err;
     }
     // Nothing changed but the file that holds the CSV, and nothing was
     // left beside it.
