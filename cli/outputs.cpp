@@ -5,12 +5,11 @@
 #include <cerrno>
 #include <vector>
 
-#include "common/printable_text.h"
 #include "output/save_error_text.h"
 
 namespace {
 
-std::string Quoted(const std::string& path) { return "'" + Printable(path) + "'"; }
+std::string Quoted(const std::string& path) { return QuotedPath(path, TextLanguage::English); }
 
 std::string CannotWrite(const std::string& path, const SaveError& error) {
   return SaveErrorMessage(path, error, TextLanguage::English);

@@ -52,10 +52,6 @@ constexpr Reason kReasons[] = {
     {EIO, "Beim Schreiben ist ein Ein-/Ausgabefehler aufgetreten.", nullptr},
 };
 
-std::string Quoted(const std::string& text, TextLanguage language) {
-  return language == TextLanguage::German ? "»" + Printable(text) + "«" : "'" + Printable(text) + "'";
-}
-
 std::string Filled(const char* text, const std::string& value) {
   std::string out = text;
   if (const auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, value);
@@ -71,10 +67,14 @@ const Reason* Find(const Reason* begin, const Reason* end, int code) {
 
 }  // namespace
 
+std::string QuotedPath(const std::string& path, TextLanguage language) {
+  return language == TextLanguage::German ? "»" + Printable(path) + "«" : "'" + Printable(path) + "'";
+}
+
 std::string SaveErrorReason(const SaveError& error, TextLanguage language) {
   const bool german = language == TextLanguage::German;
   if (!error.Folder.empty()) {
-    const std::string folder = Quoted(error.Folder, language);
+    const std::string folder = QuotedPath(error.Folder, language);
     const Reason* r = Find(std::begin(kFolderReasons), std::end(kFolderReasons), error.Code);
     if (r != nullptr && (german || r->English != nullptr)) return Filled(german ? r->German : r->English, folder);
     if (german) return Filled("Fehler im Ordner %s: ", folder) + SaveErrorReason({error.Code, {}}, language);
@@ -95,7 +95,7 @@ std::string SaveErrorReason(const SaveError& error, TextLanguage language) {
 
 std::string SaveErrorMessage(const std::string& path, const SaveError& error, TextLanguage language) {
   if (language == TextLanguage::German) {
-    return Quoted(path, language) + " konnte nicht gespeichert werden.\n" + SaveErrorReason(error, language);
+    return QuotedPath(path, language) + " konnte nicht gespeichert werden.\n" + SaveErrorReason(error, language);
   }
-  return "cannot write " + Quoted(path, language) + ": " + SaveErrorReason(error, language);
+  return "cannot write " + QuotedPath(path, language) + ": " + SaveErrorReason(error, language);
 }

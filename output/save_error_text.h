@@ -15,6 +15,9 @@ inline constexpr int kChangedMeanwhile = ESTALE;
 
 enum class TextLanguage { German, English };
 
+// A path in a message, escaped and quoted as the language quotes.
+std::string QuotedPath(const std::string& path, TextLanguage language);
+
 // Why a save failed, in words: the one table both programs take their
 // texts from.
 std::string SaveErrorReason(const SaveError& error, TextLanguage language);
