@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "output/save_error_text.h"
+#include "output/sticky_folder_rules.h"
 
 namespace {
 
@@ -53,31 +54,6 @@ int ProtectionLevel(const char* name) {
     std::fclose(file);
   }
   return level;
-}
-
-// The kernel's rule for a link in a sticky, world-writable folder: followed
-// only when the follower or the folder's owner owns it.
-bool ProtectedLink(const struct stat& folder, const struct stat& link) {
-  if (ProtectionLevel("protected_symlinks") == 0) return false;
-  if ((folder.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return false;
-  return link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
-}
-
-// The kernel's rule for opening, as a shell's redirect does, a FIFO in a
-// sticky folder: refused when neither the opener nor the folder's owner owns
-// it, in a world-writable folder, or at level 2 a group-writable one too.
-bool ProtectedFifo(const struct stat& folder, const struct stat& fifo) {
-  const int level = ProtectionLevel("protected_fifos");
-  if (level == 0 || (folder.st_mode & S_ISVTX) == 0) return false;
-  if (fifo.st_uid == ::geteuid() || fifo.st_uid == folder.st_uid) return false;
-  return (folder.st_mode & S_IWOTH) != 0 || (level >= 2 && (folder.st_mode & S_IWGRP) != 0);
-}
-
-// In a sticky folder only a file's owner, the folder's owner or root may
-// replace it: the rename at the end would fail, so the save fails now.
-bool StickyRefusesReplacing(const struct stat& folder, const struct stat& file) {
-  const uid_t self = ::geteuid();
-  return (folder.st_mode & S_ISVTX) != 0 && self != 0 && file.st_uid != self && folder.st_uid != self;
 }
 
 // Whether `folder` is a process's descriptor folder in /proc; with `own`,
@@ -173,7 +149,9 @@ SaveError Walk(std::string folderPath, std::string name, SaveTarget& target, Tar
       }
       if (DescriptorFolder(folder, false)) return KernelFollowed(folder, name, target, existing);
       if (links == kMaxLinks) return {ELOOP, {}};
-      if (ProtectedLink(folderInfo, info)) return {EACCES, {}};
+      if (KernelRefusesLink(ProtectionLevel("protected_symlinks"), folderInfo, info, ::geteuid())) {
+        return {EACCES, {}};
+      }
       char to[PATH_MAX];
       const ssize_t length = ::readlinkat(existing, "", to, sizeof to);
       if (length < 0) return {errno, {}};
@@ -197,7 +175,10 @@ SaveError Walk(std::string folderPath, std::string name, SaveTarget& target, Tar
 
     if (S_ISDIR(info.st_mode)) return {EISDIR, {}};
     if (S_ISBLK(info.st_mode)) return {kBlockDevice, {}};
-    if (S_ISFIFO(info.st_mode) && ProtectedFifo(folderInfo, info)) return {EACCES, {}};
+    if (S_ISFIFO(info.st_mode) &&
+        KernelRefusesFifo(ProtectionLevel("protected_fifos"), folderInfo, info, ::geteuid())) {
+      return {EACCES, {}};
+    }
     if (!S_ISREG(info.st_mode)) {
       target.Folder = folderPath;
       target.Name = name;
@@ -207,7 +188,8 @@ SaveError Walk(std::string folderPath, std::string name, SaveTarget& target, Tar
     // Write permission as the shell's redirect would meet it: root may
     // replace a read-only file, as it may write one.
     if (::faccessat(existing, "", W_OK, AT_EACCESS | AT_EMPTY_PATH) != 0) return {errno, {}};
-    if (StickyRefusesReplacing(folderInfo, info)) return {EPERM, {}};
+    // The rename at the end would fail; the save fails now, before the run.
+    if (KernelRefusesReplacing(folderInfo, info, ::geteuid())) return {EPERM, {}};
     CloseIf(existing);
     target.Kind = TargetKind::File;
     target.Folder = folderPath;
