@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/english.h"
+#include "common/exit_status.h"
 #include "common/printable_text.h"
 
 #ifndef SPIELFELD_VERSION
@@ -14,12 +15,9 @@
 
 namespace {
 
-constexpr int kBadArgument = 2;
-constexpr int kOutputFailed = 1;
-
 int Refuse(Language language, std::string_view text, std::initializer_list<std::string_view> values) {
   std::fprintf(stderr, "spielfeld: %s\n", Fill(Localized(text, language), values).c_str());
-  return kBadArgument;
+  return exit_status::kBadArgument;
 }
 
 }  // namespace
@@ -43,10 +41,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, Language
       return Refuse(language, texts::kUnexpectedArgument, {Printable(arg)});
     }
   }
-  if (answer == "--version") return std::puts("spielfeld " SPIELFELD_VERSION) >= 0 ? 0 : kOutputFailed;
-  if (!answer.empty()) {
-    const std::string_view usage = Localized(texts::kWindowUsage, language);
-    return std::fwrite(usage.data(), 1, usage.size(), stdout) == usage.size() ? 0 : kOutputFailed;
-  }
+  if (answer == "--version") return exit_status::Answer("spielfeld " SPIELFELD_VERSION "\n");
+  if (!answer.empty()) return exit_status::Answer(std::string(Localized(texts::kWindowUsage, language)).c_str());
   return std::nullopt;
 }

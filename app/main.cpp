@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
 
-#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -12,16 +12,19 @@
 #include "app/program_language.h"
 #include "app/qt_dialogs.h"
 #include "app/spielfeld_form.h"
+#include "app/toolkit_failure.h"
+#include "common/exit_status.h"
 #include "output/signal_cleanup.h"
+#include "output/standard_descriptors.h"
 
 int main(int argc, char** argv) {
+  OpenClosedStandardDescriptors();
   SetProgramLanguage(ChosenLanguage(argc, argv));
   if (const auto status = AnswerCommandLine(argc, argv, ProgramLanguage())) return *status;
 
   // A save never ends the program: a file-size limit, or a reader of a FIFO
   // that goes away, fails the write with a message. A signal that ends it
   // while saving leaves no file behind.
-  std::signal(SIGPIPE, SIG_IGN);
   SetUpSavingSignals();
 
   // Without a display or a platform plugin the toolkit would abort; say so
@@ -29,7 +32,7 @@ int main(int argc, char** argv) {
   DisplayCheck display(argc, argv);
   if (!display.MissingMessage().empty()) {
     std::fprintf(stderr, "%s\n", display.MissingMessage().c_str());
-    return 1;
+    return exit_status::kCannotRun;
   }
   SetProgramIdentity();
 
@@ -42,6 +45,9 @@ int main(int argc, char** argv) {
   // fits where the desktop expects it; the pictures show each of their
   // pixels as a block of device pixels at that factor.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  // A platform that finds no screen, or a thread that cannot start: one
+  // line, not an abort or a window that never paints.
+  EndOnToolkitFailure();
   QApplication application(argc, argv);
   display.Release();  // the toolkit is connected now
   UseQtTexts(ProgramLanguage());
@@ -49,7 +55,8 @@ int main(int argc, char** argv) {
   {
     TSpielfeldForm form;
     form.show();
+    QTimer::singleShot(0, &application, ToolkitStarted);
     application.exec();
   }  // The window and its timer go first: no tick outlives the window.
-  return 0;
+  return exit_status::kSuccess;
 }

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+class QWidget;
+
 #include "canvas/bitmap.h"
 #include "output/csv.h"
 #include "output/save_target.h"
@@ -15,8 +17,11 @@
 // The bitmap's pixels, opaque.
 QImage ImageOf(const Bitmap& bitmap);
 
-QString SavePng(const Bitmap& bitmap, const QString& path);
-QString SaveCsv(const RunRecording& recording, const QString& path, CsvForm form = CsvForm::Plain);
+// Written in the background, with a progress dialog over `parent` when it
+// takes a moment (background_save.h).
+QString SavePng(const Bitmap& bitmap, const QString& path, QWidget* parent = nullptr);
+QString SaveCsv(const RunRecording& recording, const QString& path, CsvForm form = CsvForm::Plain,
+                QWidget* parent = nullptr);
 
 // The window's message for a failed save of `path`.
 QString SaveErrorText(const QString& path, const SaveError& error);

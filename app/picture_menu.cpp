@@ -115,7 +115,7 @@ void PictureMenu::SavePicture() {
   if (choice.Path.isEmpty()) return;
   const bool known = choice.Filter >= 0 && choice.Filter < static_cast<int>(choices.size());
   const PictureChoice chosen = known ? choices[static_cast<std::size_t>(choice.Filter)] : PictureChoice{};
-  Report(SavePng(SavedPicture(picture, chosen, curve), choice.Path));
+  Report(SavePng(SavedPicture(picture, chosen, curve), choice.Path, view_->window()));
 }
 
 void PictureMenu::SaveMeasurements() {
@@ -123,7 +123,7 @@ void PictureMenu::SaveMeasurements() {
                                    CsvFilters(), IndexOf(session_.OfferedCsvForm), QStringLiteral("csv"));
   if (choice.Path.isEmpty()) return;
   const int filter = choice.Filter >= 0 && choice.Filter < static_cast<int>(std::size(kCsvForms)) ? choice.Filter : 0;
-  Report(SaveCsv(session_.Run.Recording, choice.Path, kCsvForms[filter].Form));
+  Report(SaveCsv(session_.Run.Recording, choice.Path, kCsvForms[filter].Form, view_->window()));
 }
 
 void PictureMenu::Report(const QString& error) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The long form of the kill test in CI: spielfeld-daten writing a long CSV
-# is killed at random moments of its write (SIGINT, SIGTERM, SIGHUP,
-# SIGPIPE and SIGKILL in turn), and after each kill the target must hold the
+# is killed at random moments of its write (SIGINT, SIGTERM, SIGHUP
+# and SIGKILL in turn), and after each kill the target must hold the
 # old file or the whole new one, with nothing beside it.
 #
 #   bench/kill_during_save.sh [--trials N] [--ticks N] [--seed S]

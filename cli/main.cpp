@@ -10,10 +10,12 @@
 #include "cli/png_file.h"
 #include "cli/progress.h"
 #include "common/dimensions.h"
+#include "common/exit_status.h"
 #include "common/language.h"
 #include "diagram/annotated_diagram.h"
 #include "output/csv.h"
 #include "output/signal_cleanup.h"
+#include "output/standard_descriptors.h"
 #include "run/run_state.h"
 #include "session/session.h"
 #include "simulation/random.h"
@@ -23,9 +25,6 @@
 #endif
 
 namespace {
-
-constexpr int kBadArgument = 2;
-constexpr int kOutputFailed = 1;
 
 int Complain(const std::string& message, int status) {
   std::fprintf(stderr, "spielfeld-daten: %s\n", message.c_str());
@@ -52,17 +51,18 @@ void Compute(const CompanionOptions& o, Session& session, Language language) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenClosedStandardDescriptors();
   SetUpSavingSignals();
   const Language language = ChosenLanguage(argc, argv);
   const ParsedOptions parsed = ParseOptions(argc, argv, language);
-  if (!parsed.Error.empty()) return Complain(parsed.Error, kBadArgument);
+  if (!parsed.Error.empty()) return Complain(parsed.Error, exit_status::kBadArgument);
   const CompanionOptions& o = parsed.Options;
-  if (o.Help) return std::fputs(CompanionUsage(language).c_str(), stdout) >= 0 ? 0 : kOutputFailed;
-  if (o.Version) return std::puts("spielfeld-daten " SPIELFELD_VERSION) >= 0 ? 0 : kOutputFailed;
+  if (o.Help) return exit_status::Answer(CompanionUsage(language).c_str());
+  if (o.Version) return exit_status::Answer("spielfeld-daten " SPIELFELD_VERSION "\n");
 
   // A path that cannot be written fails before the run is computed.
   CompanionOutputs outputs(o.CsvPath, o.FieldPngPath, o.DiagramPngPath, o.AnnotatedDiagramPngPath);
-  if (const std::string error = outputs.Open(); !error.empty()) return Complain(error, kBadArgument);
+  if (const std::string error = outputs.Open(); !error.empty()) return Complain(error, exit_status::kFileFailed);
 
   Session session;
   Compute(o, session, language);
@@ -86,7 +86,9 @@ int main(int argc, char** argv) {
   const CompanionOutputs::Failure failure =
       outputs.Write([&recording, &o](std::FILE* f) { return WriteCsv(recording, f, o.Form, o.Names); },
                     png(fieldPicture), png(diagramPicture), png(annotatedPicture));
-  if (!failure.Message.empty())
-    return Complain(failure.Message, failure.OnStandardOutput ? kOutputFailed : kBadArgument);
-  return 0;
+  if (!failure.Message.empty()) {
+    return Complain(failure.Message,
+                    failure.OnStandardOutput ? exit_status::kStandardOutputFailed : exit_status::kFileFailed);
+  }
+  return exit_status::kSuccess;
 }

@@ -3,48 +3,19 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
-#include "common/printable_text.h"
+#include "output/save_error_text.h"
 
 namespace {
 
-std::string Quoted(const std::string& path) { return "'" + Printable(path) + "'"; }
+std::string Quoted(const std::string& path) { return QuotedPath(path, Language::English); }
 
 std::string CannotWrite(const std::string& path, const SaveError& error) {
-  return "cannot write " + Quoted(path) + ": " + SaveFailureReason(error);
+  return SaveErrorMessage(path, error, Language::English);
 }
 
 }  // namespace
-
-std::string SaveFailureReason(const SaveError& error) {
-  if (!error.Folder.empty()) {
-    const std::string folder = Quoted(error.Folder);
-    switch (error.Code) {
-      case ENOENT:
-        return "the folder " + folder + " does not exist";
-      case ENOTDIR:
-        return folder + " is not a folder";
-      default:
-        return std::string(std::strerror(error.Code)) + " (in the folder " + folder + ")";
-    }
-  }
-  switch (error.Code) {
-    case EISDIR:
-      return "it is a folder";
-    case EMLINK:
-      return "it has other hard links, which replacing it would break; write to another name";
-    case ENOTSUP:
-      return "it is a block device";
-    case EFBIG:
-      return "the file would exceed the file size limit (ulimit -f)";
-    case ENXIO:
-      return "no program reads from it";
-    default:
-      return std::strerror(error.Code);
-  }
-}
 
 CompanionOutputs::CompanionOutputs(const std::string& csvPath, const std::string& fieldPngPath,
                                    const std::string& diagramPngPath, const std::string& annotatedDiagramPngPath)
@@ -92,7 +63,7 @@ CompanionOutputs::Failure CompanionOutputs::Write(const Fill& csv, const Fill& f
       errno = 0;
       if (!(csv(stdout) && std::fflush(stdout) == 0)) {
         const int error = errno != 0 ? errno : EIO;
-        return {std::string("cannot write the CSV to standard output: ") + std::strerror(error), true};
+        return {"cannot write the CSV to standard output: " + SaveErrorReason({error, {}}, Language::English), true};
       }
     }
   }

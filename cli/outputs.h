@@ -40,6 +40,3 @@ class CompanionOutputs {
   std::array<Output, 4> outputs_;
   bool csvToStandardOutput_;
 };
-
-// Why a save failed, in words, for "cannot write 'PATH': ...".
-std::string SaveFailureReason(const SaveError& error);

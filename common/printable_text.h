@@ -7,9 +7,17 @@
 
 // A value to echo in a message, with every byte that could break the line or
 // steer a terminal written as an escape: control characters (C0, DEL and the
-// C1 range), bytes that are not UTF-8, and the backslash itself, so that an
-// escape always means one. "a\nb" (with a newline) comes out as `a\nb`;
+// C1 range), bytes that are not UTF-8, the characters that end a line or
+// turn the text's direction (U+2028, U+202E and their kin), and the
+// backslash itself, so that an escape always means one. "a\nb" (with a newline) comes out as `a\nb`;
 // letters of any script stay as they are.
+// Line and paragraph separators, and the marks, embeddings, overrides and
+// isolates that make a terminal show the text after them in another order.
+constexpr bool BreaksLineOrOrder(std::uint32_t code) {
+  return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x2028 && code <= 0x202E) ||
+         (code >= 0x2066 && code <= 0x2069);
+}
+
 inline std::string Printable(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
@@ -74,7 +82,12 @@ inline std::string Printable(std::string_view text) {
       }
       continue;
     }
-    out.append(text.substr(i, length));
+    if (BreaksLineOrOrder(code)) {
+      out += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[code >> shift & 0xF];
+    } else {
+      out.append(text.substr(i, length));
+    }
     i += length;
   }
   return out;

@@ -11,6 +11,10 @@
 #include <cstring>
 #include <ctime>
 
+#include "output/cancellable_write.h"
+#include "output/save_error_text.h"
+#include "output/saving_calls.h"
+
 namespace {
 
 int ErrnoOr(int fallback) { return errno != 0 ? errno : fallback; }
@@ -54,7 +58,49 @@ int ConnectToSocket(const std::string& path) {
   return socket;
 }
 
+bool SameFileAs(const struct stat& info, const SaveTarget& target) {
+  return info.st_dev == target.Device && info.st_ino == target.Inode;
+}
+
+std::string ThroughProc(int descriptor) { return "/proc/self/fd/" + std::to_string(descriptor); }
+
+// Opens for writing the stream that `handles` hold: the very thing that was
+// looked at, through /proc, or where /proc is missing by its name again,
+// which must then still be it. Nothing is truncated.
+int OpenStream(const SaveTarget& target, const TargetHandles& handles, PendingFile::FifoReader fifo) {
+  if (target.Descriptor >= 0) return ::fcntl(target.Descriptor, F_DUPFD_CLOEXEC, 0);
+  if (S_ISSOCK(target.Mode)) return ConnectToSocket(ThroughProc(handles.Existing));
+  const bool nonBlocking = fifo == PendingFile::FifoReader::DoNotWait && S_ISFIFO(target.Mode);
+  const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | (nonBlocking ? O_NONBLOCK : 0);
+  int stream = ::open(ThroughProc(handles.Existing).c_str(), flags);
+  if (stream < 0 && errno == ENOENT) {
+    stream = ::openat(handles.Folder, target.Name.c_str(), flags | O_NOFOLLOW);
+    struct stat info {};
+    if (stream >= 0 && (::fstat(stream, &info) != 0 || !SameFileAs(info, target))) {
+      ::close(stream);
+      errno = kChangedMeanwhile;
+      return -1;
+    }
+  }
+  // Only the open must not wait; the writes may, as a reader reads.
+  if (stream >= 0 && nonBlocking) ::fcntl(stream, F_SETFL, ::fcntl(stream, F_GETFL) & ~O_NONBLOCK);
+  return stream;
+}
+
+// Whether the name still holds the file that was checked before the run:
+// the same plain file, with no other links.
+bool StillTheCheckedFile(int folder, const std::string& name, const SaveTarget& target) {
+  struct stat info {};
+  return ::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+         info.st_nlink == 1 && SameFileAs(info, target);
+}
+
 }  // namespace
+
+SavingCalls& SavingSystemCalls() {
+  static SavingCalls calls{::fsync};
+  return calls;
+}
 
 PendingFile::~PendingFile() {
   Finish();
@@ -74,32 +120,19 @@ void PendingFile::Discard() {
 SaveError PendingFile::Open(const std::string& path, FifoReader fifo, Creation creation) {
   Finish();
   Discard();
-  if (SaveError error = ResolveSaveTarget(path, target_)) return error;
+  TargetHandles handles;
+  if (SaveError error = ResolveSaveTarget(path, target_, handles)) return error;
 
   if (target_.Kind == TargetKind::Stream) {
-    if (target_.Descriptor >= 0) {
-      file_ = ::fcntl(target_.Descriptor, F_DUPFD_CLOEXEC, 0);
-    } else if (S_ISSOCK(target_.Mode)) {
-      file_ = ConnectToSocket(target_.Path);
-    } else {
-      const bool nonBlocking = fifo == FifoReader::DoNotWait && S_ISFIFO(target_.Mode);
-      // A file reached through another process's descriptor is overwritten,
-      // as the shell's redirect would.
-      const int flags =
-          O_WRONLY | O_NOCTTY | O_CLOEXEC | (nonBlocking ? O_NONBLOCK : 0) | (S_ISREG(target_.Mode) ? O_TRUNC : 0);
-      file_ = ::open(target_.Path.c_str(), flags);
-      // Only the open must not wait; the writes may, as a reader reads.
-      if (file_ >= 0 && nonBlocking) ::fcntl(file_, F_SETFL, ::fcntl(file_, F_GETFL) & ~O_NONBLOCK);
-    }
+    file_ = OpenStream(target_, handles, fifo);
     return file_ >= 0 ? SaveError{} : SaveError{errno, {}};
   }
 
-  folder_ = ::open(target_.Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // The folder that was found, opened for reading so that it can be
+  // synced; a folder one may write to but not list still takes the file.
+  folder_ = ::openat(handles.Folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   folderSyncable_ = folder_ >= 0;
-  // A folder one may write to but not list still takes the file; it just
-  // cannot be synced.
-  if (folder_ < 0 && errno == EACCES) folder_ = ::open(target_.Folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (folder_ < 0) return {errno, target_.Folder};
+  if (folder_ < 0) std::swap(folder_, handles.Folder);
 
   // A replacement is private until it has the old file's mode; a new file
   // gets the mode a plain creation gives (umask, default ACL).
@@ -152,9 +185,18 @@ SaveError PendingFile::Write(const std::function<bool(std::FILE*)>& fill) {
   const bool filled = fill(out) && std::fflush(out) == 0 && std::ferror(out) == 0;
   int error = filled ? 0 : ErrnoOr(EIO);
   if (std::fclose(out) != 0 && error == 0) error = ErrnoOr(EIO);
+  return Written(error);
+}
+
+SaveError PendingFile::Write(std::string_view data, const WriteCancel& cancel, std::atomic<std::size_t>& done) {
+  if (file_ < 0 || written_) return {EBADF, {}};
+  return Written(WriteAll(file_, data, cancel, done));
+}
+
+SaveError PendingFile::Written(int error) {
   const bool stream = target_.Kind == TargetKind::Stream;
   // Some special file systems cannot sync (EINVAL); nothing is lost there.
-  if (error == 0 && !stream && ::fsync(file_) != 0 && errno != EINVAL) error = errno;
+  if (error == 0 && !stream && SavingSystemCalls().Fsync(file_) != 0 && errno != EINVAL) error = errno;
   if (stream) {
     // The reader sees the end now, not when the program ends.
     ::close(file_);
@@ -183,11 +225,13 @@ SaveError PendingFile::KeepOld() {
     keptAside_ = false;
     if (::linkat(folder_, target_.Name.c_str(), folder_, name.c_str(), 0) != 0) {
       // A file system without hard links (FAT): the old file moves aside,
-      // and for a moment the target's name is free.
+      // and for a moment the target's name is free. Only the checked file
+      // moves, never a folder that took its name.
       if (errno != EPERM && errno != EOPNOTSUPP) {
         if (errno == EEXIST) continue;
         return {errno, target_.Folder};
       }
+      if (!StillTheCheckedFile(folder_, target_.Name, target_)) return {kChangedMeanwhile, {}};
       if (::renameat(folder_, target_.Name.c_str(), folder_, name.c_str()) != 0) {
         if (errno == EEXIST) continue;
         return {errno, target_.Folder};
@@ -224,11 +268,36 @@ SaveError PendingFile::Replace(bool keepOld) {
     temporary_ = temporary;
     temporaryOnSignal_.Register(folder_, temporary_);
   }
+  const char* name = target_.Name.c_str();
+#ifdef RENAME_EXCHANGE  // not in every C library (emscripten's)
+  // The new file and the name's present holder change places in one step;
+  // the old one, now under the temporary name, must be the file that was
+  // checked, or they change back.
+  if (::renameat2(folder_, temporary_.c_str(), folder_, name, RENAME_EXCHANGE) == 0) {
+    if (!StillTheCheckedFile(folder_, temporary_, target_)) {
+      ::renameat2(folder_, temporary_.c_str(), folder_, name, RENAME_EXCHANGE);
+      return {kChangedMeanwhile, {}};
+    }
+    kept_ = temporary_;
+    keptOnSignal_.Register(folder_, kept_);
+    temporary_.clear();
+    temporaryOnSignal_.Forget();
+    if (!keepOld) Finish();
+    return {};
+  }
+  if (errno == ENOENT) return {kChangedMeanwhile, {}};
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return {errno, {}};
+#endif
+  // A file system that cannot exchange: checked just before.
+  if (!StillTheCheckedFile(folder_, target_.Name, target_)) return {kChangedMeanwhile, {}};
   if (keepOld) {
     if (SaveError error = KeepOld()) return error;
   }
-  const char* name = target_.Name.c_str();
-  if (::renameat(folder_, temporary_.c_str(), folder_, name) == 0) return {};
+  if (::renameat(folder_, temporary_.c_str(), folder_, name) == 0) {
+    temporary_.clear();
+    temporaryOnSignal_.Forget();
+    return {};
+  }
   const int error = errno;
   // The old file is still in place, or is put back there.
   if (keptAside_) {
@@ -283,7 +352,7 @@ void PendingFile::Finish() {
 void PendingFile::SyncFolder() const {
   // Best effort: the rename has happened, and a folder that cannot be
   // synced (not readable, or a file system without it) cannot be helped.
-  if (folderSyncable_) ::fsync(folder_);
+  if (folderSyncable_) SavingSystemCalls().Fsync(folder_);
 }
 
 CommitFailure CommitTogether(std::span<PendingFile* const> files) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "output/cancellable_write.h"
 #include "output/save_target.h"
 #include "output/signal_cleanup.h"
 
@@ -41,6 +44,10 @@ class PendingFile {
 
   // Has `fill` write the file (and syncs it) or the stream.
   SaveError Write(const std::function<bool(std::FILE*)>& fill);
+  // Writes `data` so, counting the bytes written in `done`; `cancel`, from
+  // another thread, stops it (ECANCELED), even while a reader keeps it
+  // waiting.
+  SaveError Write(std::string_view data, const WriteCancel& cancel, std::atomic<std::size_t>& done);
 
   // Puts the written file in the target's place. With `keepOld`, the file
   // it replaces stays under a temporary name until Finish drops it or
@@ -50,6 +57,8 @@ class PendingFile {
   void Finish();
 
  private:
+  // Syncs and ends the write that ended with `error`.
+  SaveError Written(int error);
   SaveError LinkUnnamed(const std::string& name);
   SaveError LinkNew();
   SaveError Replace(bool keepOld);

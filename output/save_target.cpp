@@ -2,14 +2,22 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
+#include <cstdio>
 #include <optional>
 
+#include "output/save_error_text.h"
+#include "output/sticky_folder_rules.h"
+
 namespace {
+
+// The file system type of /proc (linux/magic.h, which not every C library
+// ships).
+constexpr long kProcSuperMagic = 0x9fa0;
 
 // As many links as the kernel follows before it gives ELOOP.
 constexpr int kMaxLinks = 40;
@@ -25,25 +33,50 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The number N when `link` is one of this process's descriptors in /proc,
-// however it is reached: /dev/stdout, /dev/fd/N, /proc/self/fd/N,
-// /proc/thread-self/fd/N. What such a link reads ("pipe:[1234]", a deleted
-// file's old name) is no path to follow.
-std::optional<int> OwnDescriptor(const std::string& link) {
-  char* real = ::realpath(FolderOf(link).c_str(), nullptr);
-  if (real == nullptr) return std::nullopt;
-  const std::string folder = real;
-  std::free(real);
-  const std::string own = "/proc/" + std::to_string(::getpid());
-  const bool ofThisProcess = folder == own + "/fd" || (folder.starts_with(own + "/task/") && folder.ends_with("/fd"));
-  const std::string name = NameOf(link);
-  if (!ofThisProcess || name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos) {
+std::string Joined(const std::string& folder, const std::string& relative) {
+  if (relative == ".") return folder;
+  if (relative.starts_with('/') || folder == ".") return relative;
+  return folder == "/" ? "/" + relative : folder + "/" + relative;
+}
+
+void CloseIf(int& descriptor) {
+  if (descriptor >= 0) ::close(descriptor);
+  descriptor = -1;
+}
+
+// A sysctl of fs/ as it is now; unreadable (no /proc), it counts as on, as
+// Debian sets it.
+int ProtectionLevel(const char* name) {
+  std::FILE* file = std::fopen((std::string("/proc/sys/fs/") + name).c_str(), "re");
+  int level = 1;
+  if (file != nullptr) {
+    if (std::fscanf(file, "%d", &level) != 1) level = 1;
+    std::fclose(file);
+  }
+  return level;
+}
+
+// Whether `folder` is a process's descriptor folder in /proc; with `own`,
+// this process's (or one of its threads').
+bool DescriptorFolder(int folder, bool own) {
+  struct statfs info {};
+  if (::fstatfs(folder, &info) != 0 || static_cast<long>(info.f_type) != kProcSuperMagic) return false;
+  char to[PATH_MAX];
+  const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(folder)).c_str(), to, sizeof to - 1);
+  if (length <= 0) return false;
+  const std::string path(to, static_cast<std::size_t>(length));
+  if (!path.ends_with("/fd")) return false;
+  if (!own) return true;
+  const std::string self = "/proc/" + std::to_string(::getpid());
+  return path == self + "/fd" || path.starts_with(self + "/task/");
+}
+
+std::optional<int> DescriptorNumber(const std::string& name) {
+  if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos) {
     return std::nullopt;
   }
   return std::stoi(name);
 }
-
-bool SameInode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 SaveError Stream(const struct stat& info, SaveTarget& target) {
   target.Kind = TargetKind::Stream;
@@ -53,70 +86,114 @@ SaveError Stream(const struct stat& info, SaveTarget& target) {
   return {};
 }
 
-SaveError Stream(const std::string& path, const struct stat& info, SaveTarget& target) {
-  target.Path = path;
-  return Stream(info, target);
-}
-
 SaveError DescriptorStream(int descriptor, SaveTarget& target) {
   const int flags = ::fcntl(descriptor, F_GETFL);
   struct stat info {};
-  if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY || ::fstat(descriptor, &info) != 0) return {EBADF, {}};
+  if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY || ::fstat(descriptor, &info) != 0) {
+    return {kDescriptorNotWritable, {}};
+  }
   target.Descriptor = descriptor;
   return Stream(info, target);
 }
 
-// The kernel follows some links that no path can spell (another process's
-// descriptors in /proc): where it sees another file than the walk through
-// the links found, the path is written in place as the kernel opens it.
-bool KernelSeesAnotherFile(const std::string& given, const struct stat* found, struct stat& seen) {
-  if (::stat(given.c_str(), &seen) != 0) return false;
-  return found == nullptr || !SameInode(seen, *found);
+// A link in another process's descriptor folder names an open file that no
+// path may spell (a pipe, a deleted file): the kernel follows it. A stream
+// is written there; a file is not, since it would be written in place.
+SaveError KernelFollowed(int folder, const std::string& name, SaveTarget& target, int& existing) {
+  CloseIf(existing);
+  existing = ::openat(folder, name.c_str(), O_PATH | O_CLOEXEC);
+  struct stat info {};
+  if (existing < 0 || ::fstat(existing, &info) != 0) return {errno, {}};
+  if (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) return {kOtherProgramsDescriptor, {}};
+  if (S_ISBLK(info.st_mode)) return {kBlockDevice, {}};
+  return Stream(info, target);
 }
 
-}  // namespace
-
-SaveError ResolveSaveTarget(const std::string& given, SaveTarget& target) {
-  target = SaveTarget{};
-  if (given.empty()) return {ENOENT, {}};
-  if (given.back() == '/') {
-    struct stat info {};
-    return {::stat(given.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) ? ENOTDIR : EISDIR, {}};
-  }
-
-  std::string path = given;
+// Follows the links from `folderPath`/`name`, one by one, each looked up in
+// the descriptor of its folder, until something that is no link, or
+// nothing, is found.
+SaveError Walk(std::string folderPath, std::string name, SaveTarget& target, TargetHandles& handles) {
+  int& folder = handles.Folder;
+  int& existing = handles.Existing;
+  folder = ::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   for (int links = 0;; ++links) {
-    if (links > kMaxLinks) return {ELOOP, {}};
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) {
+    if (folder < 0) {
       const int error = errno;
-      if (error == ENOTDIR || error == EACCES) return {error, FolderOf(path)};
-      if (error != ENOENT) return {error, {}};
-      break;  // nothing there: a new file, if its folder is there
+      if (error == ENOENT || error == ENOTDIR || error == EACCES) return {error, folderPath};
+      return {error, {}};
     }
+    if (name == "." || name == "..") return {EISDIR, {}};
+    struct stat folderInfo {};
+    if (::fstat(folder, &folderInfo) != 0) return {errno, folderPath};
+
+    existing = ::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info {};
+    if (existing < 0) {
+      const int error = errno;
+      if (error == EACCES) return {error, folderPath};
+      if (error != ENOENT) return {error, {}};
+      // A number in this process's descriptor folder that is not open.
+      if (DescriptorFolder(folder, true)) return {kDescriptorNotWritable, {}};
+      target.Kind = TargetKind::NewFile;
+      target.Folder = folderPath;
+      target.Name = name;
+      target.Device = folderInfo.st_dev;
+      target.Inode = folderInfo.st_ino;
+      return {};
+    }
+    if (::fstat(existing, &info) != 0) return {errno, {}};
+
     if (S_ISLNK(info.st_mode)) {
-      if (const auto descriptor = OwnDescriptor(path)) return DescriptorStream(*descriptor, target);
+      if (DescriptorFolder(folder, true)) {
+        if (const auto number = DescriptorNumber(name)) return DescriptorStream(*number, target);
+      }
+      if (DescriptorFolder(folder, false)) return KernelFollowed(folder, name, target, existing);
+      if (links == kMaxLinks) return {ELOOP, {}};
+      if (KernelRefusesLink(ProtectionLevel("protected_symlinks"), folderInfo, info, ::geteuid())) {
+        return {EACCES, {}};
+      }
       char to[PATH_MAX];
-      const ssize_t length = ::readlink(path.c_str(), to, sizeof to);
+      const ssize_t length = ::readlinkat(existing, "", to, sizeof to);
       if (length < 0) return {errno, {}};
       if (static_cast<std::size_t>(length) >= sizeof to) return {ENAMETOOLONG, {}};
       const std::string next(to, static_cast<std::size_t>(length));
-      path = next.starts_with('/') || path.find('/') == std::string::npos ? next : FolderOf(path) + "/" + next;
+      if (next.empty()) return {ENOENT, {}};
+      if (next.back() == '/') return {EISDIR, {}};
+      CloseIf(existing);
+      // A relative link is read from the folder that holds it.
+      const std::string nextFolder = FolderOf(next);
+      const int from = next.starts_with('/') ? AT_FDCWD : folder;
+      const int nextFolderDescriptor = ::openat(from, nextFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      const int error = errno;
+      CloseIf(folder);
+      folder = nextFolderDescriptor;
+      errno = error;
+      folderPath = next.starts_with('/') ? nextFolder : Joined(folderPath, nextFolder);
+      name = NameOf(next);
       continue;
     }
 
-    struct stat seen {};
-    if (KernelSeesAnotherFile(given, &info, seen)) return Stream(given, seen, target);
     if (S_ISDIR(info.st_mode)) return {EISDIR, {}};
-    if (S_ISBLK(info.st_mode)) return {ENOTSUP, {}};
-    if (!S_ISREG(info.st_mode)) return Stream(path, info, target);
-    if (info.st_nlink > 1) return {EMLINK, {}};
+    if (S_ISBLK(info.st_mode)) return {kBlockDevice, {}};
+    if (S_ISFIFO(info.st_mode) &&
+        KernelRefusesFifo(ProtectionLevel("protected_fifos"), folderInfo, info, ::geteuid())) {
+      return {EACCES, {}};
+    }
+    if (!S_ISREG(info.st_mode)) {
+      target.Folder = folderPath;
+      target.Name = name;
+      return Stream(info, target);
+    }
+    if (info.st_nlink > 1) return {kOtherHardLinks, {}};
     // Write permission as the shell's redirect would meet it: root may
     // replace a read-only file, as it may write one.
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return {errno, {}};
+    if (::faccessat(existing, "", W_OK, AT_EACCESS | AT_EMPTY_PATH) != 0) return {errno, {}};
+    // The rename at the end would fail; the save fails now, before the run.
+    if (KernelRefusesReplacing(folderInfo, info, ::geteuid())) return {EPERM, {}};
+    CloseIf(existing);
     target.Kind = TargetKind::File;
-    target.Folder = FolderOf(path);
-    target.Name = NameOf(path);
+    target.Folder = folderPath;
+    target.Name = name;
     target.Mode = info.st_mode & 0777;
     target.Owner = info.st_uid;
     target.Group = info.st_gid;
@@ -124,19 +201,26 @@ SaveError ResolveSaveTarget(const std::string& given, SaveTarget& target) {
     target.Inode = info.st_ino;
     return {};
   }
+}
 
-  struct stat seen {};
-  if (KernelSeesAnotherFile(given, nullptr, seen)) return Stream(given, seen, target);
-  const std::string folder = FolderOf(path);
-  struct stat info {};
-  if (::stat(folder.c_str(), &info) != 0) return {errno, folder};
-  if (!S_ISDIR(info.st_mode)) return {ENOTDIR, folder};
-  target.Kind = TargetKind::NewFile;
-  target.Folder = folder;
-  target.Name = NameOf(path);
-  target.Device = info.st_dev;
-  target.Inode = info.st_ino;
-  return {};
+}  // namespace
+
+void TargetHandles::Close() {
+  CloseIf(Folder);
+  CloseIf(Existing);
+}
+
+SaveError ResolveSaveTarget(const std::string& given, SaveTarget& target, TargetHandles& handles) {
+  target = SaveTarget{};
+  handles.Close();
+  if (given.empty()) return {ENOENT, {}};
+  if (given.back() == '/') {
+    struct stat info {};
+    return {::stat(given.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) ? ENOTDIR : EISDIR, {}};
+  }
+  const SaveError error = Walk(FolderOf(given), NameOf(given), target, handles);
+  if (error) handles.Close();
+  return error;
 }
 
 SaveTarget DescriptorTarget(int descriptor) {

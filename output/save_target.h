@@ -8,13 +8,21 @@
 // - nothing yet: a new file is created (its folder must exist);
 // - a plain file: it is replaced whole, keeping its mode, and its owner and
 //   group where the process may set them; a file the process may not write
-//   to is refused, as a shell's redirect refuses it; a file with other hard
-//   links is refused, since replacing it would break them;
+//   to is refused, as a shell's redirect refuses it, and so is another
+//   user's file in a sticky folder, which the kernel would not let the
+//   process replace; a file with other hard links is refused, since
+//   replacing it would break them;
 // - a symbolic link: followed, and the file it names is replaced, the link
-//   kept;
+//   kept; a link the kernel would not follow (fs.protected_symlinks) is
+//   refused;
 // - a character device, FIFO or socket, and the process's own descriptors
-//   (/dev/stdout, /dev/fd/N): written in place, never replaced;
+//   (/dev/stdout, /dev/fd/N): written in place, never replaced; a FIFO the
+//   kernel would not open (fs.protected_fifos) is refused;
 // - a folder, a block device, a missing folder: refused, with the cause.
+//
+// Every name is looked up relative to its folder's descriptor, and the kind
+// is decided from what was opened there, never from a second look at the
+// path.
 enum class TargetKind {
   NewFile,
   File,
@@ -22,8 +30,8 @@ enum class TargetKind {
 };
 
 // Why a save cannot go ahead: an errno value, and the folder when it is the
-// folder that fails (missing, not a folder, not writable). EMLINK means a
-// file with other hard links, ENOTSUP a block device.
+// folder that fails (missing, not a folder, not writable). The codes with a
+// meaning of their own are named in save_error_text.h.
 struct SaveError {
   int Code = 0;
   std::string Folder;
@@ -32,11 +40,10 @@ struct SaveError {
 
 struct SaveTarget {
   TargetKind Kind = TargetKind::NewFile;
-  // NewFile and File: the file itself, after symbolic links, in its folder.
+  // The folder as the path spells it (for messages), and the name in it.
   std::string Folder;
   std::string Name;
-  // Stream: where to open it, or one of the process's descriptors.
-  std::string Path;
+  // Stream: one of the process's own descriptors, or -1.
   int Descriptor = -1;
   // File: its permissions and owner. Stream: its type (S_IFCHR, ...).
   mode_t Mode = 0;
@@ -48,9 +55,21 @@ struct SaveTarget {
   ino_t Inode = 0;
 };
 
-// Applies the rules above to `path`. Looks only; nothing is opened for
-// writing.
-SaveError ResolveSaveTarget(const std::string& path, SaveTarget& target);
+// What ResolveSaveTarget opened, owned by the caller: the target's folder
+// and, where something is there, that thing itself (O_PATH, for a stream).
+struct TargetHandles {
+  int Folder = -1;
+  int Existing = -1;
+  TargetHandles() = default;
+  TargetHandles(const TargetHandles&) = delete;
+  TargetHandles& operator=(const TargetHandles&) = delete;
+  ~TargetHandles() { Close(); }
+  void Close();
+};
+
+// Applies the rules above to `path`. Opens the folder and what is there,
+// but nothing for writing.
+SaveError ResolveSaveTarget(const std::string& path, SaveTarget& target, TargetHandles& handles);
 
 // The target that the process's descriptor `descriptor` (its standard
 // output, say) stands for, to compare with others.

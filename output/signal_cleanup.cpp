@@ -24,7 +24,7 @@ static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads t
 // The companion has three outputs, each with at most a new and an old file.
 Slot slots[16];
 
-constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 extern "C" void RemoveAndEnd(int signal) {
   for (Slot& slot : slots) {
@@ -40,6 +40,7 @@ extern "C" void RemoveAndEnd(int signal) {
 
 void SetUpSavingSignals() {
   std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
   for (const int signal : kCleanedSignals) {
     struct sigaction current {};
     if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;

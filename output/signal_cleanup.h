@@ -6,13 +6,14 @@
 // A save puts a file of its own beside its target for a moment: the new file
 // under a temporary name where the file system cannot write one without a
 // name, the old one while a later output may still fail. A name registered
-// here is removed when SIGINT, SIGTERM, SIGHUP or SIGPIPE ends the program.
+// here is removed when SIGINT, SIGTERM or SIGHUP ends the program.
 
-// Ignores SIGXFSZ, so that a file-size limit fails a write with EFBIG and the
-// program's own message, and has the four signals above remove the
-// registered names before they end the program as they would have. A signal
-// whose action is not the default (nohup's SIGHUP, an ignored SIGPIPE) keeps
-// it. Each program calls this once at start-up.
+// Ignores SIGXFSZ and SIGPIPE, so that a file-size limit or a reader that
+// went away fails a write (EFBIG, EPIPE) with the program's own message and
+// exit status, and has the three signals above remove the registered names
+// before they end the program as they would have. A signal whose action is
+// not the default (nohup's SIGHUP) keeps it. Each program calls this once
+// at start-up.
 void SetUpSavingSignals();
 
 // A name in an open folder, removed by a signal while it is registered.

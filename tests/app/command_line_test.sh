@@ -51,6 +51,13 @@ for entry in "${cases[@]}"; do
   fi
 done
 
+# An answer that cannot be written is a failure.
+for arg in --help --version; do
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$spielfeld" "$arg" >/dev/full 2>/dev/null
+  code=$?
+  [ "$code" -eq 1 ] || fail "$arg >/dev/full: status $code, expected 1"
+done
+
 # A value with a newline or an escape sequence is echoed escaped, on one line.
 for arg in $'--a\nb' $'mess\033[2Jwerte'; do
   printf -v shown '%q' "$arg"

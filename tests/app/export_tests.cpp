@@ -12,11 +12,13 @@
 #include <QLocale>
 #include <QMenu>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +51,7 @@ class ExportTests : public QObject {
   void aPictureWithoutBitmapOffersOnlyTheMeasurements();
   void failedSavesSayWhyAndLeaveNoFile_data();
   void failedSavesSayWhyAndLeaveNoFile();
+  void aSaveThatWaitsLetsTheRunGoOnAndCanBeCancelled();
 
  private:
   static constexpr std::uint64_t kSeed = 4711;
@@ -469,7 +472,7 @@ void ExportTests::failedSavesSayWhyAndLeaveNoFile_data() {
   QTest::addColumn<QString>("reason");
   QTest::newRow("a folder") << QStringLiteral("ein Ordner") << Before::Nothing << QStringLiteral("Ordner");
   QTest::newRow("missing folder") << QStringLiteral("fehlt/run.csv") << Before::Nothing
-                                  << QStringLiteral("Den Ordner gibt es nicht");
+                                  << QStringLiteral("/fehlt« gibt es nicht");
   QTest::newRow("not writable") << QStringLiteral("/proc/spielfeld.csv") << Before::Nothing << QString();
   QTest::newRow("a file with another hard link")
       << QStringLiteral("alt.csv") << Before::HardLinked << QStringLiteral("weitere harte Links");
@@ -508,6 +511,52 @@ void ExportTests::failedSavesSayWhyAndLeaveNoFile() {
     QVERIFY2(errors[0].contains(reason), qPrintable(errors[0]));
   }
   QCOMPARE(Contents(folder.path()), contents);
+}
+
+// A FIFO whose reader opened it but does not read: the save waits in the
+// background, the run goes on, a progress dialog shows, and its "Abbrechen"
+// ends the save without a message.
+void ExportTests::aSaveThatWaitsLetsTheRunGoOnAndCanBeCancelled() {
+  TicksByHand(300);
+  const QString path = folder_->filePath(QStringLiteral("fifo"));
+  QCOMPARE(::mkfifo(QFile::encodeName(path), 0600), 0);
+  const int reader = ::open(QFile::encodeName(path), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  QVERIFY(reader >= 0);
+  // The pipe holds less than the CSV.
+  QVERIFY(::fcntl(reader, F_SETPIPE_SZ, 4096) > 0);
+
+  bool sawProgress = false;
+  std::uint64_t ticksAtProgress = 0, ticksLater = 0;
+  QElapsedTimer clock;
+  clock.start();
+  QTimer poll;
+  connect(&poll, &QTimer::timeout, this, [&] {
+    const std::uint64_t now = ProgramRun.Recording.TickCount();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* progress = qobject_cast<QProgressDialog*>(widget);
+      if (progress == nullptr || !progress->isVisible()) continue;
+      if (!sawProgress) ticksAtProgress = now;
+      sawProgress = true;
+    }
+    // Cancelled once the run has ticked twice behind the dialog, or after
+    // 10 s, so that a failure cannot hang the test.
+    if ((sawProgress && now >= ticksAtProgress + 2) || clock.elapsed() > 10000) {
+      ticksLater = now;
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* progress = qobject_cast<QProgressDialog*>(widget)) progress->cancel();
+      }
+      poll.stop();
+    }
+  });
+  poll.start(10);
+  form_->FlugTimer->start();
+  const QStringList errors = SaveThroughMenu(form_->SpielfeldMenu, form_->SpielfeldMenu->SaveCsvAction, path);
+  form_->FlugTimer->stop();
+  ::close(reader);
+  QCOMPARE(errors, QStringList());
+  QVERIFY(sawProgress);
+  QVERIFY2(ticksLater >= ticksAtProgress + 2,
+           qPrintable(QStringLiteral("%1 -> %2").arg(ticksAtProgress).arg(ticksLater)));
 }
 
 QTEST_MAIN(ExportTests)

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Starts the built program where no platform would work (no display, a stale
 # Wayland socket, a Wayland session without Qt's Wayland plugin, a platform
-# plugin that is not installed) and expects one line on stderr, with every
-# value in it escaped, and exit code 1, not the toolkit's abort (134, a core
-# dump). A platform that needs no display must still start.
+# plugin that is not installed or finds no screen, no thread to be had) and
+# expects one line on stderr, with every value in it escaped, and exit code
+# 1, not the toolkit's abort (134, a core dump) or a wait without end. A platform that needs no display must still start.
 #
 #   without_display_test.sh SPIELFELD
 set -u
@@ -58,6 +58,7 @@ cases=(
   'a newline in DISPLAY|DISPLAY=\n:1|no display found (cannot connect to X display "\n:1")'
   "a platform plugin that is not installed|QT_QPA_PLATFORM=bogus|spielfeld: Qt has no platform plugin \"bogus\" (installed: "
   'an escape sequence in the platform name|QT_QPA_PLATFORM=bo\033[2Jgus|Qt has no platform plugin "bo\x1b[2Jgus"'
+  'a platform that finds no screen|QT_QPA_PLATFORM=linuxfb:fb=/dev/spielfeld-none|spielfeld: the Qt platform "linuxfb" cannot go on: '
 )
 if [ "$wayland_plugin" = no ]; then
   cases+=("Wayland session without Qt's Wayland plugin|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-live|no display found (Qt's Wayland plugin is not installed (Debian package qt6-wayland); DISPLAY is not set)")
@@ -98,5 +99,22 @@ if [ "$code" -ne 124 ]; then
   failed=1
 else
   echo "ok: offscreen: still running after 1 s"
+fi
+# No thread can be started (as under a small ulimit -v): strace makes every
+# clone fail. One line and exit code 1, not a window that never paints.
+if strace -f -o /dev/null -e trace=none true 2>/dev/null; then
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" \
+    timeout 20 strace -f -o /dev/null -e trace=clone,clone3 -e inject=clone3:error=EAGAIN \
+    -e inject=clone:error=EAGAIN "$spielfeld" >"$work/out" 2>"$work/err"
+  code=$?
+  if [ "$code" -ne 1 ] || [ "$(wc -l <"$work/err")" -ne 1 ] || ! grep -qF "spielfeld: cannot start a thread" "$work/err"; then
+    echo "FAIL: no thread: exit code $code, stderr:" >&2
+    cat "$work/err" >&2
+    failed=1
+  else
+    echo "ok: no thread: $(cat "$work/err")"
+  fi
+else
+  echo "skipped: no thread: strace cannot trace here"
 fi
 exit "$failed"

@@ -44,13 +44,15 @@ class Companion : public testing::Test {
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
   // `shell` comes before the command (a ulimit, say); `standardOutput`
-  // takes the place of the captured standard output.
+  // takes the place of the captured standard output ("&-": closed).
   Result Run(const std::vector<std::string>& args, const std::string& shell = "",
              const std::string& standardOutput = "") {
     std::string command = shell + Quoted(SPIELFELD_DATEN);
     for (const auto& a : args) command += " " + Quoted(a);
-    command += " >" + Quoted(standardOutput.empty() ? (folder_ / "stdout").string() : standardOutput) + " 2>" +
-               Quoted((folder_ / "stderr").string());
+    const std::string out = standardOutput == "&-"
+                                ? standardOutput
+                                : Quoted(standardOutput.empty() ? (folder_ / "stdout").string() : standardOutput);
+    command += " >" + out + " 2>" + Quoted((folder_ / "stderr").string());
     std::filesystem::remove(folder_ / "stdout");
     const int raw = std::system(command.c_str());
     Result r;

@@ -154,7 +154,7 @@ TEST_F(Companion, AKillAtAnyMomentOfTheWriteLeavesTheOldFileOrTheNewOne) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(log);
   const std::string whole = Read(File("run.csv"));
 
-  const int signals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGKILL};
+  const int signals[] = {SIGINT, SIGTERM, SIGHUP, SIGKILL};
   int killedInTheWrite = 0;
   for (unsigned long long trial = 0; trial < trials; ++trial) {
     { std::ofstream(File("run.csv"), std::ios::trunc) << "old"; }

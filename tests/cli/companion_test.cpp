@@ -164,6 +164,8 @@ TEST_F(Companion, HelpAndVersion) {
   const Result version = Run({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("spielfeld-daten ", 0), 0u);
+  // An answer that cannot be written is a failure.
+  for (const char* option : {"--help", "--version"}) EXPECT_EQ(Run({option}, "", "/dev/full").status, 1) << option;
 }
 
 // A message in each language, whole.

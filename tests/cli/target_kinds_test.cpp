@@ -5,8 +5,9 @@
 // /dev of its own (a tmpfs holding null, full, a block device node and the
 // descriptor links), so that a fault can only ever replace those, never the
 // machine's devices; where the machine allows no such namespace, the root
-// pass is skipped. The normal user is then uid and gid 65534 (nobody),
-// switched to in the companion's process alone. Run as a normal user, the
+// pass is skipped. The normal user is then uid 65534 (nobody) with a group
+// of another number, so that an owner and a group swapped show, switched to
+// in the companion's process alone. Run as a normal user, the
 // root pass is skipped, and so are the rows that need root to set them up.
 
 #include <fcntl.h>
@@ -40,7 +41,20 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uid_t kNobody = 65534;
+constexpr gid_t kNobodysGroup = 65533;
 constexpr uid_t kSomeoneElse = 1234;
+constexpr gid_t kSomeoneElsesGroup = 4321;
+
+// A sysctl of fs/ as the machine has it: the rows for links and FIFOs in
+// sticky folders expect what the kernel's rule says at that setting.
+bool Protected(const char* name) {
+  std::ifstream in(std::string("/proc/sys/fs/") + name);
+  int level = 1;
+  in >> level;
+  return level != 0;
+}
+const bool kProtectedSymlinks = Protected("protected_symlinks");
+const bool kProtectedFifos = Protected("protected_fifos");
 
 std::string Read(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -226,12 +240,64 @@ const TargetCase kCases[] = {
      [](const Case& c) {
        if (!c.testIsRoot) return Skip("needs root to give a file another owner");
        const fs::path p = c.Make("run.csv", "old", 0666);
-       if (::chown(p.c_str(), kSomeoneElse, kSomeoneElse) != 0) ADD_FAILURE() << "chown: " << std::strerror(errno);
+       if (::chown(p.c_str(), kSomeoneElse, kSomeoneElsesGroup) != 0)
+         ADD_FAILURE() << "chown: " << std::strerror(errno);
        ::chmod(p.c_str(), 0666);
        return Target(p);
      },
      {0, nullptr, "run.csv", 0666, false},
      {0, nullptr, "run.csv", 0666, true}},
+    {"an executable file keeps its mode",
+     [](const Case& c) { return Target(c.Make("run.csv", "old", 0755)); },
+     {0, nullptr, "run.csv", 0755, true},
+     {0, nullptr, "run.csv", 0755, true}},
+    {"another user's file in a sticky folder: refused before the run, as its replacing would be",
+     [](const Case& c) {
+       if (!c.testIsRoot) return Skip("needs root to give a file and a folder other owners");
+       const fs::path sticky = c.folder / "sticky";
+       fs::create_directory(sticky);
+       ::chmod(sticky.c_str(), 01777);
+       const fs::path p = c.Make("sticky/run.csv", "old", 0666);
+       if (::chown(p.c_str(), kSomeoneElse, kSomeoneElsesGroup) != 0)
+         ADD_FAILURE() << "chown: " << std::strerror(errno);
+       return Target(p);
+     },
+     {2, "Operation not permitted", nullptr, 0, false},
+     {0, nullptr, "sticky/run.csv", 0666, true}},
+    {"another user's link in a sticky folder: followed as the kernel follows it (fs.protected_symlinks)",
+     [](const Case& c) {
+       if (!c.testIsRoot) return Skip("needs root to give a link another owner");
+       fs::create_directory(c.folder / "home");
+       c.Own(c.folder / "home");
+       c.Make("home/secret.txt", "secret", 0600);
+       const fs::path sticky = c.folder / "sticky";
+       fs::create_directory(sticky);
+       ::chmod(sticky.c_str(), 01777);
+       fs::create_symlink(c.folder / "home" / "secret.txt", sticky / "out.csv");
+       if (::lchown((sticky / "out.csv").c_str(), kSomeoneElse, kSomeoneElsesGroup) != 0) ADD_FAILURE() << "lchown";
+       return Target(sticky / "out.csv");
+     },
+     kProtectedSymlinks ? Expectation{2, "Permission denied", nullptr, 0, false}
+                        : Expectation{0, nullptr, "home/secret.txt", 0600, true},
+     kProtectedSymlinks ? Expectation{2, "Permission denied", nullptr, 0, false}
+                        : Expectation{0, nullptr, "home/secret.txt", 0600, true}},
+    {"another user's FIFO in a sticky folder: opened as the kernel opens it (fs.protected_fifos)",
+     [](const Case& c) {
+       if (!c.testIsRoot) return Skip("needs root to give a FIFO another owner");
+       const fs::path sticky = c.folder / "sticky";
+       fs::create_directory(sticky);
+       ::chmod(sticky.c_str(), 01777);
+       const fs::path p = sticky / "fifo";
+       ::mkfifo(p.c_str(), 0666);
+       ::chmod(p.c_str(), 0666);
+       if (::chown(p.c_str(), kSomeoneElse, kSomeoneElsesGroup) != 0) ADD_FAILURE() << "chown";
+       const int reader = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+       Arrangement s = Target(p);
+       s.received = ReadingAll(reader);
+       return s;
+     },
+     kProtectedFifos ? Expectation{2, "Permission denied", nullptr, 0, false} : kInPlace,
+     kProtectedFifos ? Expectation{2, "Permission denied", nullptr, 0, false} : kInPlace},
     {"a read-only file: refused as a shell's redirect refuses it",
      [](const Case& c) { return Target(c.Make("run.csv", "old", 0444)); },
      {2, "Permission denied", nullptr, 0, false},
@@ -266,6 +332,26 @@ const TargetCase kCases[] = {
      },
      {0, nullptr, "sub/run.csv", 0640, true},
      {0, nullptr, "sub/run.csv", 0640, true}},
+    {"a chain of 40 links, as many as the kernel follows",
+     [](const Case& c) {
+       c.Make("run.csv", "old", 0640);
+       fs::create_symlink("run.csv", c.folder / "link1");
+       for (int i = 2; i <= 40; ++i)
+         fs::create_symlink("link" + std::to_string(i - 1), c.folder / ("link" + std::to_string(i)));
+       return Target(c.folder / "link40");
+     },
+     {0, nullptr, "run.csv", 0640, true},
+     {0, nullptr, "run.csv", 0640, true}},
+    {"a chain of 41 links: refused",
+     [](const Case& c) {
+       c.Make("run.csv", "old", 0640);
+       fs::create_symlink("run.csv", c.folder / "link1");
+       for (int i = 2; i <= 41; ++i)
+         fs::create_symlink("link" + std::to_string(i - 1), c.folder / ("link" + std::to_string(i)));
+       return Target(c.folder / "link41");
+     },
+     {2, "Too many levels of symbolic links", nullptr, 0, false},
+     {2, "Too many levels of symbolic links", nullptr, 0, false}},
     {"a dangling link: the file it names is created",
      [](const Case& c) {
        fs::create_symlink("run.csv", c.folder / "link.csv");
@@ -364,6 +450,15 @@ const TargetCase kCases[] = {
      },
      {2, "Permission denied (in the folder", nullptr, 0, false},
      {0, nullptr, "sub/run.csv", 0644, false}},
+    {"a folder the user cannot enter: refused, naming it",
+     [](const Case& c) {
+       fs::create_directory(c.folder / "locked");
+       c.Own(c.folder / "locked");
+       ::chmod((c.folder / "locked").c_str(), 0600);
+       return Target(c.folder / "locked" / "run.csv");
+     },
+     {2, "/locked')", nullptr, 0, false},
+     {0, nullptr, "locked/run.csv", 0644, false}},
     {"a name of 255 bytes, the longest there is",
      [](const Case& c) { return Target(c.folder / kLongestName); },
      {0, nullptr, kLongestName.c_str(), 0644, false},
@@ -464,7 +559,7 @@ TEST_P(TargetKinds, EachKindOfTargetGetsItsRule) {
     c.testIsRoot = testIsRoot_;
     c.blockDevice = blockDevice_;
     c.uid = asRoot ? 0 : testIsRoot_ ? kNobody : ::geteuid();
-    c.gid = asRoot ? 0 : testIsRoot_ ? kNobody : ::getegid();
+    c.gid = asRoot ? 0 : testIsRoot_ ? kNobodysGroup : ::getegid();
     fs::create_directory(c.folder);
     c.Own(c.folder);
 
@@ -486,6 +581,8 @@ TEST_P(TargetKinds, EachKindOfTargetGetsItsRule) {
     } else {
       EXPECT_NE(r.err.find(expected.mention), std::string::npos) << r.err;
       EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+      // Known before the run, so refused then, not at the commit after it.
+      EXPECT_EQ(r.err.find("the other files were left"), std::string::npos) << r.err;
     }
     // Nothing changed but the file that holds the CSV, and nothing was
     // left beside it.

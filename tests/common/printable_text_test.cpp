@@ -33,6 +33,10 @@ TEST(PrintableText, EscapesWhatCouldBreakTheLineAndKeepsLetters) {
       {"an overlong slash", "\xc0\xaf", "\\xc0\\xaf"},
       {"an encoded surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
       {"beyond U+10FFFF", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+      {"a line separator", "a\u2028b", "a\\u2028b"},
+      {"a right-to-left override", "a\u202Etxt.exe", "a\\u202etxt.exe"},
+      {"a left-to-right isolate", "\u2066a", "\\u2066a"},
+      {"the letters beside them stay", "\u2027\u202F\u2070", "\u2027\u202F\u2070"},
   };
   for (const auto& c : cases) EXPECT_EQ(Printable(c.text), c.shown) << c.name;
 }

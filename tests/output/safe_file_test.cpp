@@ -15,12 +15,16 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "output/saving_calls.h"
 #include "output/signal_cleanup.h"
 
 // Found by the test's printer beside the type, for the cases' names.
@@ -183,6 +187,59 @@ TEST_P(SafeFile, WhenALaterCommitFailsTheEarlierFilesAreRestored) {
   EXPECT_EQ(Listing(), "late.png new.png old.csv ");
 }
 
+// What the name holds changes between the check and the commit: the save is
+// refused, and what is there now stays as it is, a folder included, with
+// nothing beside it; the first output of two keeps its old file too.
+TEST_P(SafeFile, ANameThatChangedBeforeTheCommitIsRefusedAndLeftAsItIs) {
+  const struct {
+    const char* name;
+    bool existed;  // a file was there when the save was opened
+    std::function<void(const fs::path&)> change;
+    const char* listing;
+  } cases[] = {
+      {"a folder took the file's place", true,
+       [](const fs::path& p) {
+         fs::remove(p);
+         fs::create_directories(p / "inside");
+       },
+       "first.csv run.csv "},
+      {"another file was renamed over it", true,
+       [](const fs::path& p) {
+         { std::ofstream(p.string() + ".other") << "other"; }
+         fs::rename(p.string() + ".other", p);
+       },
+       "first.csv run.csv "},
+      {"the file got another hard link", true, [](const fs::path& p) { fs::create_hard_link(p, p.string() + ".link"); },
+       "first.csv run.csv run.csv.link "},
+      {"a file appeared where there was none", false, [](const fs::path& p) { std::ofstream(p) << "other"; },
+       "first.csv run.csv "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    const fs::path first = folder_ / "first.csv", target = folder_ / "run.csv";
+    { std::ofstream(first) << "old"; }
+    if (c.existed) std::ofstream(target) << "old";
+    PendingFile files[2];
+    ASSERT_FALSE(files[0].Open(first.string(), PendingFile::FifoReader::Wait, GetParam()));
+    ASSERT_FALSE(files[1].Open(target.string(), PendingFile::FifoReader::Wait, GetParam()));
+    for (PendingFile& file : files) ASSERT_FALSE(file.Write(Writing("new")));
+    c.change(target);
+    const auto before = fs::is_directory(target) ? std::string("folder") : Contents(target);
+    PendingFile* all[] = {&files[0], &files[1]};
+    const CommitFailure failure = CommitTogether(all);
+    EXPECT_EQ(failure.Index, 1u);
+    EXPECT_NE(failure.Error.Code, 0);
+    EXPECT_EQ(fs::is_directory(target) ? std::string("folder") : Contents(target), before);
+    if (fs::is_directory(target)) {
+      EXPECT_TRUE(fs::exists(target / "inside"));
+    }
+    EXPECT_EQ(Contents(first), "old");
+    EXPECT_EQ(Listing(), c.listing);
+  }
+}
+
 // The file system refuses more bytes in the middle of the file, as a full
 // disk does.
 TEST_P(SafeFile, NoPartialFileWhenTheDiskRefusesMore) {
@@ -207,6 +264,34 @@ TEST_P(SafeFile, AFifoWithoutReaderFailsWhenTheCallerMustNotWait) {
   EXPECT_EQ(WriteFileSafely((folder_ / "fifo").string(), Writing("new"), PendingFile::FifoReader::DoNotWait).Code,
             ENXIO);
   EXPECT_TRUE(fs::is_fifo(folder_ / "fifo"));
+}
+
+// Each fsync of a save, with what the target held at that moment.
+std::vector<std::string> syncs;
+fs::path syncedTarget;
+int RecordingFsync(int descriptor) {
+  struct stat info {};
+  ::fstat(descriptor, &info);
+  std::ifstream in(syncedTarget, std::ios::binary);
+  std::string content;
+  in >> content;
+  syncs.push_back(std::string(S_ISDIR(info.st_mode) ? "folder" : "file") + ", the target holding " + content);
+  return ::fsync(descriptor);
+}
+
+// A power cut leaves the old file or the new one only when the new file is
+// synced before it takes the target's place, and its folder after.
+TEST_P(SafeFile, SyncsTheNewFileBeforeItTakesItsPlaceAndTheFolderAfter) {
+  syncedTarget = folder_ / "run.csv";
+  { std::ofstream(syncedTarget) << "old"; }
+  syncs.clear();
+  SavingCalls& calls = SavingSystemCalls();
+  const SavingCalls real = calls;
+  calls.Fsync = RecordingFsync;
+  const SaveError error = Save(syncedTarget, Writing("new"));
+  calls = real;
+  ASSERT_FALSE(error) << std::strerror(error.Code);
+  EXPECT_EQ(syncs, (std::vector<std::string>{"file, the target holding old", "folder, the target holding new"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SafeFile, testing::Values(Creation::Unnamed, Creation::Named),
@@ -267,8 +352,7 @@ TEST_P(SignalInWrite, LeavesOnlyTheOldFile) {
 
 INSTANTIATE_TEST_SUITE_P(, SignalInWrite,
                          testing::Values(std::tuple(Creation::Named, SIGINT), std::tuple(Creation::Named, SIGTERM),
-                                         std::tuple(Creation::Named, SIGHUP), std::tuple(Creation::Named, SIGPIPE),
-                                         std::tuple(Creation::Unnamed, SIGKILL)),
+                                         std::tuple(Creation::Named, SIGHUP), std::tuple(Creation::Unnamed, SIGKILL)),
                          [](const testing::TestParamInfo<std::tuple<Creation, int>>& info) {
                            const int signal = std::get<1>(info.param);
                            return std::string(std::get<0>(info.param) == Creation::Unnamed ? "Unnamed" : "Named") +
