@@ -11,6 +11,8 @@
 #include <system_error>
 #include <thread>
 
+#include "app/program_language.h"
+#include "common/texts.h"
 #include "output/cancellable_write.h"
 #include "output/safe_file.h"
 
@@ -58,9 +60,9 @@ SaveError SaveInBackground(QWidget* parent, const QString& path, const QByteArra
   }
 
   if (!job->Over.load(std::memory_order_acquire)) {
-    QProgressDialog progress(QStringLiteral("»%1« wird gespeichert …").arg(path), QStringLiteral("Abbrechen"), 0,
-                             kSteps, parent);
-    progress.setWindowTitle(QStringLiteral("Speichern"));
+    QProgressDialog progress(LocalText(texts::kSavingFile).replace(QStringLiteral("{}"), path),
+                             LocalText(texts::kCancel), 0, kSteps, parent);
+    progress.setWindowTitle(LocalText(texts::kSaving));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(kQuietMilliseconds);
     progress.setAutoClose(false);

@@ -50,6 +50,8 @@ inline constexpr Translation kEnglish[] = {
     {texts::kAnnotatedPngPicture, "PNG picture with axes and scale"},
     {texts::kEnlarged, "{}, enlarged {} times"},
     {texts::kCancel, "Cancel"},
+    {texts::kSaving, "Saving"},
+    {texts::kSavingFile, "Saving “{}” …"},
     {texts::kPngFilter, "PNG images (*.png)"},
     {texts::kPlainCsvFilter, "CSV with commas and decimal points (*.csv)"},
     {texts::kSpreadsheetCsvFilter, "CSV with semicolons and decimal commas (*.csv)"},

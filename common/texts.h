@@ -20,6 +20,8 @@ inline constexpr std::string_view kPngPicture = "PNG-Bild";
 inline constexpr std::string_view kAnnotatedPngPicture = "PNG-Bild mit Achsen und Maßstab";
 inline constexpr std::string_view kEnlarged = "{}, {}-fach vergrößert";
 inline constexpr std::string_view kCancel = "Abbrechen";
+inline constexpr std::string_view kSaving = "Speichern";
+inline constexpr std::string_view kSavingFile = "»{}« wird gespeichert …";
 inline constexpr std::string_view kPlainCsvFilter = "CSV mit Komma und Dezimalpunkt (*.csv)";
 inline constexpr std::string_view kSpreadsheetCsvFilter = "CSV mit Semikolon und Dezimalkomma (*.csv)";
 inline constexpr std::string_view kClipboardUnavailable =
@@ -193,6 +195,8 @@ inline constexpr std::string_view kAll[] = {
     kAnnotatedPngPicture,
     kEnlarged,
     kCancel,
+    kSaving,
+    kSavingFile,
     kPlainCsvFilter,
     kSpreadsheetCsvFilter,
     kClipboardUnavailable,
