@@ -36,18 +36,7 @@ if [ "${3:-}" != --inside-session ]; then
   # sockets' names within the length they may have.
   XDG_RUNTIME_DIR=$(mktemp -d) || exit 1
   export XDG_RUNTIME_DIR
-  # Everything below runs in a process group of its own, so that the bus
-  # daemons the session starts on demand end with it. (A background job of
-  # a script leads no group, so setsid makes it the leader without forking.)
-  setsid dbus-run-session -- bash "$0" "$spielfeld" "$out" --inside-session &
-  group=$!
-  trap 'kill -TERM -- "-$group" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-  trap 'exit 130' INT TERM HUP
-  wait_for_end "$group" 60000 || echo "FAIL: the session did not end within 60 s" >&2
-  wait "$group"
-  code=$?
-  kill -TERM -- "-$group" 2>/dev/null
-  exit "$code"
+  rerun_in_private_session 60 "$0" "$spielfeld" "$out"
 fi
 
 # Inside the private D-Bus session.

@@ -55,15 +55,7 @@ if [ "${3:-}" != --inside-session ]; then
   export XDG_CACHE_HOME=$out/home/.cache GSETTINGS_BACKEND=memory
   mkdir -p "$XDG_DATA_HOME/orca"
   cp "$here/orca-customizations.py" "$XDG_DATA_HOME/orca/"
-  setsid dbus-run-session -- bash "$0" "$spielfeld" "$out" --inside-session &
-  group=$!
-  trap 'kill -TERM -- "-$group" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-  trap 'exit 130' INT TERM HUP
-  wait_for_end "$group" 100000 || echo "FAIL: the session did not end within 100 s" >&2
-  wait "$group"
-  code=$?
-  kill -TERM -- "-$group" 2>/dev/null
-  exit "$code"
+  rerun_in_private_session 100 "$0" "$spielfeld" "$out"
 fi
 
 # Inside the private D-Bus session.

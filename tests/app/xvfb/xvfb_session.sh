@@ -117,3 +117,23 @@ wm_start() {
   # The client list appears once it has taken over the screen.
   await_start "$WM_PID" "$1/openbox.log" openbox manages_windows
 }
+
+# Runs `bash SCRIPT ARGS... --inside-session` in a private D-Bus session and
+# a process group of its own, so that the bus daemons the session starts on
+# demand end with it, then exits with its status; fails after SECONDS. The
+# caller has made XDG_RUNTIME_DIR a private folder, which goes with it. (A
+# background job of a script leads no group, so setsid makes it the leader
+# without forking.)
+rerun_in_private_session() {
+  local seconds=$1
+  shift
+  setsid dbus-run-session -- bash "$@" --inside-session &
+  group=$!
+  trap 'kill -TERM -- "-$group" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+  trap 'exit 130' INT TERM HUP
+  wait_for_end "$group" $((seconds * 1000)) || echo "FAIL: the session did not end within $seconds s" >&2
+  wait "$group"
+  local code=$?
+  kill -TERM -- "-$group" 2>/dev/null
+  exit "$code"
+}
