@@ -133,15 +133,17 @@ void CaptionFitTests::captionsFit_data() {
   QCOMPARE(standIns, (QStringList{"Liberation Sans", "DejaVu Sans"}));
   for (const auto& [language, name] : {std::pair{Language::German, "German"}, {Language::English, "English"}}) {
     const bool german = language == Language::German;
-    const auto row = [name](const QString& what) { return qPrintable(QStringLiteral("%1, %2").arg(name, what)); };
-    QTest::newRow(row(QStringLiteral("as installed"))) << language << QString() << std::optional<QStringList>();
-    QTest::newRow(row(standIns[0])) << language << standIns[0]
-                                    << (german ? std::optional<QStringList>(QStringList{}) : std::nullopt);
-    QTest::newRow(row(standIns[1])) << language << standIns[1]
-                                    << (german ? std::optional<QStringList>(QStringList{
-                                                     "GroupBox1", "ReibungsrechteckCheckBox", "VorgabeCheckBox"})
-                                               : std::nullopt);
-    QTest::newRow(row(QStringLiteral("DejaVu Sans Mono, far wider")))
+    // The row's name as bytes that outlive the call to newRow.
+    const auto row = [name](const QString& what) { return QStringLiteral("%1, %2").arg(name, what).toUtf8(); };
+    QTest::newRow(row(QStringLiteral("as installed")).constData())
+        << language << QString() << std::optional<QStringList>();
+    QTest::newRow(row(standIns[0]).constData())
+        << language << standIns[0] << (german ? std::optional<QStringList>(QStringList{}) : std::nullopt);
+    QTest::newRow(row(standIns[1]).constData())
+        << language << standIns[1]
+        << (german ? std::optional<QStringList>(QStringList{"GroupBox1", "ReibungsrechteckCheckBox", "VorgabeCheckBox"})
+                   : std::nullopt);
+    QTest::newRow(row(QStringLiteral("DejaVu Sans Mono, far wider")).constData())
         << language << QStringLiteral("DejaVu Sans Mono") << std::optional<QStringList>();
   }
 }
