@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   if (o.Version) return exit_status::Answer("spielfeld-daten " SPIELFELD_VERSION "\n");
 
   // A path that cannot be written fails before the run is computed.
-  CompanionOutputs outputs(o.CsvPath, o.FieldPngPath, o.DiagramPngPath, o.AnnotatedDiagramPngPath);
+  CompanionOutputs outputs(o.CsvPath, o.FieldPngPath, o.DiagramPngPath, o.AnnotatedDiagramPngPath, language);
   if (const std::string error = outputs.Open(); !error.empty()) return Complain(error, exit_status::kFileFailed);
 
   Session session;

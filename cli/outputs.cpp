@@ -5,25 +5,25 @@
 #include <cerrno>
 #include <vector>
 
+#include "common/english.h"
+#include "common/texts.h"
 #include "output/save_error_text.h"
 
-namespace {
-
-std::string Quoted(const std::string& path) { return QuotedPath(path, Language::English); }
-
-std::string CannotWrite(const std::string& path, const SaveError& error) {
-  return SaveErrorMessage(path, error, Language::English);
-}
-
-}  // namespace
-
 CompanionOutputs::CompanionOutputs(const std::string& csvPath, const std::string& fieldPngPath,
-                                   const std::string& diagramPngPath, const std::string& annotatedDiagramPngPath)
+                                   const std::string& diagramPngPath, const std::string& annotatedDiagramPngPath,
+                                   Language language)
     : outputs_{{{"-o", csvPath, {}},
                 {"--spielfeld-png", fieldPngPath, {}},
                 {"--diagramm-png", diagramPngPath, {}},
                 {"--diagramm-beschriftet-png", annotatedDiagramPngPath, {}}}},
+      language_(language),
       csvToStandardOutput_(csvPath.empty()) {}
+
+std::string CompanionOutputs::Quoted(const std::string& path) const { return QuotedPath(path, language_); }
+
+std::string CompanionOutputs::CannotWrite(const std::string& path, const SaveError& error) const {
+  return SaveErrorLine(path, error, language_);
+}
 
 std::string CompanionOutputs::Open() {
   for (Output& output : outputs_) {
@@ -36,13 +36,12 @@ std::string CompanionOutputs::Open() {
     const Output& a = outputs_[i];
     if (a.Path.empty()) continue;
     if (csvToStandardOutput_ && SameFile(a.File.Target(), standardOutput)) {
-      return Quoted(a.Path) + " (" + a.Option + ") is standard output, where the CSV goes without -o";
+      return ::Fill(Localized(texts::kIsStandardOutput, language_), {Quoted(a.Path), a.Option});
     }
     for (std::size_t j = i + 1; j < outputs_.size(); ++j) {
       const Output& b = outputs_[j];
       if (b.Path.empty() || (a.Path != b.Path && !SameFile(a.File.Target(), b.File.Target()))) continue;
-      return Quoted(a.Path) + " (" + a.Option + ") and " + Quoted(b.Path) + " (" + b.Option +
-             ") are the same file; each output needs its own";
+      return ::Fill(Localized(texts::kSameFile, language_), {Quoted(a.Path), a.Option, Quoted(b.Path), b.Option});
     }
   }
   return {};
@@ -63,7 +62,9 @@ CompanionOutputs::Failure CompanionOutputs::Write(const Fill& csv, const Fill& f
       errno = 0;
       if (!(csv(stdout) && std::fflush(stdout) == 0)) {
         const int error = errno != 0 ? errno : EIO;
-        return {"cannot write the CSV to standard output: " + SaveErrorReason({error, {}}, Language::English), true};
+        return {
+            ::Fill(Localized(texts::kCsvToStandardOutputFailed, language_), {SaveErrorReason({error, {}}, language_)}),
+            true};
       }
     }
   }
@@ -76,7 +77,8 @@ CompanionOutputs::Failure CompanionOutputs::Write(const Fill& csv, const Fill& f
     named.push_back(&output);
   }
   if (const CommitFailure failure = CommitTogether(files); failure.Error) {
-    return {CannotWrite(named[failure.Index]->Path, failure.Error) + "; the other files were left as they were"};
+    return {
+        ::Fill(Localized(texts::kOtherFilesKept, language_), {CannotWrite(named[failure.Index]->Path, failure.Error)})};
   }
   return {};
 }

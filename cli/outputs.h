@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "common/language.h"
 #include "output/safe_file.h"
 
 // The companion's outputs, all or none: the CSV (to a file, or to standard
@@ -18,9 +19,9 @@ class CompanionOutputs {
   using Fill = std::function<bool(std::FILE*)>;
 
   // An empty path is an output not asked for; an empty CSV path sends the
-  // CSV to standard output.
+  // CSV to standard output. The messages are in `language`.
   CompanionOutputs(const std::string& csvPath, const std::string& fieldPngPath, const std::string& diagramPngPath,
-                   const std::string& annotatedDiagramPngPath);
+                   const std::string& annotatedDiagramPngPath, Language language);
 
   // The one line that says why the outputs cannot be written, or empty.
   std::string Open();
@@ -37,6 +38,10 @@ class CompanionOutputs {
     std::string Path;
     PendingFile File;
   };
+  std::string Quoted(const std::string& path) const;
+  std::string CannotWrite(const std::string& path, const SaveError& error) const;
+
   std::array<Output, 4> outputs_;
+  Language language_;
   bool csvToStandardOutput_;
 };

@@ -89,6 +89,12 @@ inline constexpr std::string_view kNoneOf = "{}: '{}' ist keins von {}";
 inline constexpr std::string_view kNotWhole = "{}: '{}' ist keine ganze Zahl von {} bis {}";
 inline constexpr std::string_view kNotFourNumbers = "{}: '{}' sind nicht vier Zahlen {}";
 inline constexpr std::string_view kZoneOrder = "{}: '{}' braucht L <= R und T <= B";
+inline constexpr std::string_view kIsStandardOutput = "{} ({}) ist die Standardausgabe, auf die ohne -o die CSV geht";
+inline constexpr std::string_view kSameFile =
+    "{} ({}) und {} ({}) sind dieselbe Datei; jede Ausgabe braucht ihre eigene";
+inline constexpr std::string_view kCsvToStandardOutputFailed =
+    "die CSV kann nicht auf die Standardausgabe geschrieben werden: {}";
+inline constexpr std::string_view kOtherFilesKept = "{}; die anderen Dateien blieben, wie sie waren";
 inline constexpr std::string_view kEmptyFileName = "{}: der Dateiname ist leer";
 inline constexpr std::string_view kStartOrRandom = "--start X,Y,VX,VY oder --zufall angeben (siehe --help)";
 inline constexpr std::string_view kZoneOrRandomZone = "--zone oder --reibungsrechteck angeben, nicht beide";
@@ -243,6 +249,10 @@ inline constexpr std::string_view kAll[] = {
     kNotWhole,
     kNotFourNumbers,
     kZoneOrder,
+    kIsStandardOutput,
+    kSameFile,
+    kCsvToStandardOutputFailed,
+    kOtherFilesKept,
     kEmptyFileName,
     kStartOrRandom,
     kZoneOrRandomZone,

@@ -94,8 +94,15 @@ std::string SaveErrorReason(const SaveError& error, Language language) {
 }
 
 std::string SaveErrorMessage(const std::string& path, const SaveError& error, Language language) {
-  if (language == Language::German) {
-    return QuotedPath(path, language) + " konnte nicht gespeichert werden.\n" + SaveErrorReason(error, language);
-  }
-  return "cannot write " + QuotedPath(path, language) + ": " + SaveErrorReason(error, language);
+  const std::string quoted = QuotedPath(path, language);
+  if (language == Language::German)
+    return quoted + " konnte nicht gespeichert werden.\n" + SaveErrorReason(error, language);
+  return quoted + " could not be saved.\n" + SaveErrorReason(error, language);
+}
+
+std::string SaveErrorLine(const std::string& path, const SaveError& error, Language language) {
+  const std::string quoted = QuotedPath(path, language);
+  if (language == Language::German)
+    return quoted + " kann nicht geschrieben werden: " + SaveErrorReason(error, language);
+  return "cannot write " + quoted + ": " + SaveErrorReason(error, language);
 }

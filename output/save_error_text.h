@@ -21,6 +21,9 @@ std::string QuotedPath(const std::string& path, Language language);
 // texts from.
 std::string SaveErrorReason(const SaveError& error, Language language);
 
-// The whole message for a failed save of `path` (shown escaped): German as
-// the window's message box shows it, English as the companion's one line.
+// The whole message for a failed save of `path` (shown escaped), as the
+// window's message box shows it: what failed, then why, on a line of its
+// own.
 std::string SaveErrorMessage(const std::string& path, const SaveError& error, Language language);
+// The same in one line, as the companion says it on standard error.
+std::string SaveErrorLine(const std::string& path, const SaveError& error, Language language);

@@ -44,10 +44,16 @@ class Companion : public testing::Test {
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
   // `shell` comes before the command (a ulimit, say); `standardOutput`
-  // takes the place of the captured standard output ("&-": closed).
+  // takes the place of the captured standard output ("&-": closed). The
+  // messages are English unless the test chooses a language itself, by
+  // the environment in `shell` or by --lang.
   Result Run(const std::vector<std::string>& args, const std::string& shell = "",
              const std::string& standardOutput = "") {
+    const bool choosesLanguage =
+        shell.find("LANG") != std::string::npos || shell.find("LC_") != std::string::npos ||
+        std::any_of(args.begin(), args.end(), [](const std::string& a) { return a.starts_with("--lang"); });
     std::string command = shell + Quoted(SPIELFELD_DATEN);
+    if (!choosesLanguage) command += " --lang en";
     for (const auto& a : args) command += " " + Quoted(a);
     const std::string out = standardOutput == "&-"
                                 ? standardOutput

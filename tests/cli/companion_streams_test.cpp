@@ -38,6 +38,20 @@ TEST_F(Companion, ClosedStandardDescriptorsAreNoOutputsNumbers) {
   ExpectOneLine(devStdout, "cannot write '/dev/stdout': the descriptor is closed");
 }
 
+// A failed save is one line in either language, though the window's
+// German message box puts the reason on a line of its own.
+TEST_F(Companion, AFailedSaveIsOneLineInEitherLanguage) {
+  const std::string target = File("missing/x.csv");
+  const std::string folder = File("missing");
+  const Result german = Run(With({"--lang", "de", "-o", target}));
+  EXPECT_EQ(german.status, 2);
+  ExpectOneLine(german,
+                ("»" + target + "« kann nicht geschrieben werden: Den Ordner »" + folder + "« gibt es nicht.").c_str());
+  const Result english = Run(With({"-o", target}));
+  EXPECT_EQ(english.status, 2);
+  ExpectOneLine(english, ("cannot write '" + target + "'").c_str());
+}
+
 // A pipe's reader that goes away is a message, never a silent SIGPIPE:
 // status 1 on standard output, 2 for a FIFO given with -o.
 TEST_F(Companion, AReaderThatGoesAwayGetsOneLineAndItsStatus) {
@@ -45,7 +59,7 @@ TEST_F(Companion, AReaderThatGoesAwayGetsOneLineAndItsStatus) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const fs::path err = folder_ / "stderr";
   // A long CSV, many times what a pipe holds.
-  std::vector<std::string> args = {SPIELFELD_DATEN, "--zufall", "--seed", "5", "--ticks", "50000"};
+  std::vector<std::string> args = {SPIELFELD_DATEN, "--lang", "en", "--zufall", "--seed", "5", "--ticks", "50000"};
   for (const bool toFifo : {false, true}) {
     SCOPED_TRACE(toFifo ? "a FIFO given with -o" : "standard output");
     std::vector<std::string> all = args;

@@ -507,7 +507,8 @@ class TargetKinds : public testing::TestWithParam<Pass> {
     const fs::path out = root_ / "captured" / "out", err = root_ / "captured" / "err";
     const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    std::vector<std::string> all = {companion_.string()};
+    // The table's messages are the English ones.
+    std::vector<std::string> all = {companion_.string(), "--lang", "en"};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());
