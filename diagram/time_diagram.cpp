@@ -52,9 +52,7 @@ void DiagrammZeichnen(Picture& diagram, std::uint32_t& diagrammX, std::optional<
 
   // Both sides widened, so a column above 2^31 is still a restart request.
   if (static_cast<std::int64_t>(diagrammX) > static_cast<std::int64_t>(diagram.Width())) {
-    canvas.Pen.Color = clWhite;
-    canvas.Rectangle(0, 0, diagram.Width(), diagram.Height());
-    canvas.Pen.Color = clBlack;
+    ClearDiagram(diagram);
     diagrammX = 0;
 
     if (quantity && HasZeroLine(*quantity)) {
@@ -75,6 +73,13 @@ void DiagrammZeichnen(Picture& diagram, std::uint32_t& diagrammX, std::optional<
     canvas.LineTo(static_cast<std::int32_t>(diagrammX),
                   DiagramRow(*quantity, ball, fieldWidth, fieldHeight, diagram.Height()));
   }
+}
+
+void ClearDiagram(Picture& diagram) {
+  TCanvas& canvas = diagram.Canvas();
+  canvas.Pen.Color = clWhite;
+  canvas.Rectangle(0, 0, diagram.Width(), diagram.Height());
+  canvas.Pen.Color = clBlack;
 }
 
 void RequestDiagramRestart(std::uint32_t& diagrammX, int windowWidth) {

@@ -38,6 +38,10 @@ std::int32_t DiagramRow(Quantity quantity, const TBall& ball, int fieldWidth, in
 void DiagrammZeichnen(Picture& diagram, std::uint32_t& diagrammX, std::optional<Quantity> quantity, const TBall& ball,
                       int fieldWidth, int fieldHeight);
 
+// Paints the whole diagram white, as a restart does, and leaves the pen
+// black for the curve.
+void ClearDiagram(Picture& diagram);
+
 // Makes the next call clear the diagram and start at column 0: any value
 // beyond the diagram's width will do, and the window's outer width is one.
 void RequestDiagramRestart(std::uint32_t& diagrammX, int windowWidth);
