@@ -275,6 +275,8 @@ EMSCRIPTEN_KEEPALIVE char16_t* sf_text(int length) {
   Text().assign(static_cast<std::size_t>(length), u'\0');
   return Text().data();
 }
+EMSCRIPTEN_KEEPALIVE int sf_spin_takes_text() { return SpinEditTakesText(Text()) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE const char* sf_spin_refused_hint() { return kSpinEditRefusedHint.data(); }
 EMSCRIPTEN_KEEPALIVE int sf_spin_value(int minValue) { return SpinEditValue(Text(), minValue); }
 EMSCRIPTEN_KEEPALIVE int sf_spin_after_focus_loss(int minValue, int maxValue) {
   Text() = SpinEditTextAfterFocusLoss(Text(), minValue, maxValue);

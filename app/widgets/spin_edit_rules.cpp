@@ -40,6 +40,8 @@ std::u16string Decimal(int value) {
 
 }  // namespace
 
+bool SpinEditTakesText(std::u16string_view text) { return CanBecomeWholeNumber(text); }
+
 int SpinEditValue(std::u16string_view text, int minValue) {
   const WholeNumberText read = ReadWholeNumber(text);
   return read.kind == WholeNumberText::Kind::Fits ? read.value : minValue;

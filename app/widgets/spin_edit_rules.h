@@ -8,6 +8,12 @@
 // compiles the same rules. Each function takes the text (UTF-16) and the
 // range MinValue .. MaxValue (minValue <= maxValue).
 
+// Whether an edit may leave this text in the field. A key or a paste that
+// would leave a text that can no longer become a whole number (a decimal
+// comma or point, a letter) is refused, and kSpinEditRefusedHint says why.
+bool SpinEditTakesText(std::u16string_view text);
+inline constexpr std::string_view kSpinEditRefusedHint = "Startwerte sind ganze Zahlen.";
+
 // The text as a whole number, unclamped; minValue when the text is not a
 // whole number or does not fit an int.
 int SpinEditValue(std::u16string_view text, int minValue);
