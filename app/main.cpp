@@ -9,6 +9,7 @@
 #include "app/globals.h"
 #include "app/program_identity.h"
 #include "app/qt_dialogs.h"
+#include "app/session_bus.h"
 #include "app/spielfeld_form.h"
 #include "output/signal_cleanup.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   // seeded once. The run, and with it the ball, exists from the program's
   // start to its end, before and after the window that draws it.
   ProgramRandom.Randomize();
+  LaunchNoSessionBus();
 
   // The screen's own factor exactly (Xft.dpi 144: 1.5), so that the window
   // fits where the desktop expects it; the pictures show each of their
