@@ -17,6 +17,7 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/track_bar.h"
+#include "app/window_placement.h"
 #include "diagram/quantity.h"
 #include "run/new_run.h"
 #include "simulation/random.h"
@@ -61,6 +62,9 @@ class TSpielfeldForm : public QWidget {
   PictureMenu* DiagrammMenu = nullptr;
   // Pause, single step and slow motion; it starts and stops FlugTimer.
   PaceControls* Pace = nullptr;
+  // Opens the window at the layout's position where the whole window fits
+  // on the screen there, otherwise as near to it as the screen allows.
+  WindowPlacer* Placer = nullptr;
 
   // The handlers. Each takes the object that raised its event and ignores it.
   void FormCreate(QObject* Sender);
@@ -74,19 +78,12 @@ class TSpielfeldForm : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
 
  private:
   void BuildLayout();
   void BuildPanel();
   void SetTabOrder();
   void DescribeForScreenReaders();
-  // Opens at the layout's position where the whole window fits on the
-  // screen there, otherwise as near to it as the screen allows.
-  void PlaceOnScreen();
-  // What the window system's frame adds around the client area; none until
-  // the window is framed.
-  QMargins FrameMargins() const;
 
   NewRunSettings ReadNewRunSettings() const;
   StepSettings ReadStepSettings() const;
@@ -99,5 +96,4 @@ class TSpielfeldForm : public QWidget {
 
   RandomSource& random_;
   bool shownBefore_ = false;
-  bool placedWithFrame_ = false;
 };
