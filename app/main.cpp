@@ -11,6 +11,7 @@
 #include "app/program_identity.h"
 #include "app/program_language.h"
 #include "app/qt_dialogs.h"
+#include "app/session_bus.h"
 #include "app/spielfeld_form.h"
 #include "app/toolkit_failure.h"
 #include "common/exit_status.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   // seeded once. The run, and with it the ball, exists from the program's
   // start to its end, before and after the window that draws it.
   ProgramSession.Seed(std::nullopt);
+  LaunchNoSessionBus();
 
   // The screen's own factor exactly (Xft.dpi 144: 1.5), so that the window
   // fits where the desktop expects it; the pictures show each of their

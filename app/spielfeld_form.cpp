@@ -1,10 +1,7 @@
 #include "app/spielfeld_form.h"
 
 #include <QDirIterator>
-#include <QGuiApplication>
 #include <QIcon>
-#include <QMoveEvent>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStringList>
@@ -19,7 +16,6 @@
 #include "app/spoken_run.h"
 #include "app/widgets/accessible_roles.h"
 #include "app/window_font.h"
-#include "app/window_placement.h"
 #include "canvas/color.h"
 #include "common/dimensions.h"
 #include "common/layout.h"
@@ -157,7 +153,8 @@ void TSpielfeldForm::BuildLayout() {
   SetTabOrder();
   DescribeForScreenReaders();
   findChild<QWidget*>(Text(layout::kFirstFocus))->setFocus(Qt::OtherFocusReason);
-  PlaceOnScreen();
+  Placer = new WindowPlacer(*this, QPoint(kWindowLeft, kWindowTop));
+  Placer->Place();
   FlugTimer->start();
 
   // A single step is the timer's own tick.
@@ -232,39 +229,13 @@ void TSpielfeldForm::DescribeForScreenReaders() {
   }
 }
 
-void TSpielfeldForm::PlaceOnScreen() {
-  const QPoint wanted(kWindowLeft, kWindowTop);
-  const QScreen* screen = QGuiApplication::screenAt(wanted);
-  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  move(screen != nullptr ? WindowPosition(frameGeometry().size(), screen->availableGeometry(), wanted) : wanted);
-}
-
 void TSpielfeldForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shownBefore_) return;
   shownBefore_ = true;
-  // Only now have the controls their final sizes, and may the window know
-  // its frame.
+  // Only now have the controls their final sizes.
   CondenseCaptionsToFit(*this);
-  PlaceOnScreen();
-  placedWithFrame_ = !FrameMargins().isNull();
-}
-
-void TSpielfeldForm::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  // A window manager frames the window only once it is mapped: the first
-  // move that brings the frame places the window once more, frame included.
-  // Later the user decides where the window is.
-  if (!shownBefore_ || placedWithFrame_ || FrameMargins().isNull()) return;
-  placedWithFrame_ = true;
-  PlaceOnScreen();
-}
-
-QMargins TSpielfeldForm::FrameMargins() const {
-  const QRect outer = frameGeometry();
-  const QRect inner = geometry();
-  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-          outer.bottom() - inner.bottom()};
+  Placer->Place();
 }
 
 int TSpielfeldForm::OuterWidth() const { return std::max(frameGeometry().width(), width()); }

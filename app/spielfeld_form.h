@@ -18,6 +18,7 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/track_bar.h"
+#include "app/window_placement.h"
 #include "simulation/random.h"
 
 // The main window: the controls and the bindings of their events to the
@@ -63,6 +64,9 @@ class TSpielfeldForm : public QWidget {
   PaceControls* Pace = nullptr;
   // Tells screen readers what just happened, wherever the focus is.
   Announcer* Announcements = nullptr;
+  // Opens the window at the layout's position where the whole window fits
+  // on the screen there, otherwise as near to it as the screen allows.
+  WindowPlacer* Placer = nullptr;
 
   // The handlers. Each takes the object that raised its event and ignores it.
   void FormCreate(QObject* Sender);
@@ -76,19 +80,12 @@ class TSpielfeldForm : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
 
  private:
   void BuildLayout();
   void BuildPanel();
   void SetTabOrder();
   void DescribeForScreenReaders();
-  // Opens at the layout's position where the whole window fits on the
-  // screen there, otherwise as near to it as the screen allows.
-  void PlaceOnScreen();
-  // What the window system's frame adds around the client area; none until
-  // the window is framed.
-  QMargins FrameMargins() const;
 
   // The controls' state to the session, and the pictures' sizes to the
   // run, before a handler of the session runs.
@@ -98,5 +95,4 @@ class TSpielfeldForm : public QWidget {
   void RepaintPictures();
 
   bool shownBefore_ = false;
-  bool placedWithFrame_ = false;
 };

@@ -1,5 +1,9 @@
 #include "app/window_placement.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -18,4 +22,77 @@ QPoint WindowPosition(QSize outerSize, QRect available, QPoint wanted) {
   if (available.isEmpty()) return wanted;
   return {PlaceWithin(wanted.x(), outerSize.width(), available.left(), available.width()),
           PlaceWithin(wanted.y(), outerSize.height(), available.top(), available.height())};
+}
+
+WindowPlacer::WindowPlacer(QWidget& window, QPoint wanted) : QObject(&window), window_(window), wanted_(wanted) {
+  window_.installEventFilter(this);
+}
+
+QScreen* WindowPlacer::Screen() const {
+  QScreen* screen = QGuiApplication::screenAt(wanted_);
+  return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
+WindowPlacer::Basis WindowPlacer::Now() const {
+  const QScreen* screen = Screen();
+  if (screen == nullptr) return {window_.frameGeometry().size(), QRect(), 0};
+  return {window_.frameGeometry().size(), screen->availableGeometry(), screen->devicePixelRatio()};
+}
+
+void WindowPlacer::Place() {
+  placedFor_ = Now();
+  window_.move(WindowPosition(placedFor_.Outer, placedFor_.Available, wanted_));
+}
+
+void WindowPlacer::PlaceIfChanged() {
+  // A window the user has taken to another screen stays there.
+  if (!window_.isVisible() || window_.screen() != Screen() || Now() == placedFor_) return;
+  Place();
+}
+
+void WindowPlacer::WatchScreen() {
+  QWindow* native = window_.windowHandle();
+  if (native == nullptr) return;
+  if (!watching_) {
+    watching_ = true;
+    // The frame may come with the first exposure rather than with a move.
+    native->installEventFilter(this);
+    connect(native, &QWindow::screenChanged, this, [this] {
+      WatchScreen();
+      PlaceIfChanged();
+    });
+  }
+  disconnect(available_);
+  disconnect(dots_);
+  if (QScreen* screen = native->screen()) {
+    available_ = connect(screen, &QScreen::availableGeometryChanged, this, [this] { PlaceIfChanged(); });
+    dots_ = connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { PlaceIfChanged(); });
+  }
+}
+
+bool WindowPlacer::eventFilter(QObject* /*watched*/, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+      WatchScreen();
+      break;
+    case QEvent::Expose:
+      // Mapped: the window manager has framed and placed the window. A
+      // move asked for before may have been undone by its own placement
+      // without word to the toolkit, so the first exposure places again.
+      if (!mapped_ && window_.windowHandle() != nullptr && window_.windowHandle()->isExposed()) {
+        mapped_ = true;
+        Place();
+      } else {
+        PlaceIfChanged();
+      }
+      break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ScreenChangeInternal:
+      if (mapped_) PlaceIfChanged();
+      break;
+    default:
+      break;
+  }
+  return false;
 }

@@ -50,6 +50,7 @@ inline constexpr Translation kEnglish[] = {
     {texts::kAnnotatedPngPicture, "PNG picture with axes and scale"},
     {texts::kEnlarged, "{}, enlarged {} times"},
     {texts::kCancel, "Cancel"},
+    {texts::kSpinEditRefusedHint, "Start values are whole numbers."},
     {texts::kSaving, "Saving"},
     {texts::kSavingFile, "Saving “{}” …"},
     {texts::kPngFilter, "PNG images (*.png)"},

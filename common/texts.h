@@ -20,6 +20,8 @@ inline constexpr std::string_view kPngPicture = "PNG-Bild";
 inline constexpr std::string_view kAnnotatedPngPicture = "PNG-Bild mit Achsen und Maßstab";
 inline constexpr std::string_view kEnlarged = "{}, {}-fach vergrößert";
 inline constexpr std::string_view kCancel = "Abbrechen";
+// A spin edit's hint when it refuses a key or a paste.
+inline constexpr std::string_view kSpinEditRefusedHint = "Startwerte sind ganze Zahlen.";
 inline constexpr std::string_view kSaving = "Speichern";
 inline constexpr std::string_view kSavingFile = "»{}« wird gespeichert …";
 inline constexpr std::string_view kPlainCsvFilter = "CSV mit Komma und Dezimalpunkt (*.csv)";
@@ -201,6 +203,7 @@ inline constexpr std::string_view kAll[] = {
     kAnnotatedPngPicture,
     kEnlarged,
     kCancel,
+    kSpinEditRefusedHint,
     kSaving,
     kSavingFile,
     kPlainCsvFilter,

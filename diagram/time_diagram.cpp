@@ -121,9 +121,7 @@ void DiagrammZeichnen(Picture& diagram, std::uint32_t& diagrammX, std::optional<
                       int fieldWidth, int fieldHeight) {
   TCanvas& canvas = diagram.Canvas();
   if (AdvanceDiagramColumn(diagrammX, diagram.Width())) {
-    canvas.Pen.Color = clWhite;
-    canvas.Rectangle(0, 0, diagram.Width(), diagram.Height());
-    canvas.Pen.Color = clBlack;
+    ClearDiagram(diagram);
 
     if (quantity && HasZeroLine(*quantity)) {
       const std::int32_t zero = diagram.Height() / 2;
@@ -143,6 +141,13 @@ void DiagrammZeichnen(Picture& diagram, std::uint32_t& diagrammX, std::optional<
     canvas.LineTo(static_cast<std::int32_t>(diagrammX),
                   DiagramRow(*quantity, ball, fieldWidth, fieldHeight, diagram.Height()));
   }
+}
+
+void ClearDiagram(Picture& diagram) {
+  TCanvas& canvas = diagram.Canvas();
+  canvas.Pen.Color = clWhite;
+  canvas.Rectangle(0, 0, diagram.Width(), diagram.Height());
+  canvas.Pen.Color = clBlack;
 }
 
 void RequestDiagramRestart(std::uint32_t& diagrammX, int windowWidth) {

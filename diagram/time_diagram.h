@@ -71,6 +71,10 @@ bool AdvanceDiagramColumn(std::uint32_t& diagrammX, std::int32_t diagramWidth);
 // that tick is left on the picture.
 std::uint64_t LastDiagramClear(std::uint32_t diagrammX, std::int32_t diagramWidth, std::uint64_t ticks);
 
+// Paints the whole diagram white, as a restart does, and leaves the pen
+// black for the curve.
+void ClearDiagram(Picture& diagram);
+
 // Makes the next call clear the diagram and start at column 0: any value
 // beyond the diagram's width will do, and the window's outer width is one.
 void RequestDiagramRestart(std::uint32_t& diagrammX, int windowWidth);

@@ -47,6 +47,11 @@ void RunState::Begin(const RunSetup& setup, int windowWidth) {
                         static_cast<std::uint32_t>(Spielfeld.Height())};
   }
 
+  // The old run's curve goes at once, not only at the first tick, so that a
+  // run started while paused shows no trace of the previous one. The tick
+  // clears once more when it restarts the diagram, so it draws the same. A
+  // diagram no tick has drawn yet stays without a bitmap.
+  if (Diagramm.HasBitmap()) ClearDiagram(Diagramm);
   RequestDiagramRestart(windowWidth);
   Recording.Start({Ball.X, Ball.Y, Ball.Vx, Ball.Vy, Reibungsrechteck});
 }

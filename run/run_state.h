@@ -45,8 +45,8 @@ class RunState {
   // "NeuStart": the field's pen back to plain copying, then a new run.
   void NeuStart(const NewRunSettings& settings, RandomSource& random);
   // A new run from decided values: wipes the field, sets its canvas up for
-  // the run, places and draws the ball, fixes and draws the zone, requests a
-  // restart of the diagram and starts the recording. The field's pen must be
+  // the run, places and draws the ball, fixes and draws the zone, clears a drawn
+  // diagram and requests its restart, and starts the recording. The field's pen must be
   // in plain copying, as it is for a fresh picture and after NeuStart.
   void Begin(const RunSetup& setup, int windowWidth);
 

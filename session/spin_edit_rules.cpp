@@ -39,6 +39,8 @@ std::u16string SpinEditText(int value) {
   return std::u16string(digits.begin(), digits.end());
 }
 
+bool SpinEditTakesText(std::u16string_view text) { return CanBecomeWholeNumber(text); }
+
 int SpinEditValue(std::u16string_view text, int minValue) {
   const WholeNumberText read = ReadWholeNumber(text);
   return read.kind == WholeNumberText::Kind::Fits ? read.value : minValue;

@@ -12,6 +12,12 @@
 // it).
 std::u16string SpinEditText(int value);
 
+// Whether an edit may leave this text in the field. A key or a paste that
+// would leave a text that can no longer become a whole number (a decimal
+// comma or point, a letter) is refused, and texts::kSpinEditRefusedHint says
+// why.
+bool SpinEditTakesText(std::u16string_view text);
+
 // The text as a whole number, unclamped; minValue when the text is not a
 // whole number or does not fit an int.
 int SpinEditValue(std::u16string_view text, int minValue);

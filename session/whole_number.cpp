@@ -45,3 +45,12 @@ WholeNumberText ReadWholeNumber(std::u16string_view text) {
   if (value < std::numeric_limits<int>::min()) return {WholeNumberText::Kind::TooSmall, 0};
   return {WholeNumberText::Kind::Fits, static_cast<int>(value)};
 }
+
+bool CanBecomeWholeNumber(std::u16string_view text) {
+  std::u16string_view trimmed = Trimmed(text);
+  if (!trimmed.empty() && (trimmed.front() == u'+' || trimmed.front() == u'-')) trimmed.remove_prefix(1);
+  for (const char16_t c : trimmed) {
+    if (c < u'0' || c > u'9') return false;
+  }
+  return true;
+}

@@ -15,3 +15,9 @@ struct WholeNumberText {
 // Any number of digits is accepted; what does not fit an int is reported as
 // too large or too small rather than wrapped.
 WholeNumberText ReadWholeNumber(std::u16string_view text);
+
+// Whether typing more can still make the text a whole number: blanks, an
+// optional sign, digits and blanks, in that order, any of them missing. An
+// empty text, a lone sign and " +2" are on the way to one; "3,5", "2a" and
+// "- 5" are not.
+bool CanBecomeWholeNumber(std::u16string_view text);

@@ -40,6 +40,11 @@
     return text;
   }
   const spinRules = {
+    takes(text) {
+      putText(text);
+      return core._sf_spin_takes_text() !== 0;
+    },
+    refusedHint: core.UTF8ToString(core._sf_spin_refused_hint()),
     value(text, min) {
       putText(text);
       return core._sf_spin_value(min);
@@ -79,15 +84,24 @@
     let timer = null;
     let at = null; // the pointer's last place over a target, and the target's text there
 
-    function show() {
-      timer = null;
-      const text = at && at.textAt(at.x, at.y);
+    // At `below`, or ending at `above` where the window ends first.
+    function showText(text, left, below, above) {
       element.hidden = !text;
       if (!text) return;
       element.textContent = text;
-      element.style.left = Math.max(0, Math.min(at.x + 2, window.innerWidth - element.offsetWidth)) + 'px';
-      const below = at.y + 16;
-      element.style.top = (below + element.offsetHeight <= window.innerHeight ? below : Math.max(0, at.y - element.offsetHeight - 4)) + 'px';
+      element.style.left = Math.max(0, Math.min(left, window.innerWidth - element.offsetWidth)) + 'px';
+      element.style.top = (below + element.offsetHeight <= window.innerHeight ? below : Math.max(0, above - element.offsetHeight)) + 'px';
+    }
+    function show() {
+      timer = null;
+      if (at) showText(at.textAt(at.x, at.y), at.x + 2, at.y + 16, at.y - 4);
+      else element.hidden = true;
+    }
+    // A hint under an element, until the next key, click or wheel.
+    function note(target, text) {
+      hide();
+      const box = target.getBoundingClientRect();
+      showText(text, box.left, box.bottom + 2, box.top - 2);
     }
     function hide() {
       clearTimeout(timer);
@@ -107,13 +121,13 @@
         }
       });
       target.addEventListener('pointerleave', hide);
-      target.addEventListener('pointerdown', hide);
     }
     document.addEventListener('keydown', (event) => {
       if (!['Alt', 'Control', 'Shift', 'Meta', 'CapsLock'].includes(event.key)) hide();
     }, true);
     document.addEventListener('wheel', hide, { capture: true, passive: true });
-    return { hover };
+    document.addEventListener('pointerdown', hide, true);
+    return { hover, note };
   })();
 
   // ---- building the window ----
@@ -297,6 +311,15 @@
     input.value = String(range.initial);
     edit.show();
     input.addEventListener('input', edit.show);
+    // Typing or pasting may not leave a text that can no longer become a
+    // whole number: the text stays as it was, and the hint says why.
+    input.addEventListener('beforeinput', (event) => {
+      if (!event.inputType.startsWith('insert')) return;
+      const added = event.data ?? event.dataTransfer?.getData('text/plain') ?? '';
+      if (spinRules.takes(input.value.slice(0, input.selectionStart) + added + input.value.slice(input.selectionEnd))) return;
+      event.preventDefault();
+      tips.note(input, spinRules.refusedHint);
+    });
     input.addEventListener('keydown', (event) => {
       const steps = { ArrowUp: 1, ArrowDown: -1, PageUp: 10, PageDown: -10 }[event.key];
       if (steps === undefined || event.altKey || event.ctrlKey || event.metaKey) return;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "canvas/device_pixels.h"
+#include "common/english.h"
 #include "common/language.h"
 #include "common/layout.h"
 #include "diagram/quantity.h"
@@ -349,6 +350,10 @@ EMSCRIPTEN_KEEPALIVE char16_t* sf_text(int length) {
   if (length < 0 || length > kMaxTextLength) length = 0;
   X().Text.assign(static_cast<std::size_t>(length), u'\0');
   return X().Text.data();
+}
+EMSCRIPTEN_KEEPALIVE int sf_spin_takes_text() { return SpinEditTakesText(X().Text) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE const char* sf_spin_refused_hint() {
+  return Hand(std::string(Localized(texts::kSpinEditRefusedHint, PageLanguage)));
 }
 EMSCRIPTEN_KEEPALIVE int sf_spin_value(int minValue) { return SpinEditValue(X().Text, minValue); }
 EMSCRIPTEN_KEEPALIVE int sf_spin_after_focus_loss(int minValue, int maxValue) {

@@ -3,8 +3,11 @@
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QToolTip>
 #include <algorithm>
 
+#include "app/program_language.h"
+#include "common/texts.h"
 #include "session/spin_edit_rules.h"
 
 namespace {
@@ -38,7 +41,11 @@ void TSpinEdit::SetValue(int value) { SetText(QString::number(std::clamp(value, 
 
 QString TSpinEdit::Text() const { return lineEdit()->text(); }
 
-void TSpinEdit::SetText(const QString& text) { lineEdit()->setText(text); }
+void TSpinEdit::SetText(const QString& text) {
+  settingText_ = true;
+  lineEdit()->setText(text);
+  settingText_ = false;
+}
 
 void TSpinEdit::PullIntoRange() {
   const QString pulled = FromUnits(SpinEditTextAfterFocusLoss(Units(Text()), minValue_, maxValue_));
@@ -55,6 +62,13 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
   if (SpinEditCanStep(Units(Text()), 1, minValue_, maxValue_)) enabled |= StepUpEnabled;
   if (SpinEditCanStep(Units(Text()), -1, minValue_, maxValue_)) enabled |= StepDownEnabled;
   return enabled;
+}
+
+QValidator::State TSpinEdit::validate(QString& input, int& /*pos*/) const {
+  if (settingText_ || SpinEditTakesText(Units(input))) return QValidator::Acceptable;
+  // The line edit keeps its text; the hint stands below the edit.
+  QToolTip::showText(mapToGlobal(QPoint(0, height())), LocalText(texts::kSpinEditRefusedHint), lineEdit());
+  return QValidator::Invalid;
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {

@@ -4,8 +4,9 @@
 #include <QString>
 
 // An edit field with up and down arrows for a whole number in MinValue ..
-// MaxValue. Any text may be typed; the range is enforced only when the focus
-// leaves the edit and when stepping.
+// MaxValue. A key or a paste that would leave a text that can no longer
+// become a whole number is refused, with a tooltip that says why; the range
+// is enforced only when the focus leaves the edit and when stepping.
 class TSpinEdit : public QAbstractSpinBox {
   Q_OBJECT
   // Under these names Qt's accessibility exposes the number as the value.
@@ -26,7 +27,7 @@ class TSpinEdit : public QAbstractSpinBox {
   void SetValue(int value);
 
   QString Text() const;
-  // Replaces the text as typing or pasting would, without any check.
+  // Replaces the text without any check.
   void SetText(const QString& text);
 
   // A typed whole number beyond the range becomes the nearest bound; a text
@@ -37,9 +38,11 @@ class TSpinEdit : public QAbstractSpinBox {
 
  protected:
   StepEnabled stepEnabled() const override;
+  QValidator::State validate(QString& input, int& pos) const override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
   int minValue_;
   int maxValue_;
+  bool settingText_ = false;  // the line edit validates what SetText puts in too
 };

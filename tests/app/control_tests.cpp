@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <QToolTip>
 #include <QtTest>
 
 #include "window_fixture.h"
@@ -23,6 +24,8 @@ class ControlTests : public WindowFixture {
   void sliderClickBesideThumb();
   void spinEditBadInput_data();
   void spinEditBadInput();
+  void spinEditRefusesWhatCannotBeAWholeNumber_data();
+  void spinEditRefusesWhatCannotBeAWholeNumber();
   void spinEditStepping_data();
   void spinEditStepping();
   void spinEditArrowButtons();
@@ -100,12 +103,8 @@ void ControlTests::spinEditBadInput_data() {
                          << "" << false << 21 << "21";
   QTest::newRow("minus alone") << "VxSpinEdit"
                                << "-" << false << -10 << "-10";
-  QTest::newRow("letters") << "YposSpinEdit"
-                           << "abc" << false << 21 << "21";
-  QTest::newRow("digits then letter") << "XposSpinEdit"
-                                      << "12a" << false << 21 << "21";
-  QTest::newRow("decimal comma") << "XposSpinEdit"
-                                 << "300,5" << false << 21 << "21";
+  QTest::newRow("plus alone") << "VySpinEdit"
+                              << "+" << false << -10 << "-10";
   QTest::newRow("above range") << "XposSpinEdit"
                                << "99999" << false << 99999 << "412";
   // The last start centre within the right wall, and one beyond it.
@@ -157,6 +156,62 @@ void ControlTests::spinEditBadInput() {
   QCOMPARE(spin->Text(), textAfterFocusLoss);
 }
 
+// A key or a paste that would leave no whole number in the making is
+// refused, and a tooltip says why; the text stays as it was. Typed, the
+// other keys still go in.
+void ControlTests::spinEditRefusesWhatCannotBeAWholeNumber_data() {
+  QTest::addColumn<QString>("edit");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("paste");  // over the edit's own text, all selected
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<bool>("hint");
+
+  QTest::newRow("decimal comma typed") << "VxSpinEdit"
+                                       << "3,5" << false << "35" << true;
+  QTest::newRow("decimal point typed") << "XposSpinEdit"
+                                       << "300.5" << false << "3005" << true;
+  QTest::newRow("letters typed") << "YposSpinEdit"
+                                 << "abc" << false << "" << true;
+  QTest::newRow("digits then a letter") << "XposSpinEdit"
+                                        << "12a" << false << "12" << true;
+  QTest::newRow("a sign after digits") << "VySpinEdit"
+                                       << "5-" << false << "5" << true;
+  QTest::newRow("sign, digits and blanks typed") << "YposSpinEdit"
+                                                 << " +300 " << false << " +300 " << false;
+  QTest::newRow("decimal comma pasted") << "VxSpinEdit"
+                                        << "3,5" << true << "0" << true;
+  QTest::newRow("letters pasted") << "XposSpinEdit"
+                                  << "abc" << true << "21" << true;
+  QTest::newRow("a number and a word pasted") << "YposSpinEdit"
+                                              << "300 px" << true << "21" << true;
+  QTest::newRow("a number with blanks pasted") << "YposSpinEdit"
+                                               << " 300 " << true << " 300 " << false;
+}
+
+void ControlTests::spinEditRefusesWhatCannotBeAWholeNumber() {
+  QFETCH(QString, edit);
+  QFETCH(QString, text);
+  QFETCH(bool, paste);
+  QFETCH(QString, shown);
+  QFETCH(bool, hint);
+
+  TSpinEdit* spin = SpinEdit(edit);
+  QVERIFY(spin != nullptr);
+  QToolTip::hideText();
+  spin->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  if (paste) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+  } else {
+    QTest::keyClick(spin, Qt::Key_Backspace);
+    QTest::keyClicks(spin, text);
+  }
+  QCOMPARE(spin->Text(), shown);
+  QCOMPARE(QToolTip::isVisible(), hint);
+  if (hint) QCOMPARE(QToolTip::text(), QStringLiteral("Startwerte sind ganze Zahlen."));
+}
+
 void ControlTests::spinEditStepping_data() {
   QTest::addColumn<QString>("edit");
   QTest::addColumn<QString>("text");
@@ -173,8 +228,8 @@ void ControlTests::spinEditStepping_data() {
                                      << "0" << int(Qt::Key_Down) << "-1";
   QTest::newRow("down at the velocity minimum") << "VySpinEdit"
                                                 << "-10" << int(Qt::Key_Down) << "-10";
-  QTest::newRow("up from text") << "VxSpinEdit"
-                                << "abc" << int(Qt::Key_Up) << "-9";
+  QTest::newRow("up from a lone sign") << "VxSpinEdit"
+                                       << "-" << int(Qt::Key_Up) << "-9";
   QTest::newRow("up from beyond the range") << "XposSpinEdit"
                                             << "99999" << int(Qt::Key_Up) << "412";
   QTest::newRow("down from beyond the range") << "XposSpinEdit"
@@ -225,7 +280,7 @@ void ControlTests::clampingBeforeNeuStart_data() {
                                   << "-50" << false << QList<float>{21, 21, -10, 0} << "-10";
   QTest::newRow("vy, 1000 digits") << "VySpinEdit" << ThousandDigits() << true << QList<float>{21, 21, 0, 10} << "10";
   QTest::newRow("not a number shows the minimum") << "VySpinEdit"
-                                                  << "x" << false << QList<float>{21, 21, 0, -10} << "-10";
+                                                  << "" << false << QList<float>{21, 21, 0, -10} << "-10";
 }
 
 void ControlTests::clampingBeforeNeuStart() {

@@ -50,7 +50,11 @@ void DialogTests::init() {
   random_ = std::make_unique<RandomGenerator>(1);
   form_ = std::make_unique<TSpielfeldForm>(*random_);
   form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  // F1 reaches only the active window. A window manager that is slow to map
+  // the window may no longer take it for the one the user has just opened,
+  // and leave the focus where it was; the user would click it.
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
 void DialogTests::cleanup() {

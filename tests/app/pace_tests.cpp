@@ -41,6 +41,8 @@ class PaceTests : public WindowFixture {
   void sequences_data();
   void sequences();
   void noTickWhilePaused();
+  void repeatsLeaveTheRunningTimerAlone();
+  void neuStartWhilePausedClearsTheDiagram();
   void menuShowsTheStateAndSteps();
   void matchesTheCompanion_data();
   void matchesTheCompanion();
@@ -90,11 +92,10 @@ void PaceTests::Input(const QString& input) {
   const auto key = Qt::Key(keys[0].key());
   const Qt::KeyboardModifiers modifiers = keys[0].keyboardModifiers();
   if (what.endsWith(QLatin1String("(held)"))) {
-    // What a key held down sends after its first press.
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), true);
-    QApplication::sendEvent(focused, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), true);
-    QApplication::sendEvent(focused, &release);
+    // What a key held down sends after its first press, shortcuts first as
+    // for a key the user presses.
+    QTest::simulateEvent(focused, true, key, modifiers, QString(), true);
+    QTest::simulateEvent(focused, false, key, modifiers, QString(), true);
   } else {
     QTest::keyClick(focused, key, modifiers);
   }
@@ -143,8 +144,16 @@ void PaceTests::sequences_data() {
   row("Right on the keypad steps", {"field: Space", "field: Num+Right"}, 1, 0, true, false, "Einzelschritt");
   row("a held Right steps on", {"field: Space", "field: Right", "field: Right (held)", "field: Right (held)"}, 3, 0,
       true, false, "Einzelschritt");
-  row("a held Space switches once", {"field: Space", "field: Space (held)", "field: Space (held)"}, 0, 0, true, false,
+  // An odd number of repeats: passed on, they would leave the other state.
+  row("a held Space switches once", {"field: Space", "field: Space (held)"}, 0, 0, true, false, "angehalten");
+  row("a held Space switches once, three repeats",
+      {"field: Space", "field: Space (held)", "field: Space (held)", "field: Space (held)"}, 0, 0, true, false,
       "angehalten");
+  row("a held Alt+K switches once", {"XposSpinEdit: Alt+K", "XposSpinEdit: Alt+K (held)"}, 0, 0, true, false,
+      "angehalten");
+  row("a held Alt+J switches once", {"field: Alt+J", "field: Alt+J (held)"}, 0, 0, false, true, "Zeitlupe");
+  row("a held Alt+L steps on", {"field: Alt+L", "field: Alt+L (held)", "field: Alt+L (held)"}, 3, 0, true, false,
+      "Einzelschritt");
   row("on the diagram as on the field", {"diagram: Space", "diagram: Right", "field: Right"}, 2, 0, true, false,
       "Einzelschritt");
   row("Ctrl+Right on the field is no step", {"field: Space", "field: Ctrl+Right"}, 0, 0, true, false, "angehalten");
@@ -223,6 +232,46 @@ void PaceTests::noTickWhilePaused() {
     Input(QStringLiteral("field: Space"));
     TicksUntil(ticks + 2);
   }
+}
+
+// The repeats of a key held while the run goes on change nothing, and they
+// must not restart the timer either: each would put the next tick off by a
+// whole interval, and no tick would come while the key is held.
+void PaceTests::repeatsLeaveTheRunningTimerAlone() {
+  Input(QStringLiteral("field: Alt+J"));  // 200 ms a tick: room to see a restart
+  Input(QStringLiteral("field: Space"));
+  Input(QStringLiteral("field: Space"));
+  const QTimer& timer = *form_->FlugTimer;
+  for (const char* held : {"field: Space (held)", "XposSpinEdit: Alt+K (held)", "diagram: Alt+J (held)"}) {
+    QTRY_VERIFY(timer.isActive() && timer.remainingTime() < 100);
+    const int left = timer.remainingTime();
+    Input(QString::fromLatin1(held));
+    QVERIFY2(timer.isActive(), held);
+    QVERIFY2(timer.remainingTime() <= left, held);
+  }
+  CheckShown(false, true);
+}
+
+// The new run waits for its first step, and both pictures show it already:
+// the field its ball, the diagram no curve of the run before.
+void PaceTests::neuStartWhilePausedClearsTheDiagram() {
+  Input(QStringLiteral("field: Space"));
+  for (int i = 0; i < 30; ++i) Input(QStringLiteral("field: Right"));
+  Input(QStringLiteral("StartButton: Space"));
+  QCoreApplication::processEvents();
+
+  const Bitmap& diagram = *form_->DiagrammImage->Picture().Bitmap();
+  for (int y = 0; y < diagram.Height(); ++y) {
+    for (int x = 0; x < diagram.Width(); ++x) QCOMPARE(diagram.At(x, y), clWhite);
+  }
+  const QPoint at = ClientPos(form_->DiagrammImage);
+  // Column 432 belongs to the field; the diagram shows from its column 1.
+  QCOMPARE(ScreenDifference(ScreenImage(), diagram, at.x() + 1, at.y(), kDiagramWidth - 1, kDiagramHeight, 1, 0),
+           QString());
+  QCOMPARE(
+      ScreenDifference(ScreenImage(), *form_->SpielfeldImage->Picture().Bitmap(), ClientPos(form_->SpielfeldImage).x(),
+                       ClientPos(form_->SpielfeldImage).y(), kFieldWidth - 1, kFieldHeight),
+      QString());
 }
 
 void PaceTests::menuShowsTheStateAndSteps() {

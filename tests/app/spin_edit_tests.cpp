@@ -102,8 +102,8 @@ void SpinEditTests::stepping_data() {
   QTest::newRow("largest int, down") << -10 << 10 << "2147483647" << Step::Down << "10";
   QTest::newRow("in range, wheel up") << -10 << 10 << "3" << Step::WheelUp << "4";
   QTest::newRow("in range, wheel down at the minimum") << -10 << 10 << "-10" << Step::WheelDown << "-10";
-  QTest::newRow("no number, wheel up") << -10 << 10 << "1e9" << Step::WheelUp << "-9";
-  QTest::newRow("no number, down") << 21 << 412 << "0x10" << Step::Down << "0x10";
+  QTest::newRow("no number, wheel up") << -10 << 10 << "-" << Step::WheelUp << "-9";
+  QTest::newRow("no number, down") << 21 << 412 << " + " << Step::Down << " + ";
 }
 
 void SpinEditTests::stepping() {

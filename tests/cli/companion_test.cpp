@@ -365,21 +365,27 @@ std::vector<std::string> StartRow(const std::string& csv) {
 
 // A given zone replaces the drawn one and nothing else: the start values are
 // those of the same seed without a zone, and the zone is the one given, even
-// where its top lies beyond its right.
+// where its top lies beyond its right, or it is one column or one row wide
+// (its borders belong to it).
 TEST_F(Companion, AGivenZoneLeavesTheSeedsStartValues) {
   for (const char* seed : {"7", "42"}) {
     const Result alone = Run({"--zufall", "--seed", seed, "--ticks", "0"});
     const Result drawnZone = Run({"--zufall", "--seed", seed, "--reibungsrechteck", "--ticks", "0"});
-    const Result givenZone = Run({"--zufall", "--seed", seed, "--zone", "0,100,50,200", "--ticks", "0"});
-    ASSERT_EQ(givenZone.status, 0) << givenZone.err;
-    const std::vector<std::string> a = StartRow(alone.out), d = StartRow(drawnZone.out), g = StartRow(givenZone.out);
-    ASSERT_EQ(g.size(), 14u);
+    const std::vector<std::string> a = StartRow(alone.out), d = StartRow(drawnZone.out);
     for (std::size_t column = 2; column <= 5; ++column) {
-      EXPECT_EQ(g[column], a[column]) << "seed " << seed << ", column " << column;
       EXPECT_EQ(d[column], a[column]) << "seed " << seed << ", column " << column;
     }
-    EXPECT_EQ(g[10] + "," + g[11] + "," + g[12] + "," + g[13], "0,100,50,200");
     EXPECT_NE(d[10] + "," + d[11] + "," + d[12] + "," + d[13], "0,0,433,380");
+    for (const char* zone : {"0,100,50,200", "5,5,5,9", "3,7,9,7"}) {
+      const Result givenZone = Run({"--zufall", "--seed", seed, "--zone", zone, "--ticks", "0"});
+      ASSERT_EQ(givenZone.status, 0) << zone << ": " << givenZone.err;
+      const std::vector<std::string> g = StartRow(givenZone.out);
+      ASSERT_EQ(g.size(), 14u);
+      for (std::size_t column = 2; column <= 5; ++column) {
+        EXPECT_EQ(g[column], a[column]) << "seed " << seed << ", column " << column;
+      }
+      EXPECT_EQ(g[10] + "," + g[11] + "," + g[12] + "," + g[13], zone);
+    }
   }
 }
 

@@ -45,6 +45,10 @@ TEST(Readout, GermanDecimalsHaveTwoPlacesAndNoNegativeZero) {
                {123.456f, "123,46"},
                {412, "412,00"},
                {0.006f, "0,01"},
+               // Ties, exact in a float, go away from zero.
+               {0.125f, "0,13"},
+               {-0.625f, "-0,63"},
+               {1.625f, "1,63"},
                {8388607.5f, "8388607,50"},
                {-16777216.0f, "-16777216,00"},
                {1e20f, "100000002004087734272,00"},

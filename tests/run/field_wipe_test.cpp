@@ -49,8 +49,10 @@ class FieldWipeAfter : public FieldWipe, public testing::WithParamInterface<Hist
   void Tick() { RunState::Tick(StepSettings{}, Quantity::Y); }
 };
 
-// Compared with the same run on a new picture, bit for bit: one ball, and
-// nothing of what went before.
+// Compared with the same run on new pictures, bit for bit: one ball, and
+// nothing of what went before, in the diagram neither. Before the first tick
+// a diagram the previous run drew is white, so that a run started while
+// paused shows no curve of the previous one.
 TEST_P(FieldWipeAfter, NothingOfThePreviousRunIsLeft) {
   GetParam().Before(*this);
   StartRun(BallAt(150, 200));
@@ -59,6 +61,13 @@ TEST_P(FieldWipeAfter, NothingOfThePreviousRunIsLeft) {
   ScriptedRandom none;
   fresh.StartNewRun(BallAt(150, 200), none);
   EXPECT_TRUE(Pixels() == fresh.Pixels());
+  if (diagram.HasBitmap()) {
+    EXPECT_TRUE(DiagramPixels() == std::vector<TColor>(DiagramPixels().size(), clWhite));
+  }
+  Tick();
+  fresh.Tick(StepSettings{}, Quantity::Y);
+  EXPECT_TRUE(Pixels() == fresh.Pixels());
+  EXPECT_TRUE(DiagramPixels() == fresh.DiagramPixels());
 }
 
 NewRunSettings WithZone() { return Drawn(true); }

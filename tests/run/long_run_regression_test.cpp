@@ -107,7 +107,14 @@ TEST(LongRun, FieldDiagramAndStatesAreUnchanged) {
     settings.FrictionLevel = static_cast<std::uint8_t>((phase * 7) % 11);
     settings.ZoneSwitch = phase % 3 == 1;
     const std::optional<Quantity> plotted = QuantityAtItem(phase % 7 - 1);
-    if (tick % 500 == 0) {
+    const bool newRun = tick % 500 == 0;
+    const bool restart = tick % 500 == 250 && phase % 2 == 0;
+    // The sweep the next tick clears, as the last tick left it: taken before
+    // a new run, which clears a drawn diagram at once.
+    if ((newRun || restart || run.DiagrammX >= 256) && run.Diagramm.HasBitmap()) {
+      sweeps.push_back({tick, PictureHash(run.Diagramm)});
+    }
+    if (newRun) {
       NewRunSettings start;
       if (phase % 4 == 2) start.GivenStart = StartValues{21 + phase * 50, 30 + phase * 20, phase - 6, 5 - phase};
       start.ZoneSwitch = settings.ZoneSwitch;
@@ -118,9 +125,7 @@ TEST(LongRun, FieldDiagramAndStatesAreUnchanged) {
         run.NeuStart(start, random);
       }
     }
-    if (tick % 500 == 250 && phase % 2 == 0) run.RequestDiagramRestart(kWindowWidth);
-    // The next tick clears the diagram.
-    if (run.DiagrammX >= 256 && run.Diagramm.HasBitmap()) sweeps.push_back({tick, PictureHash(run.Diagramm)});
+    if (restart) run.RequestDiagramRestart(kWindowWidth);
     run.Tick(settings, plotted);
 
     char line[64];

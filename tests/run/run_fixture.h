@@ -73,8 +73,10 @@ struct RunParts : RunState {
 
   TColor At(int x, int y) const { return field.Bitmap()->At(x, y); }
 
-  std::vector<TColor> Pixels() const {
-    const Bitmap& b = *field.Bitmap();
+  std::vector<TColor> Pixels() const { return PixelsOf(field); }
+  std::vector<TColor> DiagramPixels() const { return PixelsOf(diagram); }
+  static std::vector<TColor> PixelsOf(const Picture& picture) {
+    const Bitmap& b = *picture.Bitmap();
     return std::vector<TColor>(b.Data(), b.Data() + static_cast<std::size_t>(b.Width()) * b.Height());
   }
 

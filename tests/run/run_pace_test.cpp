@@ -53,7 +53,7 @@ const PaceCase kCases[] = {
      "Spielfeld – angehalten",
      "Angehalten"},
     {"HeldPauseKeySwitchesOnce",
-     {kPause, kPauseHeld, kPauseHeld},
+     {kPause, kPauseHeld, kPauseHeld, kPauseHeld},
      0,
      true,
      false,

@@ -50,9 +50,7 @@ const badInput = [
   // Not a whole number: the minimum, read and then shown.
   ['empty', 'XposSpinEdit', '', false, 'min', 'min'],
   ['minus alone', 'VxSpinEdit', '-', false, 'min', 'min'],
-  ['letters', 'YposSpinEdit', 'abc', false, 'min', 'min'],
-  ['digits then letter', 'XposSpinEdit', '12a', false, 'min', 'min'],
-  ['decimal comma', 'XposSpinEdit', '300,5', false, 'min', 'min'],
+  ['plus alone', 'VySpinEdit', '+', false, 'min', 'min'],
   ['above range', 'XposSpinEdit', '99999', false, '99999', 'max'],
   ['at the upper bound', 'XposSpinEdit', 'max', false, 'max', 'max'],
   ['below range', 'XposSpinEdit', '-50', false, '-50', 'min'],
@@ -67,8 +65,6 @@ const badInput = [
   ['1000 digits pasted', 'XposSpinEdit', thousandDigits, true, 'min', 'max'],
   ['1000 digits pasted, negative', 'VySpinEdit', '-' + thousandDigits, true, 'min', 'min'],
   ['no-break and ideographic spaces are blanks', 'VxSpinEdit', '\u00a0-3\u3000', true, '-3', '\u00a0-3\u3000'],
-  ['Arabic-Indic digit is no digit', 'VxSpinEdit', '\u0665', true, 'min', 'min'],
-  ['a character beyond the Basic Multilingual Plane', 'YposSpinEdit', '1\u{1F600}', true, 'min', 'min'],
   ['beyond the range with blanks', 'VySpinEdit', ' +99 ', true, '99', 'max'],
 ];
 
@@ -84,13 +80,42 @@ for (const [name, edit, typed, paste, value, afterLeaving] of badInput) {
   }));
 }
 
+// A key or a paste that would leave no whole number in the making is
+// refused, with the desktop's hint under the edit; the text stays as it was.
+const refused = [
+  // name, edit, text, pasted, text shown afterwards ('initial': the edit's own), hint shown
+  ['decimal comma typed', 'VxSpinEdit', '3,', false, '3', true],
+  ['typing goes on after the refused key', 'VxSpinEdit', '3,5', false, '35', false],
+  ['decimal point typed', 'XposSpinEdit', '300.', false, '300', true],
+  ['letters typed', 'YposSpinEdit', 'abc', false, '', true],
+  ['digits then a letter', 'XposSpinEdit', '12a', false, '12', true],
+  ['sign, digits and blanks typed', 'YposSpinEdit', ' +300 ', false, ' +300 ', false],
+  ['decimal comma pasted', 'VxSpinEdit', '3,5', true, 'initial', true],
+  ['a number and a word pasted', 'YposSpinEdit', '300 px', true, 'initial', true],
+  ['Arabic-Indic digit is no digit', 'VxSpinEdit', '\u0665', true, 'initial', true],
+  ['a character beyond the Basic Multilingual Plane', 'YposSpinEdit', '1\u{1F600}', true, 'initial', true],
+];
+
+const hintShown = (page) => page.evaluate(`(() => {
+  const tip = document.querySelector('.tooltip');
+  return tip.hidden ? null : tip.textContent;
+})()`);
+
+for (const [name, edit, entered, paste, shown, hint] of refused) {
+  test(`spin edit refuses: ${name}`, () => withPage(async (page) => {
+    await enter(page, edit, entered, paste);
+    assert.equal(await text(page, edit), shown === 'initial' ? String(range(edit).initial) : shown);
+    assert.equal(await hintShown(page), hint ? 'Start values are whole numbers.' : null);
+  }));
+}
+
 const stepping = [
   // name, edit, text, what the user does, result
   ['up', 'XposSpinEdit', '21', 'ArrowUp', '22'],
   ['down at the minimum', 'XposSpinEdit', 'min', 'ArrowDown', 'min'],
   ['up at the maximum', 'YposSpinEdit', 'max', 'ArrowUp', 'max'],
   ['down through zero', 'VxSpinEdit', '0', 'ArrowDown', '-1'],
-  ['up from text', 'VxSpinEdit', 'abc', 'ArrowUp', '-9'],
+  ['up from a lone sign', 'VxSpinEdit', '-', 'ArrowUp', '-9'],
   ['up from beyond the range', 'XposSpinEdit', '99999', 'ArrowUp', 'max'],
   ['down from beyond the range', 'XposSpinEdit', '99999', 'ArrowDown', 'max'],
   ['beyond int, wheel down', 'VxSpinEdit', '2147483648', 'wheel down', 'max'],
@@ -99,8 +124,8 @@ const stepping = [
   ['beyond int, page up', 'XposSpinEdit', '99999999999', 'PageUp', 'max'],
   ['in range, wheel up', 'VxSpinEdit', '3', 'wheel up', '4'],
   ['in range, page down', 'VySpinEdit', '3', 'PageDown', '-7'],
-  ['no number, wheel up', 'VxSpinEdit', '1e9', 'wheel up', '-9'],
-  ['no number at the minimum, down', 'XposSpinEdit', '0x10', 'ArrowDown', '0x10'],
+  ['no number, wheel up', 'VxSpinEdit', '+', 'wheel up', '-9'],
+  ['no number at the minimum, down', 'XposSpinEdit', ' + ', 'ArrowDown', ' + '],
 ];
 
 for (const [name, edit, entered, action, result] of stepping) {
@@ -124,7 +149,7 @@ test('spin edit arrows step and stop at the range', () => withPage(async (page) 
 test('typed start values go into range when NeuStart is clicked', () => withPage(async (page) => {
   await page.click('#VorgabeCheckBox');
   await typeInto(page, 'XposSpinEdit', '99999');
-  await typeInto(page, 'VySpinEdit', 'x');
+  await typeInto(page, 'VySpinEdit', '');
   await page.click('#StartButton');
   assert.equal(await text(page, 'XposSpinEdit'), resolve('XposSpinEdit', 'max'));
   assert.equal(await text(page, 'VySpinEdit'), resolve('VySpinEdit', 'min'));

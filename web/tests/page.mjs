@@ -73,7 +73,7 @@ export async function openPage(browser, pagePath, { url, query = '', scale = 0, 
       const { x, y } = await page.centre(selector);
       await send('Input.dispatchMouseEvent', { type: 'mouseWheel', x, y, deltaX: 0, deltaY });
     },
-    // A key by its DOM name: "Tab", "Enter", " ", "ArrowUp", "a", ...
+    // A key by its DOM name: "Tab", "Enter", " ", "ArrowUp", "a", ",", ...
     // repeat: sent again by a key held down. mac: a letter with Option, as
     // a Mac sends it, its key the character Option makes of it
     // (Option+K: "˚"), its code the letter's.
@@ -83,10 +83,11 @@ export async function openPage(browser, pagePath, { url, query = '', scale = 0, 
         ArrowUp: [38, 'ArrowUp'], ArrowDown: [40, 'ArrowDown'], ArrowLeft: [37, 'ArrowLeft'],
         ArrowRight: [39, 'ArrowRight'], PageUp: [33, 'PageUp'], PageDown: [34, 'PageDown'],
         Home: [36, 'Home'], End: [35, 'End'], ContextMenu: [93, 'ContextMenu'], F10: [121, 'F10'],
+        ',': [188, 'Comma'], '.': [190, 'Period'], '-': [189, 'Minus'],
       }[key];
       const [code, name] = named ?? [key.toUpperCase().charCodeAt(0), 'Key' + key.toUpperCase()];
       const modifiers = (alt ? 1 : 0) | (ctrl ? 2 : 0) | (shift ? 8 : 0);
-      const text = mac || (key === 'Enter' ? '\r' : key === ' ' ? ' ' : named || ctrl || alt ? '' : key);
+      const text = mac || (key === 'Enter' ? '\r' : key.length > 1 || ctrl || alt ? '' : key);
       const common = { key: mac || key, code: name, windowsVirtualKeyCode: code, modifiers };
       await send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', text, autoRepeat: repeat, ...common });
       await send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });

@@ -47,7 +47,7 @@ app_pid=
 trap 'stop_session' EXIT
 trap 'exit 130' INT TERM HUP
 
-xvfb_start "$out" || exit 1
+OWN_SESSION_BUS=1 xvfb_start "$out" || exit 1
 # Qt talks to AT-SPI only when asked to, or when the desktop says a screen
 # reader runs; here no desktop says so.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$spielfeld" >"$out/spielfeld.log" 2>&1 &

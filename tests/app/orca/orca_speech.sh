@@ -97,7 +97,7 @@ press() {
   for text; do expect "$since" "$text"; done
 }
 
-xvfb_start "$out" || exit 1
+OWN_SESSION_BUS=1 xvfb_start "$out" || exit 1
 wm_start "$out" || exit 1
 # Qt talks to AT-SPI only when asked to, or when the desktop says a screen
 # reader runs; here no desktop says so.

@@ -5,7 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../xvfb/xvfb_session.sh"
 # weston_start DIR [ARGUMENT...]: starts weston without a screen, its pixman
 # renderer compositing real pixels, and exports WAYLAND_DISPLAY and a private
 # XDG_RUNTIME_DIR for its socket; DISPLAY is unset, so that nothing falls back
-# to X. Sets WESTON_PID. The log goes to DIR/weston.log; the arguments go to
+# to X, with no_session_bus. Sets WESTON_PID. The log goes to DIR/weston.log; the arguments go to
 # weston (--width, --height, --scale, --debug for its screenshooter).
 weston_start() {
   local dir=$1
@@ -15,6 +15,7 @@ weston_start() {
   chmod 700 "$WESTON_RUNTIME"
   export XDG_RUNTIME_DIR=$WESTON_RUNTIME WAYLAND_DISPLAY=wayland-spielfeld
   unset DISPLAY
+  no_session_bus
   weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --no-config --idle-time=0 \
     --log="$dir/weston.log" "$@" >/dev/null 2>&1 &
   WESTON_PID=$!

@@ -68,8 +68,17 @@ manages_windows() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '(WINDOW)
 # accepts_connections NUMBER: true once a client can connect to :NUMBER.
 accepts_connections() { DISPLAY=":$1" xprop -root >/dev/null 2>&1; }
 
+# no_session_bus: what is started from here connects to no D-Bus session
+# bus, neither the caller's nor one that libdbus launches where it finds
+# none (with dbus-x11 installed, dbus-launch writes under the home folder
+# and outlives the program). A script with a bus of its own, as the AT-SPI
+# test has, sets OWN_SESSION_BUS=1 first.
+no_session_bus() {
+  [ "${OWN_SESSION_BUS:-0}" = 1 ] || export DBUS_SESSION_BUS_ADDRESS=disabled:
+}
+
 # xvfb_start DIR [ARGUMENT...]: starts Xvfb on a display it picks itself and
-# exports DISPLAY. Sets XVFB_PID. The server's log goes to DIR/xvfb.log. The
+# exports DISPLAY, with no_session_bus. Sets XVFB_PID. The server's log goes to DIR/xvfb.log. The
 # screen is XVFB_SCREEN (default 1280x1024x24); the arguments go to Xvfb.
 # The server keeps running between clients: one that resets when its last
 # client leaves refuses the next tool that connects at that moment. Set
@@ -80,6 +89,7 @@ xvfb_start() {
   [ "${XVFB_RESETS:-0}" = 1 ] || set -- -noreset "$@"
   # Nothing of the caller's desktop may leak into the private server.
   unset XAUTHORITY WAYLAND_DISPLAY
+  no_session_bus
   : >"$dir/xvfb.log"
   for try in 1 2 3; do
     : >"$dir/xvfb.display"
