@@ -170,9 +170,19 @@ TEST_F(Companion, AKillAtAnyMomentOfTheWriteLeavesTheOldFileOrTheNewOne) {
     }
 
     SCOPED_TRACE("trial " + std::to_string(trial) + ", " + sigabbrev_np(signal));
-    // A kill in the few microseconds between the link and the rename, which
-    // only SIGKILL can interrupt, would leave one file of a temporary name;
-    // at these lengths that is one trial in many thousand.
+    // The other signals wait for the commit. A SIGKILL within its few
+    // system calls (the link, the exchange, the unlink) cannot be waited
+    // for, and no program cleans up after it: it may leave one file of a
+    // hidden name, holding the old text or the whole new one. Under load
+    // that window is hit now and then.
+    if (signal == SIGKILL) {
+      for (const std::string& name : Listing()) {
+        if (!name.starts_with(".spielfeld-")) continue;
+        const std::string left = Read(folder / name);
+        EXPECT_TRUE(left == "old" || left == whole) << name << ": " << left.size() << " bytes";
+        fs::remove(folder / name);
+      }
+    }
     EXPECT_EQ(Listing(), std::vector<std::string>{"run.csv"});
     const std::string now = Read(File("run.csv"));
     EXPECT_TRUE(now == "old" || now == whole) << now.size() << " bytes";
