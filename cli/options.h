@@ -8,6 +8,7 @@
 #include "diagram/quantity.h"
 #include "output/csv.h"
 #include "run/new_run.h"
+#include "session/tick_limit.h"
 #include "simulation/friction_zone.h"
 #include "simulation/step_settings.h"
 
@@ -38,7 +39,6 @@ struct CompanionOptions {
   int PngScale = 1;  // one of kPictureScales
 };
 
-inline constexpr std::uint64_t kMaxTicks = 1'000'000'000;
 // A run this long takes a moment or more; on a terminal it shows how far it
 // has come.
 inline constexpr std::uint64_t kProgressFromTicks = 100'000;

@@ -27,6 +27,7 @@ inline constexpr std::string_view kSpreadsheetCsvFilter = "CSV mit Semikolon und
 inline constexpr std::string_view kClipboardUnavailable =
     "Dieser Browser lässt die Seite kein Bild in die Zwischenablage legen.";
 inline constexpr std::string_view kClipboardRefused = "Der Browser hat das Kopieren in die Zwischenablage abgelehnt.";
+inline constexpr std::string_view kCopyLink = "Link kopieren";
 inline constexpr std::string_view kSeedAbout =
     "Startwerte aus dem Seed {}, wie bei spielfeld-daten --zufall --seed {}. ";
 inline constexpr std::string_view kSeedHint =
@@ -93,6 +94,13 @@ inline constexpr std::string_view kEmptyFileName = "{}: der Dateiname ist leer";
 inline constexpr std::string_view kStartOrRandom = "--start X,Y,VX,VY oder --zufall angeben (siehe --help)";
 inline constexpr std::string_view kZoneOrRandomZone = "--zone oder --reibungsrechteck angeben, nicht beide";
 inline constexpr std::string_view kTicksMissing = "--ticks N fehlt (siehe --help)";
+
+// Why an address is no lesson link; the first holds one of the others.
+inline constexpr std::string_view kLinkRefused = "Der Link gilt nicht: {}";
+inline constexpr std::string_view kLinkUnknownKey = "unbekannter Schlüssel '{}'";
+inline constexpr std::string_view kLinkRepeatedKey = "'{}' steht mehr als einmal darin";
+inline constexpr std::string_view kLinkMissingKey = "'{}' fehlt";
+inline constexpr std::string_view kLinkHistoryTicks = "verlauf: {} Ticks, aber tick={}";
 
 // Why the window cannot open; "{}" are quoted names.
 inline constexpr std::string_view kNoRuntimeFolder = "kein Wayland-Compositor: XDG_RUNTIME_DIR ist nicht gesetzt";
@@ -201,6 +209,7 @@ inline constexpr std::string_view kAll[] = {
     kSpreadsheetCsvFilter,
     kClipboardUnavailable,
     kClipboardRefused,
+    kCopyLink,
     kSeedAbout,
     kSeedHint,
     kPauseEntry,
@@ -247,6 +256,11 @@ inline constexpr std::string_view kAll[] = {
     kStartOrRandom,
     kZoneOrRandomZone,
     kTicksMissing,
+    kLinkRefused,
+    kLinkUnknownKey,
+    kLinkRepeatedKey,
+    kLinkMissingKey,
+    kLinkHistoryTicks,
     kNoRuntimeFolder,
     kSocketNameTooLong,
     kNoCompositorAt,
