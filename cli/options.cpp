@@ -152,13 +152,15 @@ class Parser {
       o_.Version = true;
     } else if (name == "--zufall") {
       randomStart_ = true;
+      if (runOption_.empty()) runOption_ = name;
     } else if (name == "--reibungsrechteck") {
       o_.RandomZone = true;
+      if (runOption_.empty()) runOption_ = name;
     } else if (name == "--start" || name == "--zone" || name == "--seed" || name == "--gravitation" ||
                name == "--reibung" || name == "--ticks" || name == "--diagramm" || name == "--csv-form" ||
                name == "-o" || name == "--spielfeld-png" || name == "--diagramm-png" ||
                name == "--diagramm-beschriftet-png" || name == "--png-massstab" || name == kLanguageOption ||
-               name == "--csv-names") {
+               name == "--csv-names" || name == "--link") {
       std::string_view value;
       if (Value(name, inlineValue, hasInline, value)) Valued(name, value);
     } else if (arg.starts_with("-")) {
@@ -170,6 +172,13 @@ class Parser {
 
   void Valued(std::string_view name, std::string_view value) {
     using namespace dimensions;
+    if (name == "--link") {
+      ParsedLink parsed = ParseLink(value, language_);
+      o_.Link = std::move(parsed.Link);
+      if (!o_.Link) Fail(parsed.Refusal);
+      return;
+    }
+    if (runOption_.empty() && IsRunOption(name)) runOption_ = name;
     if (name == "--start") {
       int v[4];
       // The range of a drawn start, so that every run of the window can be
@@ -238,7 +247,19 @@ class Parser {
     Fail(texts::kNotWhole, {name, Printable(text), std::to_string(min), std::to_string(max)});
   }
 
+  // The options that a link gives in its place.
+  static bool IsRunOption(std::string_view name) {
+    return name == "--start" || name == "--zone" || name == "--seed" || name == "--gravitation" ||
+           name == "--reibung" || name == "--ticks" || name == "--diagramm";
+  }
+
   void CheckWhole() {
+    if (o_.Link) {
+      if (!runOption_.empty()) return Fail(texts::kLinkGivesTheRun, {runOption_});
+      o_.Ticks = o_.Link->Ticks;
+      o_.Plotted = o_.Link->Shown;
+      return;
+    }
     if (o_.GivenStart.has_value() == randomStart_) return Fail(texts::kStartOrRandom, {});
     if (o_.GivenZone && o_.RandomZone) return Fail(texts::kZoneOrRandomZone, {});
     if (!ticksGiven_) return Fail(texts::kTicksMissing, {});
@@ -252,6 +273,7 @@ class Parser {
   Language language_;
   bool randomStart_ = false;
   bool ticksGiven_ = false;
+  std::string_view runOption_;  // the first given, for a link's message
 };
 
 }  // namespace

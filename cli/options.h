@@ -8,6 +8,7 @@
 #include "diagram/quantity.h"
 #include "output/csv.h"
 #include "run/new_run.h"
+#include "session/lesson_link.h"
 #include "session/tick_limit.h"
 #include "simulation/friction_zone.h"
 #include "simulation/step_settings.h"
@@ -29,6 +30,9 @@ struct CompanionOptions {
   StepSettings Step;
   std::uint64_t Ticks = 0;
   Quantity Plotted = kFirstPlotted;
+  // The run of a lesson link, in place of the options above; Ticks and
+  // Plotted are then the link's.
+  std::optional<LessonLink> Link;
   CsvForm Form = CsvForm::Plain;
   CsvNames Names = CsvNames::Current;
 

@@ -112,6 +112,7 @@ inline constexpr Translation kEnglish[] = {
     {texts::kLinkUnknownKey, "unknown key '{}'"},
     {texts::kLinkRepeatedKey, "'{}' appears more than once"},
     {texts::kLinkMissingKey, "'{}' is missing"},
+    {texts::kLinkGivesTheRun, "--link gives the run, {} does not go with it"},
     {texts::kLinkHistoryTicks, "verlauf: {} ticks, but tick={}"},
     {texts::kNoRuntimeFolder, "no Wayland compositor: XDG_RUNTIME_DIR is not set"},
     {texts::kSocketNameTooLong, "the Wayland socket name {} is too long"},
@@ -144,6 +145,7 @@ inline constexpr Translation kEnglish[] = {
      "1 when no display can be reached; 2 for an unknown option or an argument.\n"},
     {texts::kCompanionUsage,
      "Usage: spielfeld-daten (--start X,Y,VX,VY | --zufall) [OPTION]... --ticks N\n"
+     "   or: spielfeld-daten --link LINK [OPTION]...\n"
      "Computes a run of Spielfeld without its window and writes its CSV.\n"
      "\n"
      "  --start X,Y,VX,VY    given start values: X {}, Y {},\n"
@@ -160,6 +162,8 @@ inline constexpr Translation kEnglish[] = {
      "                       the CSV holds the start row and the last {} ticks\n"
      "                       (one day)\n"
      "  --diagramm Q         what the diagram plots: {} (default {})\n"
+     "  --link LINK          the run of a link from \"Copy link\", up to its tick;\n"
+     "                       instead of the options from --start to --diagramm\n"
      "  --csv-form F         {} (default plain):\n"
      "                       plain is comma-separated with a decimal point, for\n"
      "                       scripts; spreadsheet is semicolon-separated with a\n"

@@ -100,6 +100,7 @@ inline constexpr std::string_view kLinkRefused = "Der Link gilt nicht: {}";
 inline constexpr std::string_view kLinkUnknownKey = "unbekannter Schlüssel '{}'";
 inline constexpr std::string_view kLinkRepeatedKey = "'{}' steht mehr als einmal darin";
 inline constexpr std::string_view kLinkMissingKey = "'{}' fehlt";
+inline constexpr std::string_view kLinkGivesTheRun = "--link gibt den Lauf vor, {} gehört nicht dazu";
 inline constexpr std::string_view kLinkHistoryTicks = "verlauf: {} Ticks, aber tick={}";
 
 // Why the window cannot open; "{}" are quoted names.
@@ -147,6 +148,7 @@ inline constexpr std::string_view kWindowUsage =
 // which a run shows its progress.
 inline constexpr std::string_view kCompanionUsage =
     "Aufruf: spielfeld-daten (--start X,Y,VX,VY | --zufall) [OPTION]... --ticks N\n"
+    "   oder: spielfeld-daten --link LINK [OPTION]...\n"
     "Berechnet einen Lauf von Spielfeld ohne Fenster und schreibt seine CSV.\n"
     "\n"
     "  --start X,Y,VX,VY    vorgegebene Startwerte: X {}, Y {},\n"
@@ -163,6 +165,8 @@ inline constexpr std::string_view kCompanionUsage =
     "                       ({} Ticks sind eine Sekunde); die CSV hält die\n"
     "                       Startzeile und die letzten {} Ticks (einen Tag)\n"
     "  --diagramm Q         was das Diagramm zeigt: {} (ohne Angabe {})\n"
+    "  --link LINK          der Lauf eines Links aus \"Link kopieren\", bis zu seinem\n"
+    "                       Tick; statt der Optionen von --start bis --diagramm\n"
     "  --csv-form F         {} (ohne Angabe plain):\n"
     "                       plain trennt mit Kommas und schreibt einen\n"
     "                       Dezimalpunkt, für Skripte;\n"
@@ -261,6 +265,7 @@ inline constexpr std::string_view kAll[] = {
     kLinkRepeatedKey,
     kLinkMissingKey,
     kLinkHistoryTicks,
+    kLinkGivesTheRun,
     kNoRuntimeFolder,
     kSocketNameTooLong,
     kNoCompositorAt,
