@@ -128,7 +128,7 @@ inline constexpr Translation kEnglish[] = {
      "no display found ({}); start it in a graphical session, or without a screen under Xvfb: xvfb-run spielfeld"},
     {texts::kProgress, "spielfeld-daten: tick {} of {} ({} %)"},
     {texts::kWindowUsage,
-     "Usage: spielfeld [--lang de|en] [-h | --help | --version]\n"
+     "Usage: spielfeld [--lang de|en] [-h | --help | --version] [LINK]\n"
      "Opens Spielfeld's window: a ball flying and bouncing under gravity and friction,\n"
      "beside a time diagram of its motion. spielfeld-daten computes the same runs\n"
      "without the window.\n"
@@ -138,6 +138,7 @@ inline constexpr Translation kEnglish[] = {
      "                German otherwise\n"
      "  -h, --help    shows this text\n"
      "  --version     shows the version\n"
+     "  LINK          a link from \"Copy link\": its run, paused at its tick\n"
      "\n"
      "Without a display the program says so; xvfb-run spielfeld runs it on a virtual\n"
      "screen. F1 in the window shows the help for the classroom.\n"

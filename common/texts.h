@@ -125,7 +125,7 @@ inline constexpr std::string_view kProgress = "spielfeld-daten: Tick {} von {} (
 
 // The window program's --help.
 inline constexpr std::string_view kWindowUsage =
-    "Aufruf: spielfeld [--lang de|en] [-h | --help | --version]\n"
+    "Aufruf: spielfeld [--lang de|en] [-h | --help | --version] [LINK]\n"
     "Öffnet das Fenster von Spielfeld: Ein Ball fliegt und prallt unter Gravitation\n"
     "und Reibung, daneben ein Zeitdiagramm seiner Bewegung. spielfeld-daten\n"
     "berechnet dieselben Läufe ohne Fenster.\n"
@@ -135,6 +135,8 @@ inline constexpr std::string_view kWindowUsage =
     "                sonst Deutsch\n"
     "  -h, --help    zeigt diesen Text\n"
     "  --version     zeigt die Version\n"
+    "  LINK          ein Link aus \"Link kopieren\": sein Lauf, angehalten bei seinem\n"
+    "                Tick\n"
     "\n"
     "Ohne Bildschirm sagt das Programm das; xvfb-run spielfeld startet es auf einem\n"
     "virtuellen Bildschirm. F1 im Fenster zeigt die Hilfe für den Unterricht.\n"
