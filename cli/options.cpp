@@ -15,6 +15,7 @@
 #include "output/csv.h"
 #include "run/recording.h"
 #include "session/seed.h"
+#include "session/start_ranges.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ class Parser {
   }
 
   // Four whole numbers separated by commas, each in its own range.
-  bool Four(std::string_view name, std::string_view text, const int (&min)[4], const int (&max)[4], int (&into)[4],
+  bool Four(std::string_view name, std::string_view text, const std::array<ValueRange, 4>& ranges, int (&into)[4],
             const char* what) {
     const auto parts = SplitCommas(text);
     if (parts.size() != 4) {
@@ -126,8 +127,9 @@ class Parser {
       return false;
     }
     for (int i = 0; i < 4; ++i) {
-      if (!ParseWhole(parts[static_cast<std::size_t>(i)], min[i], max[i], into[i])) {
-        NotWhole(name, parts[static_cast<std::size_t>(i)], min[i], max[i]);
+      const ValueRange& range = ranges[static_cast<std::size_t>(i)];
+      if (!ParseWhole(parts[static_cast<std::size_t>(i)], range.Min, range.Max, into[i])) {
+        NotWhole(name, parts[static_cast<std::size_t>(i)], range.Min, range.Max);
         return false;
       }
     }
@@ -181,18 +183,14 @@ class Parser {
     if (runOption_.empty() && IsRunOption(name)) runOption_ = name;
     if (name == "--start") {
       int v[4];
-      // The range of a drawn start, so that every run of the window can be
-      // given, and no ball starts outside the field.
-      const layout::NumberRange& vx = layout::Numbers("VxSpinEdit");
-      const layout::NumberRange& vy = layout::Numbers("VySpinEdit");
-      if (Four(name, value, {kDrawnStartMin, kDrawnStartMin, vx.Min, vy.Min},
-               {DrawnStartMax(kFieldWidth), DrawnStartMax(kFieldHeight), vx.Max, vy.Max}, v, "X,Y,VX,VY")) {
+      // Every run of the window can be given, and no ball starts outside
+      // the field.
+      if (Four(name, value, kStartValueRanges, v, "X,Y,VX,VY")) {
         o_.GivenStart = StartValues{v[0], v[1], v[2], v[3]};
       }
     } else if (name == "--zone") {
       int v[4];
-      if (Four(name, value, {0, 0, 0, 0}, {kFieldWidth - 1, kFieldHeight - 1, kFieldWidth - 1, kFieldHeight - 1}, v,
-               "L,T,R,B")) {
+      if (Four(name, value, kZoneBorderRanges, v, "L,T,R,B")) {
         if (v[0] > v[2] || v[1] > v[3]) return Fail(texts::kZoneOrder, {name, Printable(value)});
         o_.GivenZone = FrictionZone{static_cast<std::uint32_t>(v[0]), static_cast<std::uint32_t>(v[1]),
                                     static_cast<std::uint32_t>(v[2]), static_cast<std::uint32_t>(v[3])};

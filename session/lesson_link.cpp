@@ -10,6 +10,7 @@
 #include "common/texts.h"
 #include "session/seed.h"
 #include "session/session.h"
+#include "session/start_ranges.h"
 #include "session/tick_limit.h"
 
 namespace {
@@ -38,24 +39,17 @@ constexpr std::array<std::string_view, 8> kRequiredKeys = {kStartKey,      kGrav
 constexpr layout::NumberRange kGravity = layout::Numbers("GravitationTrackBar");
 constexpr layout::NumberRange kFriction = layout::Numbers("ReibungTrackBar");
 
-// A start value either drawn or typed: the union of both ranges.
 struct Range {
   std::int64_t Min;
   std::int64_t Max;
 };
-constexpr Range Either(std::string_view spinEdit, Range drawn) {
-  const layout::NumberRange typed = layout::Numbers(spinEdit);
-  return {typed.Min < drawn.Min ? typed.Min : drawn.Min, typed.Max > drawn.Max ? typed.Max : drawn.Max};
+constexpr std::array<Range, 4> Ranges(const std::array<ValueRange, 4>& ranges) {
+  std::array<Range, 4> out{};
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = {ranges[i].Min, ranges[i].Max};
+  return out;
 }
-constexpr std::array<Range, 4> kStartRanges = {
-    Either("XposSpinEdit", {kDrawnStartMin, DrawnStartMax(dimensions::kFieldWidth)}),
-    Either("YposSpinEdit", {kDrawnStartMin, DrawnStartMax(dimensions::kFieldHeight)}),
-    Either("VxSpinEdit", {-10, 10}),
-    Either("VySpinEdit", {-10, 10}),
-};
-constexpr std::array<Range, 4> kZoneRanges = {
-    Range{0, dimensions::kFieldWidth - 1}, Range{0, dimensions::kFieldHeight - 1},
-    Range{0, dimensions::kFieldWidth - 1}, Range{0, dimensions::kFieldHeight - 1}};
+constexpr std::array<Range, 4> kStartRanges = Ranges(kStartValueRanges);
+constexpr std::array<Range, 4> kZoneRanges = Ranges(kZoneBorderRanges);
 
 std::vector<std::string_view> Split(std::string_view text, char at) {
   std::vector<std::string_view> parts;
