@@ -16,9 +16,9 @@
 #include "session/session.h"
 
 // The context menu of a picture: "Bild kopieren", "Bild speichern…",
-// "Messwerte speichern…", "Link kopieren" and "Hilfe". It opens on a right click, on the Menu
-// key and on Shift+F10 while the picture has the focus (a click gives it the
-// focus). The menu and the dialogs run their own event loops, so the tick
+// "Messwerte speichern…", "Link kopieren" and "Hilfe". It opens on a right
+// click, on the Menu key and on Shift+F10 while the picture has the focus (a
+// click gives it the focus). The menu and the dialogs run their own event loops, so the tick
 // goes on while they are open; the picture copied or saved is the one of the
 // moment the menu opened, and so is the run that "Link kopieren" copies the
 // installed page's address of.

@@ -173,7 +173,6 @@ class Parser {
   }
 
   void Valued(std::string_view name, std::string_view value) {
-    using namespace dimensions;
     if (name == "--link") {
       ParsedLink parsed = ParseLink(value, language_);
       o_.Link = std::move(parsed.Link);

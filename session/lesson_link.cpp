@@ -106,10 +106,10 @@ class LinkReader {
 
     LessonLink link;
     std::array<std::int64_t, 4> v{};
-    if (!Four(kStartKey, kStartRanges, "X,Y,VX,VY", ',', v)) return Failed();
+    if (!Four(kStartKey, values_[kStartKey], kStartRanges, "X,Y,VX,VY", ',', v)) return Failed();
     link.Start = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
     if (values_.contains(kZoneKey)) {
-      if (!Four(kZoneKey, kZoneRanges, "L,T,R,B", ',', v)) return Failed();
+      if (!Four(kZoneKey, values_[kZoneKey], kZoneRanges, "L,T,R,B", ',', v)) return Failed();
       if (v[0] > v[2] || v[1] > v[3]) return Refuse(texts::kZoneOrder, {kZoneKey, Printable(values_[kZoneKey])});
       link.Zone = FrictionZone{static_cast<std::uint32_t>(v[0]), static_cast<std::uint32_t>(v[1]),
                                static_cast<std::uint32_t>(v[2]), static_cast<std::uint32_t>(v[3])};
@@ -168,9 +168,8 @@ class LinkReader {
     return true;
   }
 
-  bool Four(std::string_view key, const std::array<Range, 4>& ranges, std::string_view form, char between,
-            std::array<std::int64_t, 4>& out, std::string_view text = {}) {
-    if (text.empty()) text = values_[key];
+  bool Four(std::string_view key, std::string_view text, const std::array<Range, 4>& ranges, std::string_view form,
+            char between, std::array<std::int64_t, 4>& out) {
     const std::vector<std::string_view> parts = Split(text, between);
     if (parts.size() != 4) {
       Refuse(texts::kNotFourNumbers, {key, Printable(text), form});
@@ -203,7 +202,7 @@ class LinkReader {
     std::uint64_t sum = 0;
     for (const std::string_view span : Split(values_[kHistoryKey], ',')) {
       std::array<std::int64_t, 4> v{};
-      if (!Four(kHistoryKey, kSpan, "N.G.F.Z", '.', v, span.empty() ? std::string_view("?") : span)) return false;
+      if (!Four(kHistoryKey, span, kSpan, "N.G.F.Z", '.', v)) return false;
       sum += static_cast<std::uint64_t>(v[0]);
       if (sum > kMaxTicks) break;
       link.History.push_back({static_cast<std::uint64_t>(v[0]),

@@ -189,7 +189,7 @@ const Refused kRefused[] = {
     {"ZoneThreeNumbers", "&zone=1,2,3", "nicht vier Zahlen"},
     {"HistoryShort", "&verlauf=4.5.0.0,5.5.0.0", "verlauf: 9 Ticks, aber tick=10"},
     {"HistoryZeroSpan", "&verlauf=0.5.0.0,10.5.0.0", "verlauf: '0'"},
-    {"HistoryEmptySpan", "&verlauf=10.5.0.0,", "verlauf: '?'"},
+    {"HistoryEmptySpan", "&verlauf=10.5.0.0,", "verlauf: '' sind nicht vier Zahlen N.G.F.Z"},
     {"HistoryLevelTooHigh", "&verlauf=10.11.0.0", "verlauf: '11'"},
     {"HistoryHuge", "&verlauf=1000000000.5.0.0,1000000000.5.0.0", "2000000000 Ticks"},
     {"UnknownQuantity", "&kurve=a", "kurve: 'a' ist keins von x, y, vx, vy, v"},
