@@ -76,5 +76,6 @@ ParsedLink ParseLink(std::string_view address, Language language);
 
 // The link's run in `session`, from its start to its tick, and the controls
 // as the link gives them, paused. `afterTick(n)` after the n-th tick. The
-// spin edits show the run's start values.
+// spin edits show the run's start values. At tick 0 the diagram is white:
+// what the run before left on it until the first tick is no part of a link.
 void OpenLink(Session& session, const LessonLink& link, const std::function<void(std::uint64_t)>& afterTick = {});
