@@ -29,7 +29,9 @@ constexpr std::string_view kHistoryKey = "verlauf";
 // The column's word for a restart that waits for the next tick.
 constexpr std::string_view kRestartDue = "neu";
 // The page reads these itself.
-constexpr std::array<std::string_view, 2> kPageKeys = {"lang", "seed"};
+constexpr std::string_view kLanguageKey = "lang";
+constexpr std::string_view kSeedKey = "seed";
+constexpr std::array<std::string_view, 2> kPageKeys = {kLanguageKey, kSeedKey};
 constexpr std::array<std::string_view, 11> kLinkKeys = {kStartKey,      kZoneKey,       kGravityKey,  kFrictionKey,
                                                         kZoneSwitchKey, kGivenStartKey, kSelectedKey, kShownKey,
                                                         kColumnKey,     kTicksKey,      kHistoryKey};
@@ -103,6 +105,15 @@ class LinkReader {
     }
     for (const std::string_view key : kRequiredKeys)
       if (!values_.contains(key)) return Refuse(texts::kLinkMissingKey, {key});
+
+    // The page's own keys are the page's to use, but a link holds none that
+    // is wrong.
+    if (values_.contains(kLanguageKey) && !LanguageNamed(values_[kLanguageKey]))
+      return Refuse(texts::kNoneOf, {kLanguageKey, Printable(values_[kLanguageKey]), LanguageCodes()});
+    if (values_.contains(kSeedKey) && !ParseSeed(values_[kSeedKey])) {
+      refusal_ = Fill(Localized(texts::kLinkRefused, language_), {SeedRefusal(kSeedKey, values_[kSeedKey], language_)});
+      return Failed();
+    }
 
     LessonLink link;
     std::array<std::int64_t, 4> v{};

@@ -182,6 +182,8 @@ const Refused kRefused[] = {
     {"UnknownKey", "&farbe=rot", "unbekannter Schlüssel 'farbe'"},
     {"RepeatedKey", "&gravitation=5", "'gravitation' steht mehr als einmal"},
     {"RepeatedPageKey", "&lang=de&lang=en", "'lang' steht mehr"},
+    {"UnknownLanguage", "&lang=fr", "lang: 'fr' ist keins von de, en"},
+    {"SeedNotWhole", "&seed=-3", "seed: '-3' ist keine ganze Zahl von 0 bis 18446744073709551615"},
     {"EmptyKey", "&=1", "unbekannter Schlüssel ''"},
     {"TrailingAmpersand", "&", "unbekannter Schlüssel ''"},
     {"ZoneOutsideTheField", "&zone=0,0,433,10", "zone: '433' ist keine ganze Zahl von 0 bis 432"},
