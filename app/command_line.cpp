@@ -15,15 +15,16 @@
 
 namespace {
 
-int Refuse(Language language, std::string_view text, std::initializer_list<std::string_view> values) {
+CommandLineAnswer Refuse(Language language, std::string_view text, std::initializer_list<std::string_view> values) {
   std::fprintf(stderr, "spielfeld: %s\n", Fill(Localized(text, language), values).c_str());
-  return exit_status::kBadArgument;
+  return {exit_status::kBadArgument};
 }
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, const char* const* argv, Language language) {
+CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv, Language language) {
   std::string_view answer;  // --help or --version, when asked for
+  std::optional<LessonLink> link;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == kLanguageOption || (arg.starts_with(kLanguageOption) && arg[kLanguageOption.size()] == '=')) {
@@ -37,11 +38,18 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, Language
       answer = arg;
     } else if (arg.starts_with("-")) {
       return Refuse(language, texts::kUnknownOption, {Printable(arg)});
+    } else if (!link && AsksForLink(arg)) {
+      ParsedLink parsed = ParseLink(arg, language);
+      if (!parsed.Link) {
+        std::fprintf(stderr, "spielfeld: %s\n", parsed.Refusal.c_str());
+        return {exit_status::kBadArgument};
+      }
+      link = std::move(parsed.Link);
     } else {
       return Refuse(language, texts::kUnexpectedArgument, {Printable(arg)});
     }
   }
-  if (answer == "--version") return exit_status::Answer("spielfeld " SPIELFELD_VERSION "\n");
-  if (!answer.empty()) return exit_status::Answer(std::string(Localized(texts::kWindowUsage, language)).c_str());
-  return std::nullopt;
+  if (answer == "--version") return {exit_status::Answer("spielfeld " SPIELFELD_VERSION "\n")};
+  if (!answer.empty()) return {exit_status::Answer(std::string(Localized(texts::kWindowUsage, language)).c_str())};
+  return {std::nullopt, std::move(link)};
 }

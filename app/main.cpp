@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/globals.h"
+#include "app/lesson_link_window.h"
 #include "app/program_identity.h"
 #include "app/program_language.h"
 #include "app/qt_dialogs.h"
@@ -21,7 +22,8 @@
 int main(int argc, char** argv) {
   OpenClosedStandardDescriptors();
   SetProgramLanguage(ChosenLanguage(argc, argv));
-  if (const auto status = AnswerCommandLine(argc, argv, ProgramLanguage())) return *status;
+  const CommandLineAnswer commandLine = AnswerCommandLine(argc, argv, ProgramLanguage());
+  if (commandLine.Status) return *commandLine.Status;
 
   // A save never ends the program: a file-size limit, or a reader of a FIFO
   // that goes away, fails the write with a message. A signal that ends it
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
   KeepNoDialogSettings();
   {
     TSpielfeldForm form;
+    if (commandLine.Link) OpenLinkInWindow(form, *commandLine.Link);
     form.show();
     QTimer::singleShot(0, &application, ToolkitStarted);
     application.exec();

@@ -51,6 +51,7 @@ PictureMenu::PictureMenu(PictureView* view, Session& session, SessionPicture pic
   CopyAction = menu_->addAction(LocalText(layout::kCopyPicture), this, &PictureMenu::Copy);
   SavePictureAction = menu_->addAction(LocalText(layout::kSavePicture), this, &PictureMenu::SavePicture);
   SaveCsvAction = menu_->addAction(LocalText(layout::kSaveMeasurements), this, &PictureMenu::SaveMeasurements);
+  CopyLinkAction = menu_->addAction(LocalText(texts::kCopyLink), this, &PictureMenu::CopyLink);
   menu_->addSeparator();
   HelpAction = menu_->addAction(LocalText(texts::kHelp), view, [view] { ShowHelp(view->window()); });
   HelpAction->setShortcut(QKeySequence::HelpContents);
@@ -75,6 +76,8 @@ void PictureMenu::Open(const QPoint& at) {
   // A picture without a bitmap yet shows only the window's background.
   view_->Picture();
   session_.OpenMenu(picture_);
+  link_ = LinkOf(session_);
+  CopyLinkAction->setEnabled(link_.has_value());
   CopyAction->setEnabled(Shown() != nullptr);
   SavePictureAction->setEnabled(Shown() != nullptr);
   // The entries run, dialog and all, before exec returns.
@@ -98,6 +101,12 @@ bool PictureMenu::eventFilter(QObject* watched, QEvent* event) {
 
 void PictureMenu::Copy() {
   if (const Bitmap* shown = Shown()) QGuiApplication::clipboard()->setImage(ImageOf(*shown));
+}
+
+void PictureMenu::CopyLink() {
+  // Triggered without the menu (a test), the run now.
+  const std::optional<LessonLink> link = menu_->isVisible() ? link_ : LinkOf(session_);
+  if (link) QGuiApplication::clipboard()->setText(QString::fromStdString(LinkAddress(kInstalledPageAddress, *link)));
 }
 
 void PictureMenu::SavePicture() {

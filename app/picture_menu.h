@@ -12,14 +12,16 @@
 #include "canvas/bitmap.h"
 #include "output/csv.h"
 #include "output/picture_choices.h"
+#include "session/lesson_link.h"
 #include "session/session.h"
 
 // The context menu of a picture: "Bild kopieren", "Bild speichern…",
-// "Messwerte speichern…" and "Hilfe". It opens on a right click, on the Menu
-// key and on Shift+F10 while the picture has the focus (a click gives it the
-// focus). The menu and the dialogs run their own event loops, so the tick
+// "Messwerte speichern…", "Link kopieren" and "Hilfe". It opens on a right
+// click, on the Menu key and on Shift+F10 while the picture has the focus (a
+// click gives it the focus). The menu and the dialogs run their own event loops, so the tick
 // goes on while they are open; the picture copied or saved is the one of the
-// moment the menu opened.
+// moment the menu opened, and so is the run that "Link kopieren" copies the
+// installed page's address of.
 class PictureMenu : public QObject {
   Q_OBJECT
 
@@ -30,6 +32,7 @@ class PictureMenu : public QObject {
   QAction* CopyAction = nullptr;
   QAction* SavePictureAction = nullptr;
   QAction* SaveCsvAction = nullptr;
+  QAction* CopyLinkAction = nullptr;
   QAction* HelpAction = nullptr;
 
   // The file to save to and the file type chosen (an index into `filters`);
@@ -56,6 +59,7 @@ class PictureMenu : public QObject {
   void Copy();
   void SavePicture();
   void SaveMeasurements();
+  void CopyLink();
   void Report(const QString& error);
   // The picture when the menu opened; when an entry is triggered otherwise,
   // the picture now.
@@ -66,4 +70,6 @@ class PictureMenu : public QObject {
   SessionPicture picture_;
   QString pictureFileName_;
   QMenu* menu_;
+  // The run's link when the menu opened; none for a run too long to link.
+  std::optional<LessonLink> link_;
 };

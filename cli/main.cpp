@@ -17,6 +17,7 @@
 #include "output/signal_cleanup.h"
 #include "output/standard_descriptors.h"
 #include "run/run_state.h"
+#include "session/lesson_link.h"
 #include "session/session.h"
 #include "simulation/random.h"
 
@@ -34,6 +35,10 @@ int Complain(const std::string& message, int status) {
 // The companion's options as the controls of a session: the run is the
 // window's with these settings.
 void Compute(const CompanionOptions& o, Session& session, Language language) {
+  ProgressLine progress(stderr, o.Ticks, ProgressLine::WorthShowing(stderr, o.Ticks), language);
+  const auto afterTick = [&progress](std::uint64_t done) { progress.At(done); };
+  if (o.Link) return OpenLink(session, *o.Link, afterTick);
+
   session.Seed(o.Seed);
   SessionSettings& settings = session.Settings;
   settings.GravityLevel = o.Step.GravityLevel;
@@ -43,9 +48,7 @@ void Compute(const CompanionOptions& o, Session& session, Language language) {
   if (o.GivenStart) settings.GiveStart(*o.GivenStart);
   settings.PlottedItem = static_cast<int>(o.Plotted);
   session.FormCreate();
-
-  ProgressLine progress(stderr, o.Ticks, ProgressLine::WorthShowing(stderr, o.Ticks), language);
-  session.FlugTimerTicks(o.Ticks, [&progress](std::uint64_t done) { progress.At(done); });
+  session.FlugTimerTicks(o.Ticks, afterTick);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "output/csv.h"
 #include "run/recording.h"
 #include "session/seed.h"
+#include "session/start_ranges.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ class Parser {
   }
 
   // Four whole numbers separated by commas, each in its own range.
-  bool Four(std::string_view name, std::string_view text, const int (&min)[4], const int (&max)[4], int (&into)[4],
+  bool Four(std::string_view name, std::string_view text, const std::array<ValueRange, 4>& ranges, int (&into)[4],
             const char* what) {
     const auto parts = SplitCommas(text);
     if (parts.size() != 4) {
@@ -126,8 +127,9 @@ class Parser {
       return false;
     }
     for (int i = 0; i < 4; ++i) {
-      if (!ParseWhole(parts[static_cast<std::size_t>(i)], min[i], max[i], into[i])) {
-        NotWhole(name, parts[static_cast<std::size_t>(i)], min[i], max[i]);
+      const ValueRange& range = ranges[static_cast<std::size_t>(i)];
+      if (!ParseWhole(parts[static_cast<std::size_t>(i)], range.Min, range.Max, into[i])) {
+        NotWhole(name, parts[static_cast<std::size_t>(i)], range.Min, range.Max);
         return false;
       }
     }
@@ -152,13 +154,15 @@ class Parser {
       o_.Version = true;
     } else if (name == "--zufall") {
       randomStart_ = true;
+      if (runOption_.empty()) runOption_ = name;
     } else if (name == "--reibungsrechteck") {
       o_.RandomZone = true;
+      if (runOption_.empty()) runOption_ = name;
     } else if (name == "--start" || name == "--zone" || name == "--seed" || name == "--gravitation" ||
                name == "--reibung" || name == "--ticks" || name == "--diagramm" || name == "--csv-form" ||
                name == "-o" || name == "--spielfeld-png" || name == "--diagramm-png" ||
                name == "--diagramm-beschriftet-png" || name == "--png-massstab" || name == kLanguageOption ||
-               name == "--csv-names") {
+               name == "--csv-names" || name == "--link") {
       std::string_view value;
       if (Value(name, inlineValue, hasInline, value)) Valued(name, value);
     } else if (arg.starts_with("-")) {
@@ -169,21 +173,23 @@ class Parser {
   }
 
   void Valued(std::string_view name, std::string_view value) {
-    using namespace dimensions;
+    if (name == "--link") {
+      ParsedLink parsed = ParseLink(value, language_);
+      o_.Link = std::move(parsed.Link);
+      if (!o_.Link) Fail(parsed.Refusal);
+      return;
+    }
+    if (runOption_.empty() && IsRunOption(name)) runOption_ = name;
     if (name == "--start") {
       int v[4];
-      // The range of a drawn start, so that every run of the window can be
-      // given, and no ball starts outside the field.
-      const layout::NumberRange& vx = layout::Numbers("VxSpinEdit");
-      const layout::NumberRange& vy = layout::Numbers("VySpinEdit");
-      if (Four(name, value, {kDrawnStartMin, kDrawnStartMin, vx.Min, vy.Min},
-               {DrawnStartMax(kFieldWidth), DrawnStartMax(kFieldHeight), vx.Max, vy.Max}, v, "X,Y,VX,VY")) {
+      // Every run of the window can be given, and no ball starts outside
+      // the field.
+      if (Four(name, value, kStartValueRanges, v, "X,Y,VX,VY")) {
         o_.GivenStart = StartValues{v[0], v[1], v[2], v[3]};
       }
     } else if (name == "--zone") {
       int v[4];
-      if (Four(name, value, {0, 0, 0, 0}, {kFieldWidth - 1, kFieldHeight - 1, kFieldWidth - 1, kFieldHeight - 1}, v,
-               "L,T,R,B")) {
+      if (Four(name, value, kZoneBorderRanges, v, "L,T,R,B")) {
         if (v[0] > v[2] || v[1] > v[3]) return Fail(texts::kZoneOrder, {name, Printable(value)});
         o_.GivenZone = FrictionZone{static_cast<std::uint32_t>(v[0]), static_cast<std::uint32_t>(v[1]),
                                     static_cast<std::uint32_t>(v[2]), static_cast<std::uint32_t>(v[3])};
@@ -238,7 +244,19 @@ class Parser {
     Fail(texts::kNotWhole, {name, Printable(text), std::to_string(min), std::to_string(max)});
   }
 
+  // The options that a link gives in its place.
+  static bool IsRunOption(std::string_view name) {
+    return name == "--start" || name == "--zone" || name == "--seed" || name == "--gravitation" ||
+           name == "--reibung" || name == "--ticks" || name == "--diagramm";
+  }
+
   void CheckWhole() {
+    if (o_.Link) {
+      if (!runOption_.empty()) return Fail(texts::kLinkGivesTheRun, {runOption_});
+      o_.Ticks = o_.Link->Ticks;
+      o_.Plotted = o_.Link->Shown;
+      return;
+    }
     if (o_.GivenStart.has_value() == randomStart_) return Fail(texts::kStartOrRandom, {});
     if (o_.GivenZone && o_.RandomZone) return Fail(texts::kZoneOrRandomZone, {});
     if (!ticksGiven_) return Fail(texts::kTicksMissing, {});
@@ -252,6 +270,7 @@ class Parser {
   Language language_;
   bool randomStart_ = false;
   bool ticksGiven_ = false;
+  std::string_view runOption_;  // the first given, for a link's message
 };
 
 }  // namespace

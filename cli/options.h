@@ -8,6 +8,8 @@
 #include "diagram/quantity.h"
 #include "output/csv.h"
 #include "run/new_run.h"
+#include "session/lesson_link.h"
+#include "session/tick_limit.h"
 #include "simulation/friction_zone.h"
 #include "simulation/step_settings.h"
 
@@ -28,6 +30,9 @@ struct CompanionOptions {
   StepSettings Step;
   std::uint64_t Ticks = 0;
   Quantity Plotted = kFirstPlotted;
+  // The run of a lesson link, in place of the options above; Ticks and
+  // Plotted are then the link's.
+  std::optional<LessonLink> Link;
   CsvForm Form = CsvForm::Plain;
   CsvNames Names = CsvNames::Current;
 
@@ -38,7 +43,6 @@ struct CompanionOptions {
   int PngScale = 1;  // one of kPictureScales
 };
 
-inline constexpr std::uint64_t kMaxTicks = 1'000'000'000;
 // A run this long takes a moment or more; on a terminal it shows how far it
 // has come.
 inline constexpr std::uint64_t kProgressFromTicks = 100'000;

@@ -58,6 +58,7 @@ inline constexpr Translation kEnglish[] = {
     {texts::kSpreadsheetCsvFilter, "CSV with semicolons and decimal commas (*.csv)"},
     {texts::kClipboardUnavailable, "This browser does not let the page put a picture on the clipboard."},
     {texts::kClipboardRefused, "The browser refused to copy to the clipboard."},
+    {texts::kCopyLink, "Copy link"},
     {texts::kSeedAbout, "Start values from the seed {}, as with spielfeld-daten --zufall --seed {}. "},
     {texts::kSeedHint, "An address with ?seed=N starts with the start values of spielfeld-daten --zufall --seed N. "},
     // The pace.
@@ -112,6 +113,12 @@ inline constexpr Translation kEnglish[] = {
     {texts::kStartOrRandom, "give either --start X,Y,VX,VY or --zufall (see --help)"},
     {texts::kZoneOrRandomZone, "give either --zone or --reibungsrechteck, not both"},
     {texts::kTicksMissing, "--ticks N is missing (see --help)"},
+    {texts::kLinkRefused, "The link is not valid: {}"},
+    {texts::kLinkUnknownKey, "unknown key '{}'"},
+    {texts::kLinkRepeatedKey, "'{}' appears more than once"},
+    {texts::kLinkMissingKey, "'{}' is missing"},
+    {texts::kLinkGivesTheRun, "--link gives the run, {} does not go with it"},
+    {texts::kLinkHistoryTicks, "verlauf: {} ticks, but tick={}"},
     {texts::kNoRuntimeFolder, "no Wayland compositor: XDG_RUNTIME_DIR is not set"},
     {texts::kSocketNameTooLong, "the Wayland socket name {} is too long"},
     {texts::kNoCompositorAt, "no Wayland compositor at {}"},
@@ -126,7 +133,7 @@ inline constexpr Translation kEnglish[] = {
      "no display found ({}); start it in a graphical session, or without a screen under Xvfb: xvfb-run spielfeld"},
     {texts::kProgress, "spielfeld-daten: tick {} of {} ({} %)"},
     {texts::kWindowUsage,
-     "Usage: spielfeld [--lang de|en] [-h | --help | --version]\n"
+     "Usage: spielfeld [--lang de|en] [-h | --help | --version] [LINK]\n"
      "Opens Spielfeld's window: a ball flying and bouncing under gravity and friction,\n"
      "beside a time diagram of its motion. spielfeld-daten computes the same runs\n"
      "without the window.\n"
@@ -136,6 +143,7 @@ inline constexpr Translation kEnglish[] = {
      "                German otherwise\n"
      "  -h, --help    shows this text\n"
      "  --version     shows the version\n"
+     "  LINK          a link from \"Copy link\": its run, paused at its tick\n"
      "\n"
      "Without a display the program says so; xvfb-run spielfeld runs it on a virtual\n"
      "screen. F1 in the window shows the help for the classroom.\n"
@@ -143,6 +151,7 @@ inline constexpr Translation kEnglish[] = {
      "1 when no display can be reached; 2 for an unknown option or an argument.\n"},
     {texts::kCompanionUsage,
      "Usage: spielfeld-daten (--start X,Y,VX,VY | --zufall) [OPTION]... --ticks N\n"
+     "   or: spielfeld-daten --link LINK [OPTION]...\n"
      "Computes a run of Spielfeld without its window and writes its CSV.\n"
      "\n"
      "  --start X,Y,VX,VY    given start values: X {}, Y {},\n"
@@ -159,6 +168,8 @@ inline constexpr Translation kEnglish[] = {
      "                       the CSV holds the start row and the last {} ticks\n"
      "                       (one day)\n"
      "  --diagramm Q         what the diagram plots: {} (default {})\n"
+     "  --link LINK          the run of a link from \"Copy link\", up to its tick;\n"
+     "                       instead of the options from --start to --diagramm\n"
      "  --csv-form F         {} (default plain):\n"
      "                       plain is comma-separated with a decimal point, for\n"
      "                       scripts; spreadsheet is semicolon-separated with a\n"

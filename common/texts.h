@@ -29,6 +29,7 @@ inline constexpr std::string_view kSpreadsheetCsvFilter = "CSV mit Semikolon und
 inline constexpr std::string_view kClipboardUnavailable =
     "Dieser Browser lässt die Seite kein Bild in die Zwischenablage legen.";
 inline constexpr std::string_view kClipboardRefused = "Der Browser hat das Kopieren in die Zwischenablage abgelehnt.";
+inline constexpr std::string_view kCopyLink = "Link kopieren";
 inline constexpr std::string_view kSeedAbout =
     "Startwerte aus dem Seed {}, wie bei spielfeld-daten --zufall --seed {}. ";
 inline constexpr std::string_view kSeedHint =
@@ -102,6 +103,14 @@ inline constexpr std::string_view kStartOrRandom = "--start X,Y,VX,VY oder --zuf
 inline constexpr std::string_view kZoneOrRandomZone = "--zone oder --reibungsrechteck angeben, nicht beide";
 inline constexpr std::string_view kTicksMissing = "--ticks N fehlt (siehe --help)";
 
+// Why an address is no lesson link; the first holds one of the others.
+inline constexpr std::string_view kLinkRefused = "Der Link gilt nicht: {}";
+inline constexpr std::string_view kLinkUnknownKey = "unbekannter Schlüssel '{}'";
+inline constexpr std::string_view kLinkRepeatedKey = "'{}' steht mehr als einmal darin";
+inline constexpr std::string_view kLinkMissingKey = "'{}' fehlt";
+inline constexpr std::string_view kLinkGivesTheRun = "--link gibt den Lauf vor, {} gehört nicht dazu";
+inline constexpr std::string_view kLinkHistoryTicks = "verlauf: {} Ticks, aber tick={}";
+
 // Why the window cannot open; "{}" are quoted names.
 inline constexpr std::string_view kNoRuntimeFolder = "kein Wayland-Compositor: XDG_RUNTIME_DIR ist nicht gesetzt";
 inline constexpr std::string_view kSocketNameTooLong = "der Name des Wayland-Sockets {} ist zu lang";
@@ -124,7 +133,7 @@ inline constexpr std::string_view kProgress = "spielfeld-daten: Tick {} von {} (
 
 // The window program's --help.
 inline constexpr std::string_view kWindowUsage =
-    "Aufruf: spielfeld [--lang de|en] [-h | --help | --version]\n"
+    "Aufruf: spielfeld [--lang de|en] [-h | --help | --version] [LINK]\n"
     "Öffnet das Fenster von Spielfeld: Ein Ball fliegt und prallt unter Gravitation\n"
     "und Reibung, daneben ein Zeitdiagramm seiner Bewegung. spielfeld-daten\n"
     "berechnet dieselben Läufe ohne Fenster.\n"
@@ -134,6 +143,8 @@ inline constexpr std::string_view kWindowUsage =
     "                sonst Deutsch\n"
     "  -h, --help    zeigt diesen Text\n"
     "  --version     zeigt die Version\n"
+    "  LINK          ein Link aus \"Link kopieren\": sein Lauf, angehalten bei seinem\n"
+    "                Tick\n"
     "\n"
     "Ohne Bildschirm sagt das Programm das; xvfb-run spielfeld startet es auf einem\n"
     "virtuellen Bildschirm. F1 im Fenster zeigt die Hilfe für den Unterricht.\n"
@@ -147,6 +158,7 @@ inline constexpr std::string_view kWindowUsage =
 // which a run shows its progress.
 inline constexpr std::string_view kCompanionUsage =
     "Aufruf: spielfeld-daten (--start X,Y,VX,VY | --zufall) [OPTION]... --ticks N\n"
+    "   oder: spielfeld-daten --link LINK [OPTION]...\n"
     "Berechnet einen Lauf von Spielfeld ohne Fenster und schreibt seine CSV.\n"
     "\n"
     "  --start X,Y,VX,VY    vorgegebene Startwerte: X {}, Y {},\n"
@@ -163,6 +175,8 @@ inline constexpr std::string_view kCompanionUsage =
     "                       ({} Ticks sind eine Sekunde); die CSV hält die\n"
     "                       Startzeile und die letzten {} Ticks (einen Tag)\n"
     "  --diagramm Q         was das Diagramm zeigt: {} (ohne Angabe {})\n"
+    "  --link LINK          der Lauf eines Links aus \"Link kopieren\", bis zu seinem\n"
+    "                       Tick; statt der Optionen von --start bis --diagramm\n"
     "  --csv-form F         {} (ohne Angabe plain):\n"
     "                       plain trennt mit Kommas und schreibt einen\n"
     "                       Dezimalpunkt, für Skripte;\n"
@@ -210,6 +224,7 @@ inline constexpr std::string_view kAll[] = {
     kSpreadsheetCsvFilter,
     kClipboardUnavailable,
     kClipboardRefused,
+    kCopyLink,
     kSeedAbout,
     kSeedHint,
     kPauseEntry,
@@ -260,6 +275,12 @@ inline constexpr std::string_view kAll[] = {
     kStartOrRandom,
     kZoneOrRandomZone,
     kTicksMissing,
+    kLinkRefused,
+    kLinkUnknownKey,
+    kLinkRepeatedKey,
+    kLinkMissingKey,
+    kLinkHistoryTicks,
+    kLinkGivesTheRun,
     kNoRuntimeFolder,
     kSocketNameTooLong,
     kNoCompositorAt,

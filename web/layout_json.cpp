@@ -106,7 +106,7 @@ std::string LayoutJson(Language language) {
   for (const layout::LabelFor& l : layout::kLabels)
     j.Open('{').Member("label", l.Label).Member("control", l.Control).Close('}');
   j.Close(']');
-  j.Key("menu").Open('{').Member("copyPicture", say(layout::kCopyPicture));
+  j.Key("menu").Open('{').Member("copyPicture", say(layout::kCopyPicture)).Member("copyLink", say(texts::kCopyLink));
   j.Member("savePicture", say(layout::kSavePicture)).Member("saveMeasurements", say(layout::kSaveMeasurements));
   j.Member("measurementsFile", say(layout::kMeasurementsFile));
   j.Key("pictureFiles").Open('{');

@@ -406,6 +406,25 @@
   const StartButton = controls.StartButton;
   const DiagrammRadioGroup = controls.DiagrammRadioGroup;
 
+  // A lesson link in the address: its run, paused at its tick, and the
+  // controls as the core has them then. A wrong link changes nothing and
+  // says why.
+  const lessonLink = (() => {
+    if (!core.ccall('sf_link_asked', 'number', ['string'], [location.search])) return { opened: false, refusal: '' };
+    const refusal = core.UTF8ToString(core.ccall('sf_open_link', 'number', ['string'], [location.search]));
+    if (refusal) return { opened: false, refusal };
+    for (const [name, value] of Object.entries(JSON.parse(core.UTF8ToString(core._sf_settings())))) {
+      if (name.endsWith('TrackBar')) controls[name].value = value;
+      else if (name.endsWith('CheckBox')) focusTargets[name].checked = value;
+      else if (name.endsWith('RadioGroup')) controls[name].radios.forEach((radio, index) => { radio.checked = index === value; });
+      else if (name.endsWith('SpinEdit')) {
+        controls[name].input.value = value;
+        controls[name].show();
+      }
+    }
+    return { opened: true, refusal: '' };
+  })();
+
   // Each slider's level and what it does in a tick, as its tooltip and its
   // description, and as news at every move: a screen reader reads no
   // changed description.
@@ -677,6 +696,17 @@
     separator.className = 'separator';
     separator.setAttribute('role', 'separator');
     element.append(separator);
+    // The page's own address without its query, wherever it was opened.
+    function copyLink() {
+      tell('');
+      const page = location.href.split(/[?#]/)[0];
+      const address = core.UTF8ToString(core.ccall('sf_menu_link', 'number', ['string'], [page]));
+      if (!navigator.clipboard) {
+        tell(L.texts.clipboardRefused);
+        return;
+      }
+      navigator.clipboard.writeText(address).catch(() => tell(L.texts.clipboardRefused));
+    }
     const items = [
       pauseItem, stepItem, slowItem,
       item(L.menu.copyPicture, (shot) => {
@@ -692,7 +722,9 @@
         pictureChoices.open(picture, L.menu.pictureFiles[picture === FIELD ? 'SpielfeldImage' : 'DiagrammImage']);
       }, 'menuitem', true),
       item(L.menu.saveMeasurements, () => download(csvBlob(), L.menu.measurementsFile)),
+      item(L.menu.copyLink, copyLink),
     ];
+    const linkItem = items.at(-1);
 
     function close(keepPicture = false) {
       if (element.hidden) return;
@@ -703,6 +735,7 @@
     function open(which, x, y) {
       picture = which;
       core._sf_menu_open(which);
+      linkItem.disabled = core._sf_menu_has_link() === 0;
       returnFocus = views[which].canvas;
       element.hidden = false;
       element.style.left = Math.min(x, window.innerWidth - element.offsetWidth) + 'px';
@@ -757,9 +790,10 @@
   document.body.append(help);
   const about = document.getElementById('about');
   about.append(seedText !== null && !refusal ? fill(L.texts.seedAbout, seedText, seedText) : L.texts.seedHint, status);
-  tell(refusal);
+  tell(lessonLink.refusal || refusal);
 
-  FormCreate();
+  if (lessonLink.opened) RepaintPictures(true);
+  else FormCreate();
   performance.mark('spielfeld-first-frame');
   ShowPace();
   setInterval(describePictures, 1000);

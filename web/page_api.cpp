@@ -22,6 +22,7 @@
 #include "output/picture_choices.h"
 #include "output/readout.h"
 #include "output/screen_reader_texts.h"
+#include "session/lesson_link.h"
 #include "session/session.h"
 #include "session/spin_edit_rules.h"
 #include "web/layout_json.h"
@@ -31,6 +32,8 @@ namespace {
 // The page's one session, made when the module starts.
 Session PageSession;
 Session& S() { return PageSession; }
+// The run's link as the menu last opened on it; none for a run too long.
+std::optional<LessonLink> MenuLink;
 
 // What crosses to the page besides numbers: the device rectangle and the
 // pixels of the last picture call, a UTF-16 text the page writes or reads,
@@ -283,7 +286,47 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t* sf_area_pixels() { return X().Pixels.data();
 EMSCRIPTEN_KEEPALIVE int sf_menu_open(int picture) {
   if (!ValidPicture(picture)) return 0;
   S().OpenMenu(PictureAt(picture));
+  MenuLink = LinkOf(S());
   return 1;
+}
+// Whether the menu offers "Link kopieren": the run is one a link can hold.
+EMSCRIPTEN_KEEPALIVE int sf_menu_has_link() { return MenuLink ? 1 : 0; }
+// The address of the page at `page` (without a query) holding the run as
+// the menu opened on it; "" without one.
+EMSCRIPTEN_KEEPALIVE const char* sf_menu_link(const char* page) {
+  if (page == nullptr || !MenuLink) return Hand({});
+  return Hand(LinkAddress(page, *MenuLink));
+}
+
+// ---- a lesson link in the page's address ----
+
+// Whether the address's query (location.search) asks for a run.
+EMSCRIPTEN_KEEPALIVE int sf_link_asked(const char* query) { return query != nullptr && AsksForLink(query) ? 1 : 0; }
+// Computes the link's run to its tick, paused; returns why the query is no
+// link, and changes nothing then, or "" once the run is there.
+EMSCRIPTEN_KEEPALIVE const char* sf_open_link(const char* query) {
+  if (query == nullptr) return Hand({});
+  ParsedLink parsed = ParseLink(query, PageLanguage);
+  if (!parsed.Link) return Hand(std::move(parsed.Refusal));
+  OpenLink(S(), *parsed.Link);
+  return Hand({});
+}
+// The controls as the session has them, as JSON keyed by their names, for
+// the page to show after a link opened.
+EMSCRIPTEN_KEEPALIVE const char* sf_settings() {
+  const SessionSettings& s = S().Settings;
+  std::string json = "{\"" + std::string(kGravity.Name) + "\":" + std::to_string(s.GravityLevel) + ",\"" +
+                     std::string(kFriction.Name) + "\":" + std::to_string(s.FrictionLevel) +
+                     ",\"ReibungsrechteckCheckBox\":" + (s.ZoneSwitch ? "true" : "false") +
+                     ",\"VorgabeCheckBox\":" + (s.GivenStart ? "true" : "false") +
+                     ",\"DiagrammRadioGroup\":" + std::to_string(s.PlottedItem);
+  for (std::size_t i = 0; i < std::size(kStartValueEdits); ++i) {
+    // A link's start values, written by the core: digits and a sign.
+    std::string text;
+    for (const char16_t unit : s.StartTexts[i]) text += static_cast<char>(unit);
+    json.append(",\"").append(kStartValueEdits[i]).append("\":\"").append(text).append("\"");
+  }
+  return Hand(json + "}");
 }
 EMSCRIPTEN_KEEPALIVE void sf_menu_close() { S().CloseMenu(); }
 // The picture the menu copies or saves, one pixel per picture pixel, in

@@ -18,9 +18,9 @@ fail() {
 # locale # arguments # status # what the output must hold (stdout for 0, stderr
 # otherwise). German without a locale, English for an English one or --lang en.
 cases=(
-  "#--help#0#Aufruf: spielfeld [--lang de|en] [-h | --help | --version]"
-  "en_GB.UTF-8#-h#0#Usage: spielfeld [--lang de|en] [-h | --help | --version]"
-  "de_DE.UTF-8#--lang en --help#0#Usage: spielfeld [--lang de|en] [-h | --help | --version]"
+  "#--help#0#Aufruf: spielfeld [--lang de|en] [-h | --help | --version] [LINK]"
+  "en_GB.UTF-8#-h#0#Usage: spielfeld [--lang de|en] [-h | --help | --version] [LINK]"
+  "de_DE.UTF-8#--lang en --help#0#Usage: spielfeld [--lang de|en] [-h | --help | --version] [LINK]"
   "#--version#0#spielfeld $version"
   "#--hilfe#2#spielfeld: unbekannte Option '--hilfe' (siehe --help)"
   "en_US.UTF-8#--hilfe#2#spielfeld: unknown option '--hilfe' (see --help)"
@@ -30,6 +30,8 @@ cases=(
   "en_US.UTF-8#--help --version#2#spielfeld: --help takes no other argument (see --help)"
   "#--lang fr#2#spielfeld: --lang: 'fr' ist keins von de, en"
   "#--lang#2#spielfeld: --lang braucht einen Wert"
+  "#?tick=5#2#spielfeld: Der Link gilt nicht: 'start' fehlt"
+  "en_US.UTF-8#file:///usr/share/spielfeld/spielfeld.html?tick=5&tick=6#2#spielfeld: The link is not valid: 'tick' appears more than once"
 )
 for entry in "${cases[@]}"; do
   IFS='#' read -r locale args status text <<<"$entry"

@@ -22,12 +22,18 @@
 #include "diagram/quantity.h"
 #include "output/csv.h"
 #include "run/run_state.h"
+#include "session/lesson_link.h"
+#include "session/session.h"
 #include "simulation/random.h"
 #include "tests/cli/companion_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kALink =
+    "file:///usr/share/spielfeld/spielfeld.html?start=100,100,3,0&gravitation=5&reibung=0&reibungsrechteck=0"
+    "&vorgabe=1&diagramm=y&spalte=9&tick=10";
 
 TEST_F(Companion, EveryBadArgumentGetsOneLineAndStatus2AndNoFile) {
   fs::create_directories(folder_ / "files" / "a folder");
@@ -80,6 +86,11 @@ TEST_F(Companion, EveryBadArgumentGetsOneLineAndStatus2AndNoFile) {
       {{"--start", "100,,0,0", "--ticks", "5"}, true},
       {{"--zufall"}, true},
       {{"--ticks", "5"}, true},
+      {{"--link", "https://schule.example/spielfeld.html?tick=5"}, true},
+      {{"--link", "?tick=5&tick=5"}, true},
+      {{"--link", std::string(kALink) + "&x=\n"}, true},
+      {{"--link", kALink, "--ticks", "5"}, true},
+      {{"--zufall", "--link", kALink}, true},
   };
   const std::vector<std::string> outputs = {"-o", File("run.csv"), "--spielfeld-png", File("field.png")};
   for (const auto& c : cases) {
@@ -438,3 +449,24 @@ TEST_F(Companion, BeforeTheFirstTickTheDiagramIsWhite) {
 }
 
 }  // namespace
+
+// A lesson link from a run whose sliders, switch and quantity changed on the
+// way: the companion's CSV and pictures are that run's at its tick.
+TEST_F(Companion, ALinkGivesTheRunItWasCopiedFrom) {
+  Session lesson;
+  lesson.Seed(5);
+  lesson.FormCreate();
+  for (int t = 0; t < 120; ++t) lesson.FlugTimerTimer();
+  lesson.ReportLevel("ReibungTrackBar", 7);
+  lesson.ReportSwitch("ReibungsrechteckCheckBox", true);
+  lesson.DiagrammRadioGroupClick(static_cast<int>(Quantity::V));
+  for (int t = 0; t < 90; ++t) lesson.FlugTimerTimer();
+  const std::string link = LinkAddress(kInstalledPageAddress, *LinkOf(lesson));
+
+  const Result r = Run({"--link", link, "-o", File("run.csv"), "--spielfeld-png", File("field.png"), "--diagramm-png",
+                        File("diagram.png")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Read(File("run.csv")), CsvText(lesson.Run.Recording));
+  ExpectSamePicture(File("field.png"), *lesson.Run.Spielfeld.Bitmap());
+  ExpectSamePicture(File("diagram.png"), *lesson.Run.Diagramm.Bitmap());
+}

@@ -34,7 +34,7 @@ test('the right button opens the menu; Escape closes it and the picture keeps th
   await openMenu(page, 'SpielfeldImage');
   assert.ok(await menuShown(page));
   assert.deepEqual(await menuTexts(page), ['Anhalten', layout.menu.singleStep, layout.menu.slowMotion,
-    layout.menu.copyPicture, layout.menu.savePicture, layout.menu.saveMeasurements]);
+    layout.menu.copyPicture, layout.menu.savePicture, layout.menu.saveMeasurements, layout.menu.copyLink]);
   assert.equal(await page.evaluate('document.activeElement.textContent'), 'Anhalten');
   await page.press('Escape');
   assert.ok(!(await menuShown(page)));
@@ -49,7 +49,7 @@ test('Shift+F10 on a clicked picture opens its menu; the arrows move through it'
   assert.equal(await page.evaluate('document.activeElement.textContent'), layout.menu.singleStep);
   await page.press('ArrowUp');
   await page.press('ArrowUp');
-  assert.equal(await page.evaluate('document.activeElement.textContent'), layout.menu.saveMeasurements);
+  assert.equal(await page.evaluate('document.activeElement.textContent'), layout.menu.copyLink);
 }));
 
 const choiceTexts = (page) => page.evaluate('[...document.querySelectorAll(".choices button")].map((b) => b.textContent)');
