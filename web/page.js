@@ -106,27 +106,40 @@
           timer = setTimeout(show, WAKE_UP_MS);
         }
       });
-      target.addEventListener('pointerleave', hide);
-      target.addEventListener('pointerdown', hide);
+      // A finger leaves as it lifts, which would take a tap's tip away.
+      target.addEventListener('pointerleave', (event) => {
+        if (event.pointerType !== 'touch') hide();
+      });
     }
+    // A tap shows the tip at once, where a mouse would rest.
+    function showAt(textAt, x, y) {
+      clearTimeout(timer);
+      at = { textAt, x, y };
+      show();
+    }
+    document.addEventListener('pointerdown', hide, true);
     document.addEventListener('keydown', (event) => {
       if (!['Alt', 'Control', 'Shift', 'Meta', 'CapsLock'].includes(event.key)) hide();
     }, true);
     document.addEventListener('wheel', hide, { capture: true, passive: true });
-    return { hover };
+    return { hover, showAt };
   })();
 
   // ---- building the window ----
 
   // The numbers of the window's look, for the style.
   for (const [name, pixels] of Object.entries(L.look)) document.documentElement.style.setProperty('--' + name, pixels + 'px');
+  document.documentElement.style.setProperty('--touchTarget', L.touchTarget + 'px');
   form.style.width = L.width + 'px';
   form.style.height = L.height + 'px';
   document.title = L.caption;
 
+  // Later controls of the table lie above earlier ones, whatever their
+  // order in the document, which is the tab order.
   function place(element, control) {
     element.classList.add('control');
     element.id = control.name;
+    element.style.zIndex = L.controls.indexOf(control);
     element.style.left = control.left + 'px';
     element.style.top = control.top + 'px';
     if (control.width >= 0) element.style.width = control.width + 'px';
@@ -163,6 +176,7 @@
     views[picture] = { canvas, context: canvas.getContext('2d', { alpha: false }), scale: 0, describeNow };
     focusTargets[control.name] = canvas;
     canvas.addEventListener('mousedown', () => canvas.focus());
+    canvas.addEventListener('focus', () => { lastPicture = picture; });
     canvas.addEventListener('blur', describeNow);
     // On a focused picture Space pauses or resumes, Right steps, and Return
     // or Enter says its numbers now.
@@ -179,8 +193,10 @@
       Apply(command, event.repeat);
     });
     tips.hover(canvas, (x, y) => pictureTextAt(picture, x, y));
+    byFinger(canvas, picture);
     canvas.addEventListener('contextmenu', (event) => {
       event.preventDefault();
+      if (menu.isOpenOn(picture)) return; // a long press opened it already
       const box = canvas.getBoundingClientRect();
       const fromKeyboard = event.button !== 2 || (event.clientX === 0 && event.clientY === 0);
       menu.open(picture, fromKeyboard ? box.left + 4 : event.clientX, fromKeyboard ? box.top + 4 : event.clientY);
@@ -258,6 +274,7 @@
     input.setAttribute('aria-valuemin', range.min);
     input.setAttribute('aria-valuemax', range.max);
     input.autocomplete = 'off';
+    input.inputMode = 'numeric';
     input.spellcheck = false;
     const arrows = document.createElement('span');
     arrows.className = 'arrows';
@@ -373,10 +390,13 @@
     if (!accessible[name]) target.setAttribute('aria-labelledby', labelName);
     elements[labelName].htmlFor = target.id;
   }
-  // The desktop's tab order; nothing else on the page takes the focus by Tab.
-  L.tabOrder.forEach((name, index) => {
-    for (const target of [].concat(focusTargets[name])) target.tabIndex = index + 1;
-  });
+  // The desktop's tab order as the document's order, so that Tab goes on
+  // from wherever the focus is: each control in turn, with the boxes that
+  // hold it, to the end of its parent.
+  for (const name of L.tabOrder) {
+    for (const target of [].concat(focusTargets[name])) target.tabIndex = 0;
+    for (let element = elements[name]; element !== form; element = element.parentNode) element.parentNode.append(element);
+  }
 
   const GravitationTrackBar = controls.GravitationTrackBar;
   const ReibungTrackBar = controls.ReibungTrackBar;
@@ -400,8 +420,39 @@
   // The core's text for the pointer's place in the window.
   function pictureTextAt(picture, x, y) {
     const box = form.getBoundingClientRect();
-    const scale = window.devicePixelRatio || 1;
-    return core.UTF8ToString(core._sf_picture_text(picture, scale, x - box.left, y - box.top));
+    return core.UTF8ToString(core._sf_picture_text(picture, deviceScale(), (x - box.left) / fit, (y - box.top) / fit));
+  }
+
+  // A finger on a picture: held still for a moment it opens the picture's
+  // menu (no browser fires contextmenu for it everywhere), lifted at once
+  // it shows the numbers a mouse shows on hover.
+  function byFinger(canvas, picture) {
+    const LONG_PRESS_MS = 500;
+    const STILL_PIXELS = 10;
+    let press = null;
+    const cancel = () => {
+      if (press) clearTimeout(press.timer);
+      press = null;
+    };
+    canvas.addEventListener('pointerdown', (event) => {
+      if (event.pointerType === 'mouse') return;
+      cancel();
+      const at = { id: event.pointerId, x: event.clientX, y: event.clientY };
+      at.timer = setTimeout(() => {
+        press = null;
+        menu.open(picture, at.x, at.y);
+      }, LONG_PRESS_MS);
+      press = at;
+    });
+    canvas.addEventListener('pointermove', (event) => {
+      if (press?.id === event.pointerId && Math.hypot(event.clientX - press.x, event.clientY - press.y) > STILL_PIXELS) cancel();
+    });
+    canvas.addEventListener('pointerup', (event) => {
+      if (press?.id !== event.pointerId) return;
+      cancel();
+      tips.showAt((x, y) => pictureTextAt(picture, x, y), event.clientX, event.clientY);
+    });
+    canvas.addEventListener('pointercancel', cancel);
   }
 
   // What a screen reader is told of a picture: its description, and its
@@ -426,10 +477,11 @@
 
   // ---- the pictures: device pixels by the desktop's rule, nearest neighbour ----
 
-  // Whole picture again when the scale changed (zoom, another screen).
+  // Whole picture again when the scale changed (zoom, another screen, the
+  // window fitted anew).
   function paint(picture, whole) {
     const view = views[picture];
-    const scale = window.devicePixelRatio || 1;
+    const scale = deviceScale();
     if (scale !== view.scale) {
       // The canvas covers exactly the device pixels that the rule gives the
       // picture, so that the browser puts its pixels on the screen 1:1.
@@ -455,7 +507,29 @@
     paint(FIELD, whole);
     paint(DIAGRAM, whole);
   }
-  window.addEventListener('resize', () => RepaintPictures(false));
+
+  // ---- the window fitted to the view's width, or in full screen to the screen ----
+
+  // The window's CSS zoom; its pictures' device pixels follow the rule at
+  // the scale the screen then shows them at.
+  let fit = 1;
+  function deviceScale() {
+    return (window.devicePixelRatio || 1) * fit;
+  }
+  function fitWindow() {
+    const width = document.documentElement.clientWidth;
+    const full = Boolean(document.fullscreenElement);
+    fit = width / L.width;
+    if (full) fit = Math.min(fit, (window.innerHeight - touchRow.row.offsetHeight) / L.height);
+    form.style.zoom = fit;
+    // Centred in full screen, on a whole device pixel, where the rule counts from.
+    const ratio = window.devicePixelRatio || 1;
+    document.body.style.paddingLeft = full ? Math.floor(((width - L.width * fit) / 2) * ratio) / ratio + 'px' : '';
+    RepaintPictures(false);
+  }
+  window.addEventListener('resize', fitWindow);
+  // A scroll bar that comes or goes changes the width too.
+  new ResizeObserver(fitWindow).observe(document.documentElement);
 
   // ---- news for screen readers, whatever has the focus ----
 
@@ -529,7 +603,10 @@
   function ShowPace() {
     FlugTimer.set(core._sf_timer_interval());
     document.title = core.UTF8ToString(core._sf_pace_title());
-    menu.showPace(core.UTF8ToString(core._sf_pace_pause_entry()), core._sf_pace_slow_motion() !== 0);
+    const pauseText = core.UTF8ToString(core._sf_pace_pause_entry());
+    const slowMotion = core._sf_pace_slow_motion() !== 0;
+    menu.showPace(pauseText, slowMotion);
+    touchRow.showPace(pauseText, slowMotion);
     describePictures();
   }
 
@@ -611,7 +688,8 @@
       });
       dialog.append(b);
     }
-    function open(picture, fileName) {
+    function open(picture) {
+      const fileName = L.menu.pictureFiles[picture === FIELD ? 'SpielfeldImage' : 'DiagrammImage'];
       dialog.replaceChildren();
       const count = core._sf_picture_choice_count(picture);
       for (let i = 0; i < count; ++i) {
@@ -665,9 +743,7 @@
         navigator.clipboard.write([new ClipboardItem({ 'image/png': pngBlob(shot) })]).catch(() =>
           tell(L.texts.clipboardRefused));
       }),
-      item(L.menu.savePicture, () => {
-        pictureChoices.open(picture, L.menu.pictureFiles[picture === FIELD ? 'SpielfeldImage' : 'DiagrammImage']);
-      }, 'menuitem', true),
+      item(L.menu.savePicture, () => pictureChoices.open(picture), 'menuitem', true),
       item(L.menu.saveMeasurements, () => download(csvBlob(), L.menu.measurementsFile)),
     ];
 
@@ -705,14 +781,59 @@
       pauseItem.textContent = pauseText;
       slowItem.setAttribute('aria-checked', String(slow));
     }
-    return { open, showPace };
+    const isOpenOn = (which) => !element.hidden && picture === which;
+    return { open, showPace, isOpenOn };
+  })();
+
+  // ---- the row of controls for a finger, under the window ----
+
+  // The same commands as the keys and the menu, their state shown alike.
+  // "Bild speichern…" saves the picture last focused or touched.
+  let lastPicture = FIELD;
+  const touchRow = (() => {
+    const row = document.createElement('div');
+    row.className = 'touch-row';
+    row.setAttribute('role', 'group');
+    row.setAttribute('aria-label', L.texts.runControls);
+    form.after(row);
+    function button(text, action) {
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.textContent = text;
+      b.addEventListener('click', action);
+      row.append(b);
+      return b;
+    }
+    const pause = button('', () => Apply(L.paceCommands.pauseOrResume));
+    button(L.menu.singleStep, () => Apply(L.paceCommands.singleStep));
+    const slow = button(L.menu.slowMotion, () => Apply(L.paceCommands.slowMotion));
+    button(L.menu.savePicture, () => {
+      core._sf_menu_open(lastPicture);
+      pictureChoices.open(lastPicture);
+    });
+    button(L.menu.saveMeasurements, () => download(csvBlob(), L.menu.measurementsFile));
+    const full = button(L.texts.fullScreen, () => {
+      if (document.fullscreenElement) document.exitFullscreen();
+      else document.documentElement.requestFullscreen().catch(() => {});
+    });
+    full.hidden = !document.fullscreenEnabled;
+    full.setAttribute('aria-pressed', 'false');
+    document.addEventListener('fullscreenchange', () => {
+      full.setAttribute('aria-pressed', String(Boolean(document.fullscreenElement)));
+      fitWindow();
+    });
+    function showPace(pauseText, slowMotion) {
+      pause.textContent = pauseText;
+      slow.setAttribute('aria-pressed', String(slowMotion));
+    }
+    return { row, showPace };
   })();
 
   // ---- start: the seed, the first run, the first frame, the ticks ----
 
   const seedText = params.get('seed');
   const refusal = core.UTF8ToString(core.ccall('sf_seed', 'number', ['string'], [seedText]));
-  document.getElementById('keys').textContent = `${L.paceKeysHint} ${L.texts.pointer}`;
+  document.getElementById('keys').textContent = `${L.paceKeysHint} ${L.texts.pointer}${L.texts.touch}`;
   // "Hilfe": the user guide in the page's language, in a dialog that Escape closes.
   const help = document.createElement('dialog');
   help.className = 'help';
@@ -736,6 +857,7 @@
   about.append(seedText !== null && !refusal ? fill(L.texts.seedAbout, seedText, seedText) : L.texts.seedHint, status);
   tell(refusal);
 
+  fitWindow();
   FormCreate();
   performance.mark('spielfeld-first-frame');
   ShowPace();
