@@ -130,13 +130,22 @@
   // The numbers of the window's look, for the style.
   for (const [name, pixels] of Object.entries(L.look)) document.documentElement.style.setProperty('--' + name, pixels + 'px');
   document.documentElement.style.setProperty('--touchTarget', L.touchTarget + 'px');
-  form.style.width = L.width + 'px';
-  form.style.height = L.height + 'px';
+  // The controls in a layer zoomed to fit the view; the pictures beneath it
+  // outside the zoom, on the device pixels the rule gives them: a zoomed
+  // length comes out a fraction of a device pixel off, and the browser
+  // would resample the picture.
+  const controlsLayer = document.createElement('div');
+  controlsLayer.className = 'controls';
+  controlsLayer.style.width = L.width + 'px';
+  controlsLayer.style.height = L.height + 'px';
+  controlsLayer.style.zIndex = L.controls.length;
+  form.append(controlsLayer);
   document.title = L.caption;
 
   // Later controls of the table lie above earlier ones, whatever their
-  // order in the document, which is the tab order.
-  function place(element, control) {
+  // order in the document, which is the tab order; the pictures come first
+  // and lie beneath the layer of the rest.
+  function place(element, control, layer = controlsLayer) {
     element.classList.add('control');
     element.id = control.name;
     element.style.zIndex = L.controls.indexOf(control);
@@ -145,7 +154,7 @@
     if (control.width >= 0) element.style.width = control.width + 'px';
     if (control.height >= 0) element.style.height = control.height + 'px';
     elements[control.name] = element;
-    (control.parent === L.caption || !elements[control.parent] ? form : elements[control.parent]).append(element);
+    (control.parent === L.caption || !elements[control.parent] ? layer : elements[control.parent]).append(element);
     return element;
   }
 
@@ -167,7 +176,7 @@
 
   const views = [];
   function makePicture(control) {
-    const canvas = place(document.createElement('canvas'), control);
+    const canvas = place(document.createElement('canvas'), control, form);
     canvas.setAttribute('role', 'img');
     describe(canvas, control.name);
     const picture = control.name === 'SpielfeldImage' ? FIELD : DIAGRAM;
@@ -395,7 +404,9 @@
   // hold it, to the end of its parent.
   for (const name of L.tabOrder) {
     for (const target of [].concat(focusTargets[name])) target.tabIndex = 0;
-    for (let element = elements[name]; element !== form; element = element.parentNode) element.parentNode.append(element);
+    for (let element = elements[name]; element !== form && element !== controlsLayer; element = element.parentNode) {
+      element.parentNode.append(element);
+    }
   }
 
   const GravitationTrackBar = controls.GravitationTrackBar;
@@ -486,13 +497,14 @@
       // The canvas covers exactly the device pixels that the rule gives the
       // picture, so that the browser puts its pixels on the screen 1:1.
       view.scale = scale;
+      const ratio = window.devicePixelRatio || 1;
       const style = view.canvas.style;
       const width = core._sf_device_width(picture, scale);
       const height = core._sf_device_height(picture, scale);
-      style.left = core._sf_device_left(picture, scale) / scale + 'px';
-      style.top = core._sf_device_top(picture, scale) / scale + 'px';
-      style.width = width / scale + 'px';
-      style.height = height / scale + 'px';
+      style.left = core._sf_device_left(picture, scale) / ratio + 'px';
+      style.top = core._sf_device_top(picture, scale) / ratio + 'px';
+      style.width = width / ratio + 'px';
+      style.height = height / ratio + 'px';
       view.canvas.width = width;
       view.canvas.height = height;
       whole = true;
@@ -521,7 +533,9 @@
     const full = Boolean(document.fullscreenElement);
     fit = width / L.width;
     if (full) fit = Math.min(fit, (window.innerHeight - touchRow.row.offsetHeight) / L.height);
-    form.style.zoom = fit;
+    controlsLayer.style.zoom = fit;
+    form.style.width = L.width * fit + 'px';
+    form.style.height = L.height * fit + 'px';
     // Centred in full screen, on a whole device pixel, where the rule counts from.
     const ratio = window.devicePixelRatio || 1;
     document.body.style.paddingLeft = full ? Math.floor(((width - L.width * fit) / 2) * ratio) / ratio + 'px' : '';
