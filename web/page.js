@@ -441,6 +441,7 @@
     const LONG_PRESS_MS = 500;
     const STILL_PIXELS = 10;
     let press = null;
+    let held = false; // the menu opened by this touch
     const cancel = () => {
       if (press) clearTimeout(press.timer);
       press = null;
@@ -449,8 +450,10 @@
       if (event.pointerType === 'mouse') return;
       cancel();
       const at = { id: event.pointerId, x: event.clientX, y: event.clientY };
+      held = false;
       at.timer = setTimeout(() => {
         press = null;
+        held = true;
         menu.open(picture, at.x, at.y);
       }, LONG_PRESS_MS);
       press = at;
@@ -464,6 +467,11 @@
       tips.showAt((x, y) => pictureTextAt(picture, x, y), event.clientX, event.clientY);
     });
     canvas.addEventListener('pointercancel', cancel);
+    // The lift of a long press is no click on the menu now under the finger.
+    canvas.addEventListener('touchend', (event) => {
+      if (held) event.preventDefault();
+      held = false;
+    }, { passive: false });
   }
 
   // What a screen reader is told of a picture: its description, and its
