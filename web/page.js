@@ -528,7 +528,7 @@
     paint(DIAGRAM, whole);
   }
 
-  // ---- the window fitted to the view's width, or in full screen to the screen ----
+  // ---- the window fitted to the view, or in full screen to the screen ----
 
   // The window's CSS zoom; its pictures' device pixels follow the rule at
   // the scale the screen then shows them at.
@@ -536,17 +536,18 @@
   function deviceScale() {
     return (window.devicePixelRatio || 1) * fit;
   }
+  // As wide as the view, and no taller than leaves the row under it in
+  // view: a wide screen shows the whole window too.
   function fitWindow() {
     const width = document.documentElement.clientWidth;
-    const full = Boolean(document.fullscreenElement);
-    fit = width / L.width;
-    if (full) fit = Math.min(fit, (window.innerHeight - touchRow.row.offsetHeight) / L.height);
+    const rowSpace = touchRow.row.getBoundingClientRect().bottom - form.getBoundingClientRect().bottom;
+    fit = Math.min(width / L.width, (window.innerHeight - rowSpace) / L.height);
     controlsLayer.style.zoom = fit;
     form.style.width = L.width * fit + 'px';
     form.style.height = L.height * fit + 'px';
-    // Centred in full screen, on a whole device pixel, where the rule counts from.
+    // Centred, on a whole device pixel, where the rule counts from.
     const ratio = window.devicePixelRatio || 1;
-    document.body.style.paddingLeft = full ? Math.floor(((width - L.width * fit) / 2) * ratio) / ratio + 'px' : '';
+    document.body.style.paddingLeft = Math.floor(((width - L.width * fit) / 2) * ratio) / ratio + 'px';
     RepaintPictures(false);
   }
   window.addEventListener('resize', fitWindow);

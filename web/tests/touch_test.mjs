@@ -108,14 +108,19 @@ test('"Vollbild" shows the whole page full screen, the window fitted to the scre
 }));
 
 // A finger on the screen, by Chromium's touch emulation, held for a tick
-// or longer: the browser answers a touch with a frame, which comes only
-// while the clock runs.
-async function touch(page, x, y, { holdMs = 50, moveBy = 0 } = {}) {
+// or longer. The browser answers each touch event after a frame, which
+// comes only while the clock runs: each is answered within a tick of its own.
+async function touch(page, x, y, { holdMs = 0, moveBy = 0 } = {}) {
   await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
-  await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
-  if (moveBy) await page.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: x + moveBy, y }] });
-  await page.passTicks(Math.ceil(holdMs / 50));
-  await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  const within = async (ticks, type, touchPoints) => {
+    const answered = page.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await page.passTicks(ticks);
+    await answered;
+  };
+  await within(1, 'touchStart', [{ x, y }]);
+  if (moveBy) await within(1, 'touchMove', [{ x: x + moveBy, y }]);
+  if (holdMs) await page.passTicks(Math.ceil(holdMs / 50));
+  await within(1, 'touchEnd', []);
 }
 const menuShown = (page) => page.evaluate('!document.querySelector(".menu").hidden');
 const tipShown = (page) => page.evaluate(`(() => { const tip = document.querySelector('[role=tooltip]'); return tip.hidden ? '' : tip.textContent; })()`);
@@ -152,8 +157,8 @@ function windowPixelAt(device, scale) {
 
 for (const [what, width] of [['at 100 %', undefined], ['on a phone', 390]]) {
   test(`a tap on a picture shows the numbers a mouse shows there, ${what}`, () => withPage(async (page) => {
-    const fit = (width ?? layout.width) / layout.width;
     await page.press('k', { alt: true });
+    const fit = (width ?? layout.width) / layout.width;
     const [x, y] = pointOn('SpielfeldImage', 120, 45, fit);
     await touch(page, x, y);
     // Below 100 % a device pixel holds more than one window pixel: the one
