@@ -543,6 +543,7 @@
     const rowSpace = touchRow.row.getBoundingClientRect().bottom - form.getBoundingClientRect().bottom;
     fit = Math.min(width / L.width, (window.innerHeight - rowSpace) / L.height);
     controlsLayer.style.zoom = fit;
+    document.documentElement.style.setProperty('--fit', fit);
     form.style.width = L.width * fit + 'px';
     form.style.height = L.height * fit + 'px';
     // Centred, on a whole device pixel, where the rule counts from.

@@ -182,6 +182,28 @@ for (const [width, height] of [[390, 844], [768, 1024], [360, 640]]) {
   }, { width, height }));
 }
 
+// Where the window is shown at 100 % or more, its controls lie far enough
+// apart for a finger's target each: a touch within half the least target
+// size of a control's middle, each way, reaches it. At 100 % the spin edits
+// are 22 pixels high, their middles a target's size apart, which suffices.
+for (const width of [688, 768, 1024]) {
+  test(`at ${width} px wide a finger hits each control of the window within the least target size`, () => withPage(async (page) => {
+    const missed = await page.evaluate(`(() => {
+      const half = ${layout.touchTarget} / 2 - 0.5;
+      const targets = [...document.querySelectorAll('.controls button.control, .controls label.checkbox, .controls .radio-group label, .controls input[type=range]${width > layout.width ? ", .controls .spin" : ""}')];
+      return targets.flatMap((target) => {
+        const r = target.getBoundingClientRect();
+        const x = r.left + r.width / 2;
+        const y = r.top + r.height / 2;
+        return [[x - half, y], [x + half, y], [x, y - half], [x, y + half]]
+          .filter(([px, py]) => !target.contains(document.elementFromPoint(px, py)))
+          .map(([px, py]) => (target.closest('.control').id || target.textContent) + ' at ' + px.toFixed(1) + ', ' + py.toFixed(1) + ': ' + document.elementFromPoint(px, py)?.closest('[id]')?.id);
+      });
+    })()`);
+    assert.deepEqual(missed, []);
+  }, { width, height: 1024 }));
+}
+
 test('Tab goes through the window in its order from wherever the focus is, and no tabindex is positive', () => withPage(async (page) => {
   assert.deepEqual(await page.evaluate('[...document.querySelectorAll("[tabindex]")].filter((e) => e.tabIndex > 0).map((e) => e.id)'), []);
   const order = layout.tabOrder;
