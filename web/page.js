@@ -449,6 +449,7 @@
     canvas.addEventListener('pointerdown', (event) => {
       if (event.pointerType === 'mouse') return;
       cancel();
+      lastPicture = picture;
       const at = { id: event.pointerId, x: event.clientX, y: event.clientY };
       held = false;
       at.timer = setTimeout(() => {
