@@ -75,6 +75,10 @@ inline constexpr Translation kEnglish[] = {
     {texts::kKeysAnd, " and "},
     {texts::kKeysInTheMenu, ", and in the pictures' context menu."},
     {texts::kPointerShowsNumbers, "Over the pictures and the sliders the mouse pointer shows the numbers."},
+    {texts::kFullScreen, "Full screen"},
+    {texts::kRunControls, "Run controls"},
+    {texts::kTouchShowsNumbers,
+     " On a touch screen a tap on a picture shows the numbers, and a long press opens its menu."},
     // What screen readers are told.
     {texts::kResumedNews, "resumed"},
     {texts::kNormalSpeedNews, "normal speed"},

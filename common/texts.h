@@ -55,6 +55,11 @@ inline constexpr std::string_view kKeysAnd = " und ";
 inline constexpr std::string_view kKeysInTheMenu = ", und im Kontextmenü der Bilder.";
 inline constexpr std::string_view kPointerShowsNumbers =
     "Über den Bildern und den Reglern zeigt der Mauszeiger die Zahlen.";
+// The page's row of controls for a finger, under the window.
+inline constexpr std::string_view kFullScreen = "Vollbild";
+inline constexpr std::string_view kRunControls = "Steuerung des Laufs";
+inline constexpr std::string_view kTouchShowsNumbers =
+    " Auf einem Touchscreen zeigt ein Tippen auf ein Bild die Zahlen, und langes Drücken öffnet sein Menü.";
 
 // What screen readers are told beyond the controls' names: news of what
 // just happened, the pictures' descriptions and their numbers now.
@@ -240,6 +245,9 @@ inline constexpr std::string_view kAll[] = {
     kKeysAnd,
     kKeysInTheMenu,
     kPointerShowsNumbers,
+    kFullScreen,
+    kRunControls,
+    kTouchShowsNumbers,
     kResumedNews,
     kNormalSpeedNews,
     kNewRunNews,

@@ -69,6 +69,10 @@ class Json {
   bool first_ = true;
 };
 
+// The least a finger can hit, in CSS pixels, as accessibility guidance
+// asks of every target on a touch screen.
+constexpr int kTouchTargetPixels = 24;
+
 }  // namespace
 
 std::string LayoutJson(Language language) {
@@ -118,7 +122,9 @@ std::string LayoutJson(Language language) {
   j.Member("clipboardRefused", say(texts::kClipboardRefused)).Member("pointer", say(texts::kPointerShowsNumbers));
   j.Member("seedAbout", say(texts::kSeedAbout)).Member("seedHint", say(texts::kSeedHint));
   j.Member("helpTitle", say(texts::kHelpTitle)).Member("cancel", say(texts::kCancel));
-  j.Member("close", say(texts::kClose)).Close('}');
+  j.Member("close", say(texts::kClose)).Member("fullScreen", say(texts::kFullScreen));
+  j.Member("runControls", say(texts::kRunControls)).Member("touch", say(texts::kTouchShowsNumbers)).Close('}');
+  j.Member("touchTarget", kTouchTargetPixels);
   j.Key("paceCommands").Open('{').Member("pauseOrResume", static_cast<int>(PaceCommand::PauseOrResume));
   j.Member("singleStep", static_cast<int>(PaceCommand::SingleStep));
   j.Member("slowMotion", static_cast<int>(PaceCommand::SlowMotion)).Close('}');

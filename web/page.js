@@ -120,33 +120,55 @@
           timer = setTimeout(show, WAKE_UP_MS);
         }
       });
-      target.addEventListener('pointerleave', hide);
+      // A finger leaves as it lifts, which would take a tap's tip away.
+      target.addEventListener('pointerleave', (event) => {
+        if (event.pointerType !== 'touch') hide();
+      });
     }
+    // A tap shows the tip at once, where a mouse would rest.
+    function showAt(textAt, x, y) {
+      clearTimeout(timer);
+      at = { textAt, x, y };
+      show();
+    }
+    document.addEventListener('pointerdown', hide, true);
     document.addEventListener('keydown', (event) => {
       if (!['Alt', 'Control', 'Shift', 'Meta', 'CapsLock'].includes(event.key)) hide();
     }, true);
     document.addEventListener('wheel', hide, { capture: true, passive: true });
-    document.addEventListener('pointerdown', hide, true);
-    return { hover, note };
+    return { hover, note, showAt };
   })();
 
   // ---- building the window ----
 
   // The numbers of the window's look, for the style.
   for (const [name, pixels] of Object.entries(L.look)) document.documentElement.style.setProperty('--' + name, pixels + 'px');
-  form.style.width = L.width + 'px';
-  form.style.height = L.height + 'px';
+  document.documentElement.style.setProperty('--touchTarget', L.touchTarget + 'px');
+  // The controls in a layer zoomed to fit the view; the pictures beneath it
+  // outside the zoom, on the device pixels the rule gives them: a zoomed
+  // length comes out a fraction of a device pixel off, and the browser
+  // would resample the picture.
+  const controlsLayer = document.createElement('div');
+  controlsLayer.className = 'controls';
+  controlsLayer.style.width = L.width + 'px';
+  controlsLayer.style.height = L.height + 'px';
+  controlsLayer.style.zIndex = L.controls.length;
+  form.append(controlsLayer);
   document.title = L.caption;
 
-  function place(element, control) {
+  // Later controls of the table lie above earlier ones, whatever their
+  // order in the document, which is the tab order; the pictures come first
+  // and lie beneath the layer of the rest.
+  function place(element, control, layer = controlsLayer) {
     element.classList.add('control');
     element.id = control.name;
+    element.style.zIndex = L.controls.indexOf(control);
     element.style.left = control.left + 'px';
     element.style.top = control.top + 'px';
     if (control.width >= 0) element.style.width = control.width + 'px';
     if (control.height >= 0) element.style.height = control.height + 'px';
     elements[control.name] = element;
-    (control.parent === L.caption || !elements[control.parent] ? form : elements[control.parent]).append(element);
+    (control.parent === L.caption || !elements[control.parent] ? layer : elements[control.parent]).append(element);
     return element;
   }
 
@@ -168,7 +190,7 @@
 
   const views = [];
   function makePicture(control) {
-    const canvas = place(document.createElement('canvas'), control);
+    const canvas = place(document.createElement('canvas'), control, form);
     canvas.setAttribute('role', 'img');
     describe(canvas, control.name);
     const picture = control.name === 'SpielfeldImage' ? FIELD : DIAGRAM;
@@ -177,6 +199,7 @@
     views[picture] = { canvas, context: canvas.getContext('2d', { alpha: false }), scale: 0, describeNow };
     focusTargets[control.name] = canvas;
     canvas.addEventListener('mousedown', () => canvas.focus());
+    canvas.addEventListener('focus', () => { lastPicture = picture; });
     canvas.addEventListener('blur', describeNow);
     // On a focused picture Space pauses or resumes, Right steps, and Return
     // or Enter says its numbers now.
@@ -193,8 +216,10 @@
       Apply(command, event.repeat);
     });
     tips.hover(canvas, (x, y) => pictureTextAt(picture, x, y));
+    byFinger(canvas, picture);
     canvas.addEventListener('contextmenu', (event) => {
       event.preventDefault();
+      if (menu.isOpenOn(picture)) return; // a long press opened it already
       const box = canvas.getBoundingClientRect();
       const fromKeyboard = event.button !== 2 || (event.clientX === 0 && event.clientY === 0);
       menu.open(picture, fromKeyboard ? box.left + 4 : event.clientX, fromKeyboard ? box.top + 4 : event.clientY);
@@ -272,6 +297,7 @@
     input.setAttribute('aria-valuemin', range.min);
     input.setAttribute('aria-valuemax', range.max);
     input.autocomplete = 'off';
+    input.inputMode = 'numeric';
     input.spellcheck = false;
     const arrows = document.createElement('span');
     arrows.className = 'arrows';
@@ -396,10 +422,15 @@
     if (!accessible[name]) target.setAttribute('aria-labelledby', labelName);
     elements[labelName].htmlFor = target.id;
   }
-  // The desktop's tab order; nothing else on the page takes the focus by Tab.
-  L.tabOrder.forEach((name, index) => {
-    for (const target of [].concat(focusTargets[name])) target.tabIndex = index + 1;
-  });
+  // The desktop's tab order as the document's order, so that Tab goes on
+  // from wherever the focus is: each control in turn, with the boxes that
+  // hold it, to the end of its parent.
+  for (const name of L.tabOrder) {
+    for (const target of [].concat(focusTargets[name])) target.tabIndex = 0;
+    for (let element = elements[name]; element !== form && element !== controlsLayer; element = element.parentNode) {
+      element.parentNode.append(element);
+    }
+  }
 
   const GravitationTrackBar = controls.GravitationTrackBar;
   const ReibungTrackBar = controls.ReibungTrackBar;
@@ -442,8 +473,48 @@
   // The core's text for the pointer's place in the window.
   function pictureTextAt(picture, x, y) {
     const box = form.getBoundingClientRect();
-    const scale = window.devicePixelRatio || 1;
-    return core.UTF8ToString(core._sf_picture_text(picture, scale, x - box.left, y - box.top));
+    return core.UTF8ToString(core._sf_picture_text(picture, deviceScale(), (x - box.left) / fit, (y - box.top) / fit));
+  }
+
+  // A finger on a picture: held still for a moment it opens the picture's
+  // menu (no browser fires contextmenu for it everywhere), lifted at once
+  // it shows the numbers a mouse shows on hover.
+  function byFinger(canvas, picture) {
+    const LONG_PRESS_MS = 500;
+    const STILL_PIXELS = 10;
+    let press = null;
+    let held = false; // the menu opened by this touch
+    const cancel = () => {
+      if (press) clearTimeout(press.timer);
+      press = null;
+    };
+    canvas.addEventListener('pointerdown', (event) => {
+      if (event.pointerType === 'mouse') return;
+      cancel();
+      lastPicture = picture;
+      const at = { id: event.pointerId, x: event.clientX, y: event.clientY };
+      held = false;
+      at.timer = setTimeout(() => {
+        press = null;
+        held = true;
+        menu.open(picture, at.x, at.y);
+      }, LONG_PRESS_MS);
+      press = at;
+    });
+    canvas.addEventListener('pointermove', (event) => {
+      if (press?.id === event.pointerId && Math.hypot(event.clientX - press.x, event.clientY - press.y) > STILL_PIXELS) cancel();
+    });
+    canvas.addEventListener('pointerup', (event) => {
+      if (press?.id !== event.pointerId) return;
+      cancel();
+      tips.showAt((x, y) => pictureTextAt(picture, x, y), event.clientX, event.clientY);
+    });
+    canvas.addEventListener('pointercancel', cancel);
+    // The lift of a long press is no click on the menu now under the finger.
+    canvas.addEventListener('touchend', (event) => {
+      if (held) event.preventDefault();
+      held = false;
+    }, { passive: false });
   }
 
   // What a screen reader is told of a picture: its description, and its
@@ -468,21 +539,23 @@
 
   // ---- the pictures: device pixels by the desktop's rule, nearest neighbour ----
 
-  // Whole picture again when the scale changed (zoom, another screen).
+  // Whole picture again when the scale changed (zoom, another screen, the
+  // window fitted anew).
   function paint(picture, whole) {
     const view = views[picture];
-    const scale = window.devicePixelRatio || 1;
+    const scale = deviceScale();
     if (scale !== view.scale) {
       // The canvas covers exactly the device pixels that the rule gives the
       // picture, so that the browser puts its pixels on the screen 1:1.
       view.scale = scale;
+      const ratio = window.devicePixelRatio || 1;
       const style = view.canvas.style;
       const width = core._sf_device_width(picture, scale);
       const height = core._sf_device_height(picture, scale);
-      style.left = core._sf_device_left(picture, scale) / scale + 'px';
-      style.top = core._sf_device_top(picture, scale) / scale + 'px';
-      style.width = width / scale + 'px';
-      style.height = height / scale + 'px';
+      style.left = core._sf_device_left(picture, scale) / ratio + 'px';
+      style.top = core._sf_device_top(picture, scale) / ratio + 'px';
+      style.width = width / ratio + 'px';
+      style.height = height / ratio + 'px';
       view.canvas.width = width;
       view.canvas.height = height;
       whole = true;
@@ -497,7 +570,33 @@
     paint(FIELD, whole);
     paint(DIAGRAM, whole);
   }
-  window.addEventListener('resize', () => RepaintPictures(false));
+
+  // ---- the window fitted to the view, or in full screen to the screen ----
+
+  // The window's CSS zoom; its pictures' device pixels follow the rule at
+  // the scale the screen then shows them at.
+  let fit = 1;
+  function deviceScale() {
+    return (window.devicePixelRatio || 1) * fit;
+  }
+  // As wide as the view, and no taller than leaves the row under it in
+  // view: a wide screen shows the whole window too.
+  function fitWindow() {
+    const width = document.documentElement.clientWidth;
+    const rowSpace = touchRow.row.getBoundingClientRect().bottom - form.getBoundingClientRect().bottom;
+    fit = Math.min(width / L.width, (window.innerHeight - rowSpace) / L.height);
+    controlsLayer.style.zoom = fit;
+    document.documentElement.style.setProperty('--fit', fit);
+    form.style.width = L.width * fit + 'px';
+    form.style.height = L.height * fit + 'px';
+    // Centred, on a whole device pixel, where the rule counts from.
+    const ratio = window.devicePixelRatio || 1;
+    document.body.style.paddingLeft = Math.floor(((width - L.width * fit) / 2) * ratio) / ratio + 'px';
+    RepaintPictures(false);
+  }
+  window.addEventListener('resize', fitWindow);
+  // A scroll bar that comes or goes changes the width too.
+  new ResizeObserver(fitWindow).observe(document.documentElement);
 
   // ---- news for screen readers, whatever has the focus ----
 
@@ -571,7 +670,10 @@
   function ShowPace() {
     FlugTimer.set(core._sf_timer_interval());
     document.title = core.UTF8ToString(core._sf_pace_title());
-    menu.showPace(core.UTF8ToString(core._sf_pace_pause_entry()), core._sf_pace_slow_motion() !== 0);
+    const pauseText = core.UTF8ToString(core._sf_pace_pause_entry());
+    const slowMotion = core._sf_pace_slow_motion() !== 0;
+    menu.showPace(pauseText, slowMotion);
+    touchRow.showPace(pauseText, slowMotion);
     describePictures();
   }
 
@@ -653,7 +755,8 @@
       });
       dialog.append(b);
     }
-    function open(picture, fileName) {
+    function open(picture) {
+      const fileName = L.menu.pictureFiles[picture === FIELD ? 'SpielfeldImage' : 'DiagrammImage'];
       dialog.replaceChildren();
       const count = core._sf_picture_choice_count(picture);
       for (let i = 0; i < count; ++i) {
@@ -718,9 +821,7 @@
         navigator.clipboard.write([new ClipboardItem({ 'image/png': pngBlob(shot) })]).catch(() =>
           tell(L.texts.clipboardRefused));
       }),
-      item(L.menu.savePicture, () => {
-        pictureChoices.open(picture, L.menu.pictureFiles[picture === FIELD ? 'SpielfeldImage' : 'DiagrammImage']);
-      }, 'menuitem', true),
+      item(L.menu.savePicture, () => pictureChoices.open(picture), 'menuitem', true),
       item(L.menu.saveMeasurements, () => download(csvBlob(), L.menu.measurementsFile)),
       item(L.menu.copyLink, copyLink),
     ];
@@ -761,14 +862,59 @@
       pauseItem.textContent = pauseText;
       slowItem.setAttribute('aria-checked', String(slow));
     }
-    return { open, showPace };
+    const isOpenOn = (which) => !element.hidden && picture === which;
+    return { open, showPace, isOpenOn };
+  })();
+
+  // ---- the row of controls for a finger, under the window ----
+
+  // The same commands as the keys and the menu, their state shown alike.
+  // "Bild speichern…" saves the picture last focused or touched.
+  let lastPicture = FIELD;
+  const touchRow = (() => {
+    const row = document.createElement('div');
+    row.className = 'touch-row';
+    row.setAttribute('role', 'group');
+    row.setAttribute('aria-label', L.texts.runControls);
+    form.after(row);
+    function button(text, action) {
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.textContent = text;
+      b.addEventListener('click', action);
+      row.append(b);
+      return b;
+    }
+    const pause = button('', () => Apply(L.paceCommands.pauseOrResume));
+    button(L.menu.singleStep, () => Apply(L.paceCommands.singleStep));
+    const slow = button(L.menu.slowMotion, () => Apply(L.paceCommands.slowMotion));
+    button(L.menu.savePicture, () => {
+      core._sf_menu_open(lastPicture);
+      pictureChoices.open(lastPicture);
+    });
+    button(L.menu.saveMeasurements, () => download(csvBlob(), L.menu.measurementsFile));
+    const full = button(L.texts.fullScreen, () => {
+      if (document.fullscreenElement) document.exitFullscreen();
+      else document.documentElement.requestFullscreen().catch(() => {});
+    });
+    full.hidden = !document.fullscreenEnabled;
+    full.setAttribute('aria-pressed', 'false');
+    document.addEventListener('fullscreenchange', () => {
+      full.setAttribute('aria-pressed', String(Boolean(document.fullscreenElement)));
+      fitWindow();
+    });
+    function showPace(pauseText, slowMotion) {
+      pause.textContent = pauseText;
+      slow.setAttribute('aria-pressed', String(slowMotion));
+    }
+    return { row, showPace };
   })();
 
   // ---- start: the seed, the first run, the first frame, the ticks ----
 
   const seedText = params.get('seed');
   const refusal = core.UTF8ToString(core.ccall('sf_seed', 'number', ['string'], [seedText]));
-  document.getElementById('keys').textContent = `${L.paceKeysHint} ${L.texts.pointer}`;
+  document.getElementById('keys').textContent = `${L.paceKeysHint} ${L.texts.pointer}${L.texts.touch}`;
   // "Hilfe": the user guide in the page's language, in a dialog that Escape closes.
   const help = document.createElement('dialog');
   help.className = 'help';
@@ -792,6 +938,7 @@
   about.append(seedText !== null && !refusal ? fill(L.texts.seedAbout, seedText, seedText) : L.texts.seedHint, status);
   tell(lessonLink.refusal || refusal);
 
+  fitWindow();
   if (lessonLink.opened) RepaintPictures(true);
   else FormCreate();
   performance.mark('spielfeld-first-frame');

@@ -23,15 +23,16 @@ export const corePath = required('SPIELFELD_CORE');
 export const companionPath = process.env.SPIELFELD_COMPANION ? resolve(process.env.SPIELFELD_COMPANION) : '';
 
 // One browser for a test file, started with `args`; returns withPage(work),
-// which runs `work` on a fresh tab of the page opened with `options`.
-export function browserForTests(args, options) {
+// which runs `work` on a fresh tab of the page opened with `options` and
+// its own `more`.
+export function browserForTests(args, options = {}) {
   let browser;
   before(async () => {
     browser = await launchBrowser(args);
   });
   after(() => browser.close());
-  return async (work) => {
-    const page = await openPage(browser, pagePath, options);
+  return async (work, more = {}) => {
+    const page = await openPage(browser, pagePath, { ...options, ...more });
     try {
       await work(page);
     } finally {
@@ -82,10 +83,14 @@ export const edge = (logical, scale) => Math.floor(logical * scale + 0.5);
 
 // Every device pixel of the picture placed at window pixel `origin` must
 // show the picture's pixel beneath it, exactly, alpha 255, except where a
-// control above it covers it (window rectangles {x, y, width, height}).
+// control above it covers it (window rectangles {x, y, width, height}),
+// also in part: a control's edge between device pixels, at a zoom that
+// puts it there, is smoothed into the device pixel beside it.
 export function assertShows(screen, picture, origin, scale, what, covers = []) {
+  const from = (v) => (Number.isInteger(v) ? v : Math.floor(v) - 1);
+  const to = (v) => (Number.isInteger(v) ? v : Math.ceil(v) + 1);
   const covered = covers.map((c) => ({
-    left: edge(c.x, scale), top: edge(c.y, scale), right: edge(c.x + c.width, scale), bottom: edge(c.y + c.height, scale),
+    left: from(c.x * scale), top: from(c.y * scale), right: to((c.x + c.width) * scale), bottom: to((c.y + c.height) * scale),
   }));
   const left = edge(origin.x, scale);
   const top = edge(origin.y, scale);

@@ -11,12 +11,22 @@ import { readPng } from './png.mjs';
 
 export const TICK_MS = 50;
 
+let knownWidth;
+async function windowWidth() {
+  // The harness imports this file: taken when first needed.
+  knownWidth ??= (await (await import('./harness.mjs')).loadLayout()).width;
+  return knownWidth;
+}
+
 // scale 0: the browser's own device pixel ratio.
 // url: where the page is served; its file otherwise. log: the Log domain's
 // reports (CSP violations and the like) as events.
 // before: a script run in the page before its own. languages: the browser's
 // languages (navigator.languages, Accept-Language), German unless given.
-export async function openPage(browser, pagePath, { url, query = '', scale = 0, width = 720, height = 520, log = false, before, languages = 'de-DE' } = {}) {
+// width: the viewport's, as wide as the window unless given, where the page
+// shows it at 100 %.
+export async function openPage(browser, pagePath, { url, query = '', scale = 0, width, height = 520, log = false, before, languages = 'de-DE' } = {}) {
+  width ??= await windowWidth();
   const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
   const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
   const send = (method, params) => browser.send(method, params, sessionId);
@@ -50,9 +60,12 @@ export async function openPage(browser, pagePath, { url, query = '', scale = 0, 
       if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
       return result.value;
     },
-    // The middle of an element, in CSS pixels of the viewport.
+    // The middle of an element, in CSS pixels of the viewport, scrolled
+    // into view as a user would.
     async centre(selector) {
-      return page.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+      return page.evaluate(`(() => { const e = document.querySelector(${JSON.stringify(selector)});
+        e.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+        const r = e.getBoundingClientRect();
         return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
     },
     async box(selector) {

@@ -94,7 +94,7 @@ test('a seed the companion refuses, the page refuses with its words, shown on th
 test('a zoom repaints the pictures at the new ratio', () => withPage(1, '?seed=5', async (page) => {
   await page.passTicks(100);
   for (const scale of [2, 3, 1]) {
-    await page.send('Emulation.setDeviceMetricsOverride', { width: 720, height: 520, deviceScaleFactor: scale, mobile: false });
+    await page.send('Emulation.setDeviceMetricsOverride', { width: layout.width, height: 520, deviceScaleFactor: scale, mobile: false });
     await page.passTicks(1);
     await assertScreenShowsCompanionRun(page, layout, scale, ['--zufall', '--seed', '5'], `zoomed to ${scale}`);
   }

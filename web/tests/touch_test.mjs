@@ -1,0 +1,230 @@
+// The page by finger: the row of controls under the window does what the
+// keys and the menu do and shows the same state; a long press on a picture
+// opens its menu, a tap shows its numbers; what a finger hits is at least
+// the least target size at the fitted scale; Tab follows the window's order
+// from wherever the focus is.
+import { before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { browserForTests, edge, loadLayout, placeInWindow } from './harness.mjs';
+import { menuItem, openMenu } from './user.mjs';
+
+let layout;
+before(async () => {
+  layout = await loadLayout();
+});
+const withPage = browserForTests(['--force-device-scale-factor=1'], { query: '?seed=4' });
+
+const rowButton = (page, index) => page.click(`.touch-row > :nth-child(${index + 1})`);
+const PAUSE = 0;
+const STEP = 1;
+const SLOW = 2;
+const SAVE_PICTURE = 3;
+const SAVE_MEASUREMENTS = 4;
+const FULL_SCREEN = 5;
+
+// What the page shows of the pace, in the row, the menu and the title.
+const paceShown = (page) => page.evaluate(`(() => {
+  const row = [...document.querySelectorAll('.touch-row button')];
+  const menu = [...document.querySelectorAll('.menu button')];
+  return { ticks: spielfeld.tickCount(), timer: spielfeld.FlugTimer.interval, title: document.title,
+    pause: row[0].textContent, menuPause: menu[0].textContent,
+    slow: row[2].getAttribute('aria-pressed'), menuSlow: menu[2].getAttribute('aria-checked') };
+})()`);
+
+const keyOf = (command) => layout.paceKeys.find((k) => k.command === layout.paceCommands[command]).code.slice(3).toLowerCase();
+const buttonOf = { pauseOrResume: PAUSE, singleStep: STEP, slowMotion: SLOW };
+
+for (const commands of [['pauseOrResume'], ['pauseOrResume', 'singleStep', 'singleStep'], ['slowMotion'],
+  ['pauseOrResume', 'slowMotion', 'pauseOrResume'], ['singleStep']]) {
+  test(`the row's ${commands.join(', ')} does what the Alt keys do, shown alike`, async () => {
+    const states = [];
+    for (const byRow of [true, false]) {
+      await withPage(async (page) => {
+        await page.passTicks(5);
+        for (const command of commands) {
+          if (byRow) await rowButton(page, buttonOf[command]);
+          else await page.press(keyOf(command), { alt: true });
+          await page.passTicks(3);
+        }
+        states.push(await paceShown(page));
+      });
+    }
+    const [row, keys] = states;
+    assert.deepEqual(row, keys);
+    assert.equal(row.pause, row.menuPause);
+    assert.equal(row.slow, row.menuSlow);
+  });
+}
+
+const choiceTexts = (page) => page.evaluate('[...document.querySelectorAll(".choices button")].map((b) => b.textContent)');
+
+test('the row saves the measurements and the pictures as the menu does', () => withPage(async (page) => {
+  await rowButton(page, PAUSE);
+  const fromRow = await page.download(() => rowButton(page, SAVE_MEASUREMENTS));
+  const fromMenu = await page.download(async () => {
+    await openMenu(page, 'SpielfeldImage');
+    await menuItem(page, layout.menu.saveMeasurements);
+  });
+  assert.equal(fromRow.name, fromMenu.name);
+  assert.ok(fromRow.bytes.equals(fromMenu.bytes));
+
+  // The picture last focused or touched, the field before any.
+  for (const picture of ['SpielfeldImage', 'DiagrammImage']) {
+    await openMenu(page, picture);
+    await menuItem(page, layout.menu.savePicture);
+    const menuChoices = await choiceTexts(page);
+    const menuPng = await page.download(() => page.click('.choices > :first-child'));
+    await rowButton(page, SAVE_PICTURE);
+    assert.deepEqual(await choiceTexts(page), menuChoices, picture);
+    const rowPng = await page.download(() => page.click('.choices > :first-child'));
+    assert.equal(rowPng.name, menuPng.name);
+    assert.ok(rowPng.bytes.equals(menuPng.bytes), `${picture}: the row's PNG differs from the menu's`);
+  }
+}));
+
+test('"Vollbild" shows the whole page full screen, the window fitted to the screen, and leaves it', () => withPage(async (page) => {
+  const state = () => page.evaluate(`(() => { const r = document.getElementById('SpielfeldForm').getBoundingClientRect();
+    const row = document.querySelector('.touch-row').getBoundingClientRect();
+    return { full: Boolean(document.fullscreenElement), pressed: document.querySelector('.touch-row > :nth-child(6)').getAttribute('aria-pressed'),
+      left: r.left, right: r.right, bottom: row.bottom, width: innerWidth, height: innerHeight }; })()`);
+  assert.equal(await page.evaluate('document.querySelector(".touch-row > :nth-child(6)").textContent'), layout.texts.fullScreen);
+  // The change comes with a frame, which comes while the clock runs.
+  const settled = async () => {
+    await page.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
+    await page.evaluate('new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))');
+    await page.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
+  };
+  await rowButton(page, FULL_SCREEN);
+  await settled();
+  const full = await state();
+  assert.equal(full.full, true);
+  assert.equal(full.pressed, 'true');
+  assert.ok(full.bottom <= full.height + 0.01 && full.right <= full.width + 0.01, JSON.stringify(full));
+  // Centred: as far from either side, to a device pixel.
+  assert.ok(Math.abs(full.left - (full.width - full.right)) <= 1, JSON.stringify(full));
+  await rowButton(page, FULL_SCREEN);
+  await settled();
+  assert.deepEqual([(await state()).full, (await state()).pressed], [false, 'false']);
+}));
+
+// A finger on the screen, by Chromium's touch emulation, held for a tick
+// or longer. The browser answers each touch event after a frame, which
+// comes only while the clock runs: each is answered within a tick of its own.
+async function touch(page, x, y, { holdMs = 0, moveBy = 0 } = {}) {
+  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+  const within = async (ticks, type, touchPoints) => {
+    const answered = page.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await page.passTicks(ticks);
+    await answered;
+  };
+  await within(1, 'touchStart', [{ x, y }]);
+  if (moveBy) await within(1, 'touchMove', [{ x: x + moveBy, y }]);
+  if (holdMs) await page.passTicks(Math.ceil(holdMs / 50));
+  await within(1, 'touchEnd', []);
+}
+const menuShown = (page) => page.evaluate('!document.querySelector(".menu").hidden');
+const tipShown = (page) => page.evaluate(`(() => { const tip = document.querySelector('[role=tooltip]'); return tip.hidden ? '' : tip.textContent; })()`);
+
+// The middle of a picture's pixel, in CSS pixels of the view at `fit`.
+function pointOn(name, x, y, fit = 1) {
+  const origin = placeInWindow(layout, name);
+  return [(origin.x + x + 0.5) * fit, (origin.y + y + 0.5) * fit];
+}
+
+test('a long press opens the picture\'s menu; a short one, or one that moves, does not', () => withPage(async (page) => {
+  const [x, y] = pointOn('DiagrammImage', 40, 60);
+  await touch(page, x, y, { holdMs: 300 });
+  assert.equal(await menuShown(page), false, 'opened by a short press');
+  await touch(page, x, y, { holdMs: 700, moveBy: 30 });
+  assert.equal(await menuShown(page), false, 'opened by a press that moved');
+  await touch(page, x, y, { holdMs: 700 });
+  assert.equal(await menuShown(page), true);
+  const menu = await page.evaluate(`(() => { const r = document.querySelector('.menu').getBoundingClientRect();
+    return { left: r.left, top: r.top, focused: document.activeElement.textContent }; })()`);
+  assert.deepEqual(menu, { left: x, top: y, focused: 'Anhalten' });
+  // Its entries work as they do from the mouse: the picture's pace.
+  await menuItem(page, 'Anhalten');
+  assert.equal(await page.evaluate('document.title'), 'Spielfeld – angehalten');
+}));
+
+// The window pixel whose device pixels hold device pixel `device`.
+function windowPixelAt(device, scale) {
+  let logical = Math.floor(device / scale);
+  while (edge(logical + 1, scale) <= device) ++logical;
+  while (edge(logical, scale) > device) --logical;
+  return logical;
+}
+
+for (const [what, width] of [['at 100 %', undefined], ['on a phone', 390]]) {
+  test(`a tap on a picture shows the numbers a mouse shows there, ${what}`, () => withPage(async (page) => {
+    await page.press('k', { alt: true });
+    const fit = (width ?? layout.width) / layout.width;
+    const [x, y] = pointOn('SpielfeldImage', 120, 45, fit);
+    await touch(page, x, y);
+    // Below 100 % a device pixel holds more than one window pixel: the one
+    // the rule shows there.
+    const origin = placeInWindow(layout, 'SpielfeldImage');
+    const shown = (v, o) => windowPixelAt(Math.floor(v), fit) - o;
+    assert.equal(await tipShown(page), `x = ${shown(x, origin.x)} px, y = ${shown(y, origin.y)} px`);
+    assert.equal(await menuShown(page), false);
+    // The next touch elsewhere takes it away.
+    await touch(page, ...pointOn('SpielfeldImage', 0, 0, fit).map((v) => v), { moveBy: 40 });
+    assert.equal(await tipShown(page), '');
+  }, width ? { width, height: 844 } : {}));
+}
+
+for (const [width, height] of [[390, 844], [768, 1024], [360, 640]]) {
+  test(`at ${width} × ${height} each button under the window is at least a touch target each way`, () => withPage(async (page) => {
+    const small = await page.evaluate(`[...document.querySelectorAll('.touch-row button, #HelpButton')].filter((b) => !b.hidden)
+      .map((b) => ({ text: b.textContent, ...b.getBoundingClientRect().toJSON() }))
+      .filter((b) => b.width < ${layout.touchTarget} || b.height < ${layout.touchTarget})`);
+    assert.deepEqual(small, []);
+  }, { width, height }));
+}
+
+// Where the window is shown at 100 % or more, its controls lie far enough
+// apart for a finger's target each: a touch within half the least target
+// size of a control's middle, each way, reaches it. At 100 % the spin edits
+// are 22 pixels high, their middles a target's size apart, which suffices.
+for (const width of [688, 768, 1024]) {
+  test(`at ${width} px wide a finger hits each control of the window within the least target size`, () => withPage(async (page) => {
+    const missed = await page.evaluate(`(() => {
+      const half = ${layout.touchTarget} / 2 - 0.5;
+      const targets = [...document.querySelectorAll('.controls button.control, .controls label.checkbox, .controls .radio-group label, .controls input[type=range]${width > layout.width ? ", .controls .spin" : ""}')];
+      return targets.flatMap((target) => {
+        const r = target.getBoundingClientRect();
+        const x = r.left + r.width / 2;
+        const y = r.top + r.height / 2;
+        return [[x - half, y], [x + half, y], [x, y - half], [x, y + half]]
+          .filter(([px, py]) => !target.contains(document.elementFromPoint(px, py)))
+          .map(([px, py]) => (target.closest('.control').id || target.textContent) + ' at ' + px.toFixed(1) + ', ' + py.toFixed(1) + ': ' + document.elementFromPoint(px, py)?.closest('[id]')?.id);
+      });
+    })()`);
+    assert.deepEqual(missed, []);
+  }, { width, height: 1024 }));
+}
+
+test('Tab goes through the window in its order from wherever the focus is, and no tabindex is positive', () => withPage(async (page) => {
+  assert.deepEqual(await page.evaluate('[...document.querySelectorAll("[tabindex]")].filter((e) => e.tabIndex > 0).map((e) => e.id)'), []);
+  const order = layout.tabOrder;
+  await page.evaluate(`document.getElementById(${JSON.stringify(order[0])}).focus()`);
+  const focused = () => page.evaluate('document.activeElement.closest(".control").id');
+  const seen = [await focused()];
+  for (let i = 1; i < order.length; ++i) {
+    await page.press('Tab');
+    seen.push(await focused());
+  }
+  assert.deepEqual(seen, order);
+  // After the last picture: the row under the window.
+  await page.press('Tab');
+  assert.equal(await page.evaluate('document.activeElement.parentElement.className'), 'touch-row');
+  // From a picture clicked, on to the next picture; back to the selector.
+  await page.click('#SpielfeldImage');
+  await page.press('Tab');
+  assert.equal(await page.activeElement(), 'DiagrammImage');
+  await page.click('#SpielfeldImage');
+  await page.press('Tab', { shift: true });
+  assert.equal(await page.activeElement(), 'DiagrammRadioGroup');
+  // The spin edits ask for a number keyboard.
+  assert.deepEqual(await page.evaluate('[...document.querySelectorAll(".spin input")].map((i) => i.inputMode)'), Array(4).fill('numeric'));
+}));
