@@ -1,10 +1,12 @@
 #include "app/command_line.h"
 
+#include <charconv>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "app/start_zoom.h"
 #include "common/english.h"
 #include "common/exit_status.h"
 #include "common/printable_text.h"
@@ -20,19 +22,41 @@ CommandLineAnswer Refuse(Language language, std::string_view text, std::initiali
   return {exit_status::kBadArgument};
 }
 
+// Whether argv[i] is `option`, given as "OPTION VALUE" or "OPTION=VALUE".
+bool IsOption(std::string_view arg, std::string_view option) {
+  return arg == option || (arg.starts_with(option) && arg.size() > option.size() && arg[option.size()] == '=');
+}
+
+std::optional<int> WholeIn(std::string_view text, int min, int max) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < min || value > max)
+    return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv, Language language) {
   std::string_view answer;  // --help or --version, when asked for
   std::optional<LessonLink> link;
+  int zoom = 100;
+  const std::string zoomMin = std::to_string(kMinZoomPercent), zoomMax = std::to_string(kMaxZoomPercent);
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == kLanguageOption || (arg.starts_with(kLanguageOption) && arg[kLanguageOption.size()] == '=')) {
-      const bool separate = arg == kLanguageOption;
+    const bool isLanguage = IsOption(arg, kLanguageOption);
+    if (isLanguage || IsOption(arg, kZoomOption)) {
+      const std::string_view option = isLanguage ? kLanguageOption : kZoomOption;
+      const bool separate = arg == option;
       if (separate && i + 1 == argc) return Refuse(language, texts::kNeedsValue, {arg});
-      const std::string_view code = separate ? std::string_view(argv[++i]) : arg.substr(kLanguageOption.size() + 1);
-      if (!LanguageNamed(code))
-        return Refuse(language, texts::kNoneOf, {kLanguageOption, Printable(code), LanguageCodes()});
+      const std::string_view value = separate ? std::string_view(argv[++i]) : arg.substr(option.size() + 1);
+      if (isLanguage) {
+        if (!LanguageNamed(value)) return Refuse(language, texts::kNoneOf, {option, Printable(value), LanguageCodes()});
+      } else {
+        const std::optional<int> percent = WholeIn(value, kMinZoomPercent, kMaxZoomPercent);
+        if (!percent) return Refuse(language, texts::kNotWhole, {option, Printable(value), zoomMin, zoomMax});
+        zoom = *percent;
+      }
     } else if (arg == "--help" || arg == "-h" || arg == "--version") {
       if (!answer.empty()) return Refuse(language, texts::kTakesNoOtherArgument, {answer});
       answer = arg;
@@ -50,6 +74,7 @@ CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv, Language 
     }
   }
   if (answer == "--version") return {exit_status::Answer("spielfeld " SPIELFELD_VERSION "\n")};
-  if (!answer.empty()) return {exit_status::Answer(std::string(Localized(texts::kWindowUsage, language)).c_str())};
-  return {std::nullopt, std::move(link)};
+  if (!answer.empty())
+    return {exit_status::Answer(Fill(Localized(texts::kWindowUsage, language), {zoomMin, zoomMax}).c_str())};
+  return {std::nullopt, std::move(link), zoom};
 }

@@ -14,6 +14,7 @@
 #include "app/qt_dialogs.h"
 #include "app/session_bus.h"
 #include "app/spielfeld_form.h"
+#include "app/start_zoom.h"
 #include "app/toolkit_failure.h"
 #include "common/exit_status.h"
 #include "output/signal_cleanup.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   // fits where the desktop expects it; the pictures show each of their
   // pixels as a block of device pixels at that factor.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  ZoomAtStart(commandLine.ZoomPercent);
   // A platform that finds no screen, or a thread that cannot start: one
   // line, not an abort or a window that never paints.
   EndOnToolkitFailure();

@@ -137,7 +137,7 @@ inline constexpr Translation kEnglish[] = {
      "no display found ({}); start it in a graphical session, or without a screen under Xvfb: xvfb-run spielfeld"},
     {texts::kProgress, "spielfeld-daten: tick {} of {} ({} %)"},
     {texts::kWindowUsage,
-     "Usage: spielfeld [--lang de|en] [-h | --help | --version] [LINK]\n"
+     "Usage: spielfeld [--lang de|en] [--zoom N] [-h | --help | --version] [LINK]\n"
      "Opens Spielfeld's window: a ball flying and bouncing under gravity and friction,\n"
      "beside a time diagram of its motion. spielfeld-daten computes the same runs\n"
      "without the window.\n"
@@ -145,6 +145,8 @@ inline constexpr Translation kEnglish[] = {
      "  --lang de|en  the window's language; without it the environment's\n"
      "                (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): English for English,\n"
      "                German otherwise\n"
+     "  --zoom N      shows the window at N percent of its size, as for a projector;\n"
+     "                N from {} to {}\n"
      "  -h, --help    shows this text\n"
      "  --version     shows the version\n"
      "  LINK          a link from \"Copy link\": its run, paused at its tick\n"

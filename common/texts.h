@@ -136,9 +136,9 @@ inline constexpr std::string_view kNoDisplay =
 // The companion's progress on a terminal.
 inline constexpr std::string_view kProgress = "spielfeld-daten: Tick {} von {} ({} %)";
 
-// The window program's --help.
+// The window program's --help. Its values: the range of --zoom.
 inline constexpr std::string_view kWindowUsage =
-    "Aufruf: spielfeld [--lang de|en] [-h | --help | --version] [LINK]\n"
+    "Aufruf: spielfeld [--lang de|en] [--zoom N] [-h | --help | --version] [LINK]\n"
     "Öffnet das Fenster von Spielfeld: Ein Ball fliegt und prallt unter Gravitation\n"
     "und Reibung, daneben ein Zeitdiagramm seiner Bewegung. spielfeld-daten\n"
     "berechnet dieselben Läufe ohne Fenster.\n"
@@ -146,6 +146,8 @@ inline constexpr std::string_view kWindowUsage =
     "  --lang de|en  die Sprache des Fensters; ohne die Option die der Umgebung\n"
     "                (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): Englisch für Englisch,\n"
     "                sonst Deutsch\n"
+    "  --zoom N      zeigt das Fenster in N Prozent seiner Größe, etwa für einen\n"
+    "                Beamer; N von {} bis {}\n"
     "  -h, --help    zeigt diesen Text\n"
     "  --version     zeigt die Version\n"
     "  LINK          ein Link aus \"Link kopieren\": sein Lauf, angehalten bei seinem\n"

@@ -18,9 +18,9 @@ fail() {
 # locale # arguments # status # what the output must hold (stdout for 0, stderr
 # otherwise). German without a locale, English for an English one or --lang en.
 cases=(
-  "#--help#0#Aufruf: spielfeld [--lang de|en] [-h | --help | --version] [LINK]"
-  "en_GB.UTF-8#-h#0#Usage: spielfeld [--lang de|en] [-h | --help | --version] [LINK]"
-  "de_DE.UTF-8#--lang en --help#0#Usage: spielfeld [--lang de|en] [-h | --help | --version] [LINK]"
+  "#--help#0#Aufruf: spielfeld [--lang de|en] [--zoom N] [-h | --help | --version] [LINK]"
+  "en_GB.UTF-8#-h#0#Usage: spielfeld [--lang de|en] [--zoom N] [-h | --help | --version] [LINK]"
+  "de_DE.UTF-8#--lang en --help#0#Usage: spielfeld [--lang de|en] [--zoom N] [-h | --help | --version] [LINK]"
   "#--version#0#spielfeld $version"
   "#--hilfe#2#spielfeld: unbekannte Option '--hilfe' (siehe --help)"
   "en_US.UTF-8#--hilfe#2#spielfeld: unknown option '--hilfe' (see --help)"
@@ -30,6 +30,14 @@ cases=(
   "en_US.UTF-8#--help --version#2#spielfeld: --help takes no other argument (see --help)"
   "#--lang fr#2#spielfeld: --lang: 'fr' ist keins von de, en"
   "#--lang#2#spielfeld: --lang braucht einen Wert"
+  "#--zoom 99#2#spielfeld: --zoom: '99' ist keine ganze Zahl von 100 bis 400"
+  "en_US.UTF-8#--zoom=401#2#spielfeld: --zoom: '401' is not a whole number from 100 to 400"
+  "#--zoom 150% --help#2#spielfeld: --zoom: '150%' ist keine ganze Zahl von 100 bis 400"
+  "#--zoom=#2#spielfeld: --zoom: '' ist keine ganze Zahl von 100 bis 400"
+  "#--zoom#2#spielfeld: --zoom braucht einen Wert"
+  "#--zoomen 150#2#spielfeld: unbekannte Option '--zoomen' (siehe --help)"
+  "#--zoom 400 --version#0#spielfeld $version"
+  "#--zoom=100 --help#0#Aufruf: spielfeld [--lang de|en] [--zoom N] [-h | --help | --version] [LINK]"
   "#?tick=5#2#spielfeld: Der Link gilt nicht: 'start' fehlt"
   "en_US.UTF-8#file:///usr/share/spielfeld/spielfeld.html?tick=5&tick=6#2#spielfeld: The link is not valid: 'tick' appears more than once"
 )
@@ -71,7 +79,7 @@ for arg in $'--a\nb' $'mess\033[2Jwerte'; do
 done
 
 # The manual page: its options, and every exit status --help names.
-for option in '\-\-help' '\-\-version' '\-\-lang'; do
+for option in '\-\-help' '\-\-version' '\-\-lang' '\-\-zoom'; do
   grep -qxF ".B $option" "$manpage" || fail "the manual page lacks $option"
 done
 LC_ALL=en_US.UTF-8 "$spielfeld" --help >"$work/help"

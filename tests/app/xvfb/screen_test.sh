@@ -5,9 +5,10 @@
 # window was partly covered and uncovered, and minimised and restored.
 #
 #   screen_test.sh SPIELFELD XPROBE OUTDIR [--scale S] [--screen-factors]
-#                  [--exposes] [--no-shm] [--depth D]
+#                  [--zoom P] [--exposes] [--no-shm] [--depth D]
 #
 #   --scale S          QT_SCALE_FACTOR=S (default 1)
+#   --zoom P           the program's --zoom P: the scale becomes S * P / 100
 #   --screen-factors   QT_SCREEN_SCALE_FACTORS=S instead
 #   --no-shm           an X server without MIT-SHM, as a remote one may be
 #   --depth D          the server's colour depth (default 24)
@@ -21,11 +22,12 @@ if [ $# -lt 3 ]; then
 fi
 spielfeld=$1 xprobe=$2 out=$3
 shift 3
-scale=1 scale_variable=QT_SCALE_FACTOR exposes=0 depth=24 server_args=()
+scale=1 scale_variable=QT_SCALE_FACTOR zoom=100 zoom_args=() exposes=0 depth=24 server_args=()
 while [ $# -gt 0 ]; do
   case $1 in
     --scale) scale=$2; shift 2 ;;
     --screen-factors) scale_variable=QT_SCREEN_SCALE_FACTORS; shift ;;
+    --zoom) zoom=$2 zoom_args=(--zoom "$2"); shift 2 ;;
     --exposes) exposes=1; shift ;;
     --no-shm) server_args+=(-extension MIT-SHM); shift ;;
     --depth) depth=$2; shift 2 ;;
@@ -65,13 +67,15 @@ wm_start "$out" || give_up "no window manager"
 
 # Only read by a sanitizer build.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp:print_suppressions=0"
-env QT_QPA_PLATFORM=xcb "$scale_variable=$scale" "$spielfeld" >"$out/spielfeld.log" 2>&1 &
+env QT_QPA_PLATFORM=xcb "$scale_variable=$scale" "$spielfeld" "${zoom_args[@]}" >"$out/spielfeld.log" 2>&1 &
 app_pid=$!
+given_scale=$scale
+scale=$(awk -v s="$scale" -v z="$zoom" 'BEGIN { printf "%.17g", s * z / 100 }')
 
 "$xprobe" geometry Spielfeld --timeout "$bound_ms" >"$out/geometry.txt" || give_up "no window \"Spielfeld\" appeared"
 window=$(xdotool search --onlyvisible --name '^Spielfeld$' | head -n 1)
 [ -n "$window" ] || give_up "xdotool does not find the window"
-echo "$scale_variable=$scale, depth $depth${server_args[*]:+, ${server_args[*]}}: $(cat "$out/geometry.txt")"
+echo "$scale_variable=$given_scale, --zoom $zoom, depth $depth${server_args[*]:+, ${server_args[*]}}: $(cat "$out/geometry.txt")"
 
 checks=0
 check() {
