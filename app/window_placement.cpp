@@ -1,5 +1,7 @@
 #include "app/window_placement.h"
 
+#include "app/frame_extents.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -33,13 +35,26 @@ QScreen* WindowPlacer::Screen() const {
   return screen != nullptr ? screen : QGuiApplication::primaryScreen();
 }
 
+QSize WindowPlacer::Outer() const {
+  // Until the toolkit has learnt the frame, the one told ahead stands in.
+  if (frameAhead_ && window_.frameGeometry() == window_.geometry())
+    return window_.geometry().marginsAdded(*frameAhead_).size();
+  return window_.frameGeometry().size();
+}
+
 WindowPlacer::Basis WindowPlacer::Now() const {
   const QScreen* screen = Screen();
-  if (screen == nullptr) return {window_.frameGeometry().size(), QRect(), 0};
-  return {window_.frameGeometry().size(), screen->availableGeometry(), screen->devicePixelRatio()};
+  if (screen == nullptr) return {Outer(), QRect(), 0};
+  return {Outer(), screen->availableGeometry(), screen->devicePixelRatio()};
 }
 
 void WindowPlacer::Place() {
+  // Asked once the native window exists and before it is mapped, as the
+  // window manager places a new window at the position it is given then.
+  if (!askedFrame_ && !mapped_ && window_.windowHandle() != nullptr) {
+    askedFrame_ = true;
+    frameAhead_ = FrameExtentsBeforeMapping(*window_.windowHandle());
+  }
   placedFor_ = Now();
   window_.move(WindowPosition(placedFor_.Outer, placedFor_.Available, wanted_));
 }

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSize>
 #include <QWidget>
+#include <optional>
 
 // Where a window of the given outer size opens: at `wanted` when it lies
 // there wholly inside `available`, otherwise moved just far enough to lie
@@ -20,7 +21,9 @@ QPoint WindowPosition(QSize outerSize, QRect available, QPoint wanted);
 // mapping, and Qt may learn its size an event later than the move it
 // caused), the screen's available area and its scale. A move by the user
 // changes none of these, so after it the user decides where the window is;
-// a window taken to another screen is left there.
+// a window taken to another screen is left there. Where the window manager
+// tells the frame before mapping, the first position already counts it in,
+// so the window opens where it stays.
 class WindowPlacer : public QObject {
  public:
   WindowPlacer(QWidget& window, QPoint wanted);
@@ -40,6 +43,7 @@ class WindowPlacer : public QObject {
   // The screen at `wanted`, or the primary one.
   QScreen* Screen() const;
   Basis Now() const;
+  QSize Outer() const;
   void PlaceIfChanged();
   // The window's native window exists once it is shown; its screen may change.
   void WatchScreen();
@@ -48,6 +52,8 @@ class WindowPlacer : public QObject {
   QPoint wanted_;
   Basis placedFor_;
   QMetaObject::Connection available_, dots_;
+  std::optional<QMargins> frameAhead_;
+  bool askedFrame_ = false;
   bool watching_ = false;
   bool mapped_ = false;
 };
