@@ -1,6 +1,5 @@
 #include "app/command_line.h"
 
-#include <charconv>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -10,6 +9,7 @@
 #include "common/english.h"
 #include "common/exit_status.h"
 #include "common/printable_text.h"
+#include "common/whole_text.h"
 
 #ifndef SPIELFELD_VERSION
 #error "SPIELFELD_VERSION must be defined"
@@ -25,14 +25,6 @@ CommandLineAnswer Refuse(Language language, std::string_view text, std::initiali
 // Whether argv[i] is `option`, given as "OPTION VALUE" or "OPTION=VALUE".
 bool IsOption(std::string_view arg, std::string_view option) {
   return arg == option || (arg.starts_with(option) && arg.size() > option.size() && arg[option.size()] == '=');
-}
-
-std::optional<int> WholeIn(std::string_view text, int min, int max) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < min || value > max)
-    return std::nullopt;
-  return value;
 }
 
 }  // namespace
@@ -53,9 +45,8 @@ CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv, Language 
       if (isLanguage) {
         if (!LanguageNamed(value)) return Refuse(language, texts::kNoneOf, {option, Printable(value), LanguageCodes()});
       } else {
-        const std::optional<int> percent = WholeIn(value, kMinZoomPercent, kMaxZoomPercent);
-        if (!percent) return Refuse(language, texts::kNotWhole, {option, Printable(value), zoomMin, zoomMax});
-        zoom = *percent;
+        if (!ParseWhole(value, kMinZoomPercent, kMaxZoomPercent, zoom))
+          return Refuse(language, texts::kNotWhole, {option, Printable(value), zoomMin, zoomMax});
       }
     } else if (arg == "--help" || arg == "-h" || arg == "--version") {
       if (!answer.empty()) return Refuse(language, texts::kTakesNoOtherArgument, {answer});

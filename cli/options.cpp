@@ -1,6 +1,5 @@
 #include "cli/options.h"
 
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "common/layout.h"
 #include "common/printable_text.h"
 #include "common/tick_length.h"
+#include "common/whole_text.h"
 #include "output/csv.h"
 #include "run/recording.h"
 #include "session/seed.h"
@@ -56,23 +56,6 @@ std::string CompanionUsage(Language language) {
 }
 
 namespace {
-
-// Digits with an optional leading minus, nothing else, within min .. max.
-template <typename Int>
-bool ParseWhole(std::string_view text, Int min, Int max, Int& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && error == std::errc() && end == text.data() + text.size() && value >= min && value <= max;
-}
-
-std::vector<std::string_view> SplitCommas(std::string_view text) {
-  std::vector<std::string_view> parts;
-  for (;;) {
-    const auto comma = text.find(',');
-    parts.push_back(text.substr(0, comma));
-    if (comma == std::string_view::npos) return parts;
-    text.remove_prefix(comma + 1);
-  }
-}
 
 class Parser {
  public:
@@ -121,7 +104,7 @@ class Parser {
   // Four whole numbers separated by commas, each in its own range.
   bool Four(std::string_view name, std::string_view text, const std::array<ValueRange, 4>& ranges, int (&into)[4],
             const char* what) {
-    const auto parts = SplitCommas(text);
+    const auto parts = SplitAt(text, ',');
     if (parts.size() != 4) {
       Fail(texts::kNotFourNumbers, {name, Printable(text), what});
       return false;

@@ -1,13 +1,13 @@
 #include "session/lesson_link.h"
 
 #include <array>
-#include <limits>
 #include <map>
 
 #include "common/dimensions.h"
 #include "common/english.h"
 #include "common/printable_text.h"
 #include "common/texts.h"
+#include "common/whole_text.h"
 #include "session/seed.h"
 #include "session/session.h"
 #include "session/start_ranges.h"
@@ -53,27 +53,11 @@ constexpr std::array<Range, 4> Ranges(const std::array<ValueRange, 4>& ranges) {
 constexpr std::array<Range, 4> kStartRanges = Ranges(kStartValueRanges);
 constexpr std::array<Range, 4> kZoneRanges = Ranges(kZoneBorderRanges);
 
-std::vector<std::string_view> Split(std::string_view text, char at) {
-  std::vector<std::string_view> parts;
-  for (;;) {
-    const auto end = text.find(at);
-    parts.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) return parts;
-    text.remove_prefix(end + 1);
-  }
-}
-
 // A whole number in decimal digits, with a "-" only where negative values
-// can be; nothing else around it.
+// can be (no "-0" for a level); nothing else around it.
 std::optional<std::int64_t> Whole(std::string_view text, Range range) {
-  const bool negative = !text.empty() && text.front() == '-' && range.Min < 0;
-  if (negative) text.remove_prefix(1);
-  const std::optional<std::uint64_t> magnitude = ParseSeed(text);
-  if (!magnitude || *magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-    return std::nullopt;
-  }
-  const auto value = negative ? -static_cast<std::int64_t>(*magnitude) : static_cast<std::int64_t>(*magnitude);
-  if (value < range.Min || value > range.Max) return std::nullopt;
+  std::int64_t value = 0;
+  if ((range.Min >= 0 && text.starts_with('-')) || !ParseWhole(text, range.Min, range.Max, value)) return std::nullopt;
   return value;
 }
 
@@ -96,7 +80,7 @@ class LinkReader {
   explicit LinkReader(Language language) : language_(language) {}
 
   ParsedLink Read(std::string_view query) {
-    for (const std::string_view pair : Split(query, '&')) {
+    for (const std::string_view pair : SplitAt(query, '&')) {
       const auto equals = pair.find('=');
       const std::string_view key = pair.substr(0, equals);
       const std::string_view value = equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
@@ -181,7 +165,7 @@ class LinkReader {
 
   bool Four(std::string_view key, std::string_view text, const std::array<Range, 4>& ranges, std::string_view form,
             char between, std::array<std::int64_t, 4>& out) {
-    const std::vector<std::string_view> parts = Split(text, between);
+    const std::vector<std::string_view> parts = SplitAt(text, between);
     if (parts.size() != 4) {
       Refuse(texts::kNotFourNumbers, {key, Printable(text), form});
       return false;
@@ -211,7 +195,7 @@ class LinkReader {
                                             Range{kGravity.Min, kGravity.Max}, Range{kFriction.Min, kFriction.Max},
                                             Range{0, 1}};
     std::uint64_t sum = 0;
-    for (const std::string_view span : Split(values_[kHistoryKey], ',')) {
+    for (const std::string_view span : SplitAt(values_[kHistoryKey], ',')) {
       std::array<std::int64_t, 4> v{};
       if (!Four(kHistoryKey, span, kSpan, "N.G.F.Z", '.', v)) return false;
       sum += static_cast<std::uint64_t>(v[0]);
@@ -295,7 +279,7 @@ bool AsksForLink(std::string_view address) {
   const auto mark = address.find('?');
   const std::string_view query = mark == std::string_view::npos ? std::string_view() : address.substr(mark + 1);
   if (query.empty()) return false;
-  for (const std::string_view pair : Split(query, '&')) {
+  for (const std::string_view pair : SplitAt(query, '&')) {
     const std::string_view key = pair.substr(0, pair.find('='));
     bool pageKey = false;
     for (const std::string_view k : kPageKeys) pageKey = pageKey || k == key;
