@@ -75,6 +75,7 @@ PictureMenu::PictureMenu(PictureView* view, Session& session, SessionPicture pic
 void PictureMenu::Open(const QPoint& at) {
   // A picture without a bitmap yet shows only the window's background.
   view_->Picture();
+  if (ReportControls) ReportControls();
   session_.OpenMenu(picture_);
   link_ = LinkOf(session_);
   CopyLinkAction->setEnabled(link_.has_value());
@@ -105,6 +106,7 @@ void PictureMenu::Copy() {
 
 void PictureMenu::CopyLink() {
   // Triggered without the menu (a test), the run now.
+  if (!menu_->isVisible() && ReportControls) ReportControls();
   const std::optional<LessonLink> link = menu_->isVisible() ? link_ : LinkOf(session_);
   if (link) QGuiApplication::clipboard()->setText(QString::fromStdString(LinkAddress(kInstalledPageAddress, *link)));
 }

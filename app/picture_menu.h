@@ -48,6 +48,10 @@ class PictureMenu : public QObject {
       ChoosePath;
   // Shows why a save failed; tests put their own in place of the message box.
   std::function<void(const QString& message)> ShowError;
+  // Tells the session what the controls show now, before the menu reads it:
+  // the link holds the sliders and switches as they are, also when they
+  // moved since the last tick.
+  std::function<void()> ReportControls;
 
   // Opens the menu at a point of the picture and returns once it is closed.
   void Open(const QPoint& at);

@@ -160,6 +160,7 @@ void TSpielfeldForm::BuildLayout() {
   // A single step is the timer's own tick.
   Pace = new PaceControls(
       *this, *FlugTimer, ProgramSession, [this] { ReportControls(); }, [this] { RepaintPictures(); });
+  for (PictureMenu* menu : {SpielfeldMenu, DiagrammMenu}) menu->ReportControls = [this] { ReportControls(); };
   Pace->AddTo(*SpielfeldMenu->Menu(), *SpielfeldImage);
   Pace->AddTo(*DiagrammMenu->Menu(), *DiagrammImage);
 

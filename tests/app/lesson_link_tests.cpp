@@ -30,6 +30,7 @@ class LessonLinkTests : public QObject {
   void aCopiedLinkOpensTheSameRunPaused_data();
   void aCopiedLinkOpensTheSameRunPaused();
   void theLinkIsTheRunAsTheMenuOpened();
+  void theLinkHoldsTheControlsAsShown();
 
  private:
   void NewWindow(std::uint64_t seed) {
@@ -146,6 +147,20 @@ void LessonLinkTests::theLinkIsTheRunAsTheMenuOpened() {
   form_->FlugTimer->stop();
   QVERIFY(form_->SpielfeldMenu->CopyLinkAction->isEnabled());
   QVERIFY2(copied.contains(QStringLiteral("&tick=%1").arg(ticksAtOpening)), qPrintable(copied));
+}
+
+// A slider moved while paused counts from the next tick on, so the link
+// holds it as the window shows it, not as the last tick read it.
+void LessonLinkTests::theLinkHoldsTheControlsAsShown() {
+  TicksByHand(20);
+  form_->GravitationTrackBar->setValue(2);
+  form_->ReibungsrechteckCheckBox->setChecked(true);
+  for (PictureMenu* menu : {form_->SpielfeldMenu, form_->DiagrammMenu}) {
+    const ParsedLink parsed = ParseLink(Copied(menu).toStdString(), Language::German);
+    QVERIFY2(parsed.Link, parsed.Refusal.c_str());
+    QCOMPARE(parsed.Link->Controls.GravityLevel, 2);
+    QVERIFY(parsed.Link->Controls.ZoneSwitch);
+  }
 }
 
 QTEST_MAIN(LessonLinkTests)
