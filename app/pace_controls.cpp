@@ -56,11 +56,11 @@ void PaceControls::AddTo(QMenu& menu, QWidget& picture) {
 }
 
 void PaceControls::Apply(PaceCommand command, bool repeatedByHeldKey) {
-  if (RunPace::Ignores(command, repeatedByHeldKey)) return;
   reportControls_();
   if (session_.ApplyPace(command, repeatedByHeldKey)) repaint_();
   Show();
-  emit Announced(Text(PaceAnnouncement(command, session_.Pace, ProgramLanguage())));
+  const std::string_view news = PaceAnnouncement(command, repeatedByHeldKey, session_.Pace, ProgramLanguage());
+  if (!news.empty()) emit Announced(Text(news));
 }
 
 bool PaceControls::eventFilter(QObject* /*watched*/, QEvent* event) {

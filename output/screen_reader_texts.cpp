@@ -20,7 +20,9 @@ std::string Component(std::string_view name, float value, Language language) {
 
 }  // namespace
 
-std::string_view PaceAnnouncement(PaceCommand command, const RunPace& after, Language language) {
+std::string_view PaceAnnouncement(PaceCommand command, bool repeatedByHeldKey, const RunPace& after,
+                                  Language language) {
+  if (RunPace::Ignores(command, repeatedByHeldKey)) return {};
   switch (command) {
     case PaceCommand::PauseOrResume:
       return Localized(after.Paused() ? texts::kPausedInTitle : texts::kResumedNews, language);

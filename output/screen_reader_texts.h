@@ -17,8 +17,10 @@
 // own.
 
 // What a pace command just did, from the pace it left: "angehalten",
-// "weiter", "Einzelschritt", "Zeitlupe" or "normale Geschwindigkeit".
-std::string_view PaceAnnouncement(PaceCommand command, const RunPace& after, Language language = Language::German);
+// "weiter", "Einzelschritt", "Zeitlupe" or "normale Geschwindigkeit"; ""
+// for a held key's repeat that the pace leaves without effect.
+std::string_view PaceAnnouncement(PaceCommand command, bool repeatedByHeldKey, const RunPace& after,
+                                  Language language = Language::German);
 // "neuer Lauf"
 std::string_view NewRunAnnouncement(Language language = Language::German);
 

@@ -178,8 +178,7 @@ EMSCRIPTEN_KEEPALIVE int sf_pace_apply(int command, int repeated) {
 EMSCRIPTEN_KEEPALIVE const char* sf_pace_announcement(int command, int repeated) {
   if (!ValidPaceCommand(command)) return Hand({});
   const auto pace = static_cast<PaceCommand>(command);
-  return Hand(RunPace::Ignores(pace, repeated != 0) ? std::string()
-                                                    : std::string(PaceAnnouncement(pace, S().Pace, PageLanguage)));
+  return Hand(std::string(PaceAnnouncement(pace, repeated != 0, S().Pace, PageLanguage)));
 }
 // The timer's interval in milliseconds; 0 while it does not run.
 EMSCRIPTEN_KEEPALIVE int sf_timer_interval() { return S().TimerInterval(); }

@@ -33,8 +33,13 @@ TEST(ScreenReaderTexts, PaceCommandsSayWhatTheyDid) {
     RunPace pace;
     for (const PaceCommand command : c.before) pace.Apply(command);
     pace.Apply(c.command);
-    EXPECT_EQ(PaceAnnouncement(c.command, pace), c.said);
+    EXPECT_EQ(PaceAnnouncement(c.command, false, pace), c.said);
   }
+  // A held key's repeat that changes nothing says nothing.
+  RunPace pace;
+  pace.Apply(PaceCommand::PauseOrResume);
+  EXPECT_EQ(PaceAnnouncement(PaceCommand::PauseOrResume, true, pace), "");
+  EXPECT_EQ(PaceAnnouncement(PaceCommand::SingleStep, true, pace), "Einzelschritt");
 }
 
 class Descriptions : public testing::Test {
