@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/printable_text.h"
+#include "common/texts.h"
 
 namespace {
 
@@ -14,10 +15,10 @@ struct Reason {
 
 // About the folder the file was to go in.
 constexpr Reason kFolderReasons[] = {
-    {EACCES, "Keine Berechtigung, in den Ordner %s zu schreiben.", nullptr},
-    {EPERM, "Keine Berechtigung, in den Ordner %s zu schreiben.", nullptr},
-    {ENOENT, "Den Ordner %s gibt es nicht.", "the folder %s does not exist"},
-    {ENOTDIR, "%s ist kein Ordner.", "%s is not a folder"},
+    {EACCES, "Keine Berechtigung, in den Ordner {} zu schreiben.", nullptr},
+    {EPERM, "Keine Berechtigung, in den Ordner {} zu schreiben.", nullptr},
+    {ENOENT, "Den Ordner {} gibt es nicht.", "the folder {} does not exist"},
+    {ENOTDIR, "{} ist kein Ordner.", "{} is not a folder"},
 };
 
 // About the file itself, or about no file in particular.
@@ -52,12 +53,6 @@ constexpr Reason kReasons[] = {
     {EIO, "Beim Schreiben ist ein Ein-/Ausgabefehler aufgetreten.", nullptr},
 };
 
-std::string Filled(const char* text, const std::string& value) {
-  std::string out = text;
-  if (const auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, value);
-  return out;
-}
-
 const Reason* Find(const Reason* begin, const Reason* end, int code) {
   for (const Reason* r = begin; r != end; ++r) {
     if (r->Code == code) return r;
@@ -76,8 +71,8 @@ std::string SaveErrorReason(const SaveError& error, Language language) {
   if (!error.Folder.empty()) {
     const std::string folder = QuotedPath(error.Folder, language);
     const Reason* r = Find(std::begin(kFolderReasons), std::end(kFolderReasons), error.Code);
-    if (r != nullptr && (german || r->English != nullptr)) return Filled(german ? r->German : r->English, folder);
-    if (german) return Filled("Fehler im Ordner %s: ", folder) + SaveErrorReason({error.Code, {}}, language);
+    if (r != nullptr && (german || r->English != nullptr)) return Fill(german ? r->German : r->English, {folder});
+    if (german) return Fill("Fehler im Ordner {}: ", {folder}) + SaveErrorReason({error.Code, {}}, language);
     return std::string(std::strerror(error.Code)) + " (in the folder " + folder + ")";
   }
   const Reason* r = Find(std::begin(kReasons), std::end(kReasons), error.Code);
