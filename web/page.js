@@ -144,6 +144,12 @@
   // The numbers of the window's look, for the style.
   for (const [name, pixels] of Object.entries(L.look)) document.documentElement.style.setProperty('--' + name, pixels + 'px');
   document.documentElement.style.setProperty('--touchTarget', L.touchTarget + 'px');
+  // From this fit on the window's lines lie a finger's target apart; below
+  // it a touch on the controls enlarges them first.
+  const SPACED_FIT = 1;
+  document.documentElement.style.setProperty('--spacedFit', SPACED_FIT);
+  // The most a finger may move and still touch one place.
+  const STILL_PIXELS = 10;
   // The controls in a layer zoomed to fit the view; the pictures beneath it
   // outside the zoom, on the device pixels the rule gives them: a zoomed
   // length comes out a fraction of a device pixel off, and the browser
@@ -481,7 +487,6 @@
   // it shows the numbers a mouse shows on hover.
   function byFinger(canvas, picture) {
     const LONG_PRESS_MS = 500;
-    const STILL_PIXELS = 10;
     let press = null;
     let held = false; // the menu opened by this touch
     const cancel = () => {
@@ -592,6 +597,7 @@
     // Centred, on a whole device pixel, where the rule counts from.
     const ratio = window.devicePixelRatio || 1;
     document.body.style.paddingLeft = Math.floor(((width - L.width * fit) / 2) * ratio) / ratio + 'px';
+    if (fit >= SPACED_FIT) enlarged.close();
     RepaintPictures(false);
   }
   window.addEventListener('resize', fitWindow);
@@ -910,6 +916,94 @@
     return { row, showPace };
   })();
 
+  // A dialog's "×", as a finger's target.
+  function closeButton(close) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'close';
+    button.textContent = '×';
+    button.setAttribute('aria-label', L.texts.close);
+    button.addEventListener('click', close);
+    return button;
+  }
+
+  // ---- the window's controls enlarged for a finger, on a small screen ----
+
+  // Below SPACED_FIT a touch on the window's controls acts on none of them:
+  // it opens the part it touched (the panel, the selector) in a dialog,
+  // zoomed until its smallest target is a finger's, scrolled to where the
+  // finger was; a finger pans it. On closing the part goes back in its
+  // place. A mouse still acts at once.
+  const enlarged = (() => {
+    const dialog = document.createElement('dialog');
+    dialog.className = 'enlarged';
+    const lens = document.createElement('div');
+    lens.className = 'lens';
+    const stage = document.createElement('div');
+    stage.className = 'stage';
+    lens.append(stage);
+    let home = null; // the part shown, and where it was
+    // At once, not with the dialog's close event, which comes later.
+    function putBack() {
+      if (!home) return;
+      controlsLayer.insertBefore(home.part, home.next);
+      Object.assign(home.part.style, { left: home.left, top: home.top });
+      home = null;
+    }
+    function close() {
+      putBack();
+      dialog.close();
+    }
+    dialog.append(closeButton(close), lens);
+    form.append(dialog);
+    dialog.addEventListener('click', (event) => {
+      if (event.target === dialog) close(); // on the backdrop
+    });
+    dialog.addEventListener('close', putBack); // by Escape
+
+    function open(part, x, y) {
+      const box = part.getBoundingClientRect();
+      home = { part, next: part.nextSibling, left: part.style.left, top: part.style.top };
+      dialog.setAttribute('aria-label', part.getAttribute('aria-label') ?? '');
+      Object.assign(part.style, { left: '0px', top: '0px' });
+      Object.assign(stage.style, { zoom: 1, width: part.style.width, height: part.style.height });
+      stage.append(part);
+      dialog.showModal();
+      // Texts do not grow quite in proportion: measured again once zoomed.
+      let zoom = 1;
+      for (let i = 0; i < 2; ++i) {
+        const sides = [...part.querySelectorAll('button, label, input:not(label input)')].flatMap((target) => {
+          const r = target.getBoundingClientRect();
+          return [r.width, r.height];
+        });
+        zoom *= Math.max(1, L.touchTarget / Math.min(...sides));
+        stage.style.zoom = zoom;
+      }
+      stage.style.setProperty('--fit', zoom);
+      dialog.style.top = Math.max(0, Math.min(box.top, window.innerHeight - dialog.offsetHeight)) + 'px';
+      lens.scrollLeft = ((x - box.left) / fit) * zoom - lens.clientWidth / 2;
+      lens.scrollTop = ((y - box.top) / fit) * zoom - lens.clientHeight / 2;
+    }
+
+    let touched = null;
+    controlsLayer.addEventListener('touchstart', (event) => {
+      touched = null;
+      if (fit >= SPACED_FIT || event.touches.length !== 1) return;
+      event.preventDefault(); // no click, no focus, no slider moved
+      let part = event.target;
+      while (part.parentNode !== controlsLayer) part = part.parentNode;
+      touched = { part, x: event.touches[0].clientX, y: event.touches[0].clientY };
+    }, { passive: false });
+    controlsLayer.addEventListener('touchend', (event) => {
+      const at = event.changedTouches[0];
+      if (touched && Math.hypot(at.clientX - touched.x, at.clientY - touched.y) <= STILL_PIXELS) {
+        open(touched.part, touched.x, touched.y);
+      }
+      touched = null;
+    });
+    return { close };
+  })();
+
   // ---- start: the seed, the first run, the first frame, the ticks ----
 
   const seedText = params.get('seed');
@@ -919,13 +1013,7 @@
   const help = document.createElement('dialog');
   help.className = 'help';
   help.setAttribute('aria-label', L.texts.helpTitle);
-  const closeHelp = document.createElement('button');
-  closeHelp.type = 'button';
-  closeHelp.className = 'close';
-  closeHelp.textContent = '×';
-  closeHelp.setAttribute('aria-label', L.texts.close);
-  closeHelp.addEventListener('click', () => help.close());
-  help.append(closeHelp, document.getElementById(`help-${L.language}`).content.cloneNode(true));
+  help.append(closeButton(() => help.close()), document.getElementById(`help-${L.language}`).content.cloneNode(true));
   const helpButton = document.createElement('button');
   helpButton.type = 'button';
   helpButton.className = 'help-button';

@@ -228,3 +228,71 @@ test('Tab goes through the window in its order from wherever the focus is, and n
   // The spin edits ask for a number keyboard.
   assert.deepEqual(await page.evaluate('[...document.querySelectorAll(".spin input")].map((i) => i.inputMode)'), Array(4).fill('numeric'));
 }));
+
+// Below 100 % the window's controls lie closer than a finger's target: a
+// touch on them opens the part touched enlarged, where every target is at
+// least the least target size and the place touched is in view; a finger
+// acts there on the real controls, which go back in their place on closing.
+const enlargedShown = (page) => page.evaluate(`(() => {
+  const dialog = document.querySelector('.enlarged');
+  if (!dialog.open) return null;
+  const lens = dialog.querySelector('.lens').getBoundingClientRect();
+  const targets = [...dialog.querySelectorAll('button, label, input:not(label input)')].map((t) => {
+    const r = t.getBoundingClientRect();
+    return { name: t.closest('[id]').id + ' ' + t.textContent, width: r.width, height: r.height };
+  });
+  const part = dialog.querySelector('.stage > .control');
+  return { part: part.id, lens: lens.toJSON(), targets };
+})()`);
+const boxOf = (page, name) => page.evaluate(`document.getElementById(${JSON.stringify(name)}).getBoundingClientRect().toJSON()`);
+const documentOrder = (page) => page.evaluate('[...document.querySelectorAll("[id]")].map((e) => e.id)');
+const checked = (page, name) => page.evaluate(`document.querySelector('#${name} input').checked`);
+
+for (const [width, height] of [[360, 640], [390, 844]]) {
+  const fit = width / 688;
+  test(`at ${width} × ${height} a touch on the window's controls enlarges the part touched, each target a finger's`, () => withPage(async (page) => {
+    const order = await documentOrder(page);
+    const before = await boxOf(page, 'Panel1');
+    for (const [control, part] of [['StartButton', 'Panel1'], ['VorgabeCheckBox', 'Panel1'], ['XposSpinEdit', 'Panel1'],
+      ['VySpinEdit', 'Panel1'], ['ReibungTrackBar', 'Panel1'], ['DiagrammRadioGroup', 'DiagrammRadioGroup']]) {
+      const place = layout.controls.find((c) => c.name === control);
+      const [x, y] = pointOn(control, place.width / 2, place.height / 2, fit);
+      await touch(page, x, y);
+      const shown = await enlargedShown(page);
+      assert.equal(shown?.part, part, `a touch on ${control}`);
+      assert.deepEqual(shown.targets.filter((t) => t.width < layout.touchTarget || t.height < layout.touchTarget), [], control);
+      // The control touched is in view.
+      const box = await boxOf(page, control);
+      const middle = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+      assert.ok(middle.x > shown.lens.left && middle.x < shown.lens.right && middle.y > shown.lens.top && middle.y < shown.lens.bottom,
+        `${control} at ${JSON.stringify(middle)}, out of ${JSON.stringify(shown.lens)}`);
+      await page.click('.enlarged .close');
+      assert.equal(await enlargedShown(page), null);
+    }
+    // The touch itself acted on nothing.
+    assert.equal(await checked(page, 'VorgabeCheckBox'), false);
+    // In the enlarged part a finger works the real control; closed by a
+    // touch beside it, the part is back as it was, in the same order.
+    await touch(page, ...pointOn('VorgabeCheckBox', 10, 8, fit));
+    const box = await boxOf(page, 'VorgabeCheckBox');
+    await touch(page, box.x + box.height / 2, box.y + box.height / 2);
+    assert.equal(await checked(page, 'VorgabeCheckBox'), true);
+    await touch(page, width / 2, height - 5);
+    assert.equal(await enlargedShown(page), null);
+    assert.deepEqual(await boxOf(page, 'Panel1'), before);
+    assert.deepEqual(await documentOrder(page), order);
+    // A mouse acts at once.
+    await page.click('#ReibungsrechteckCheckBox');
+    assert.equal(await checked(page, 'ReibungsrechteckCheckBox'), true);
+    assert.equal(await enlargedShown(page), null);
+  }, { width, height }));
+}
+
+for (const width of [688, 768]) {
+  test(`at ${width} px wide a touch acts on the window's control at once`, () => withPage(async (page) => {
+    const place = layout.controls.find((c) => c.name === 'VorgabeCheckBox');
+    await touch(page, ...pointOn('VorgabeCheckBox', 6, place.height / 2, width / layout.width));
+    assert.equal(await checked(page, 'VorgabeCheckBox'), true);
+    assert.equal(await enlargedShown(page), null);
+  }, { width, height: 1024 }));
+}
