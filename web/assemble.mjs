@@ -1,12 +1,16 @@
 // Writes the one HTML file of the page: the template with the style, the
-// core (emscripten's script, and its WebAssembly compressed in the zlib
-// format in base64, a quarter of its size in base64 alone) and the page's
-// script put in their places, and the user guide in both languages. Comment lines and indentation of the page's
-// own script and style are left out. Zopfli compresses the WebAssembly: 6 %
-// smaller than zlib's best, and any inflater unpacks it.
+// core (emscripten's script) and the page's script put in their places,
+// and the page's payload packed: the core's WebAssembly and the user guide
+// in both languages, one after another in one stream compressed in the
+// zlib format, in base64. Packed, they take a third of their size in base64
+// alone, and the guides less than as plain text in the page. Zopfli
+// compresses them: 6 % smaller than zlib's best, and any inflater unpacks
+// it. Comment lines and indentation of the page's own script and style are
+// left out.
 //   node assemble.mjs WEB_FOLDER CORE_JS CORE_WASM OUT ZOPFLI
 import { execFileSync } from 'node:child_process';
-import { readFileSync, writeFileSync, renameSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync, renameSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 const [web, coreJs, coreWasm, out, zopfli] = process.argv.slice(2);
@@ -18,14 +22,24 @@ const inline = (text, tag) => text.replaceAll(`</${tag}`, `<\\/${tag}`);
 const compact = (text) => text.split('\n').map((line) => line.trim()).filter((line) => line && !line.startsWith('//')).join('\n');
 const compactStyle = (text) => compact(text.replace(/\/\*[\s\S]*?\*\//g, ''));
 
-const wasm = execFileSync(zopfli, ['--zlib', '-c', coreWasm], { maxBuffer: 1 << 26 }).toString('base64');
+// The payload's pieces by name, and their lengths for the page to split
+// them apart again.
+const payload = { wasm: readFileSync(coreWasm), 'help-de': Buffer.from(guide('de')), 'help-en': Buffer.from(guide('en')) };
+const folder = mkdtempSync(join(tmpdir(), 'spielfeld-page-'));
+let packed;
+try {
+  writeFileSync(join(folder, 'payload'), Buffer.concat(Object.values(payload)));
+  packed = execFileSync(zopfli, ['--zlib', '-c', join(folder, 'payload')], { maxBuffer: 1 << 26 }).toString('base64');
+} finally {
+  rmSync(folder, { recursive: true, force: true });
+}
+const lengths = Object.entries(payload).map(([name, bytes]) => [name, bytes.length]);
 const pieces = {
   '/*STYLE*/': inline(compactStyle(read('page.css')), 'style'),
-  '/*CORE*/': inline(readFileSync(coreJs, 'utf8'), 'script') + `\nconst spielfeldPackedWasm = '${wasm}';\n` +
+  '/*CORE*/': inline(readFileSync(coreJs, 'utf8'), 'script') +
+    `\nconst spielfeldPacked = { base64: '${packed}', pieces: ${JSON.stringify(lengths)} };\n` +
     inline(compact(read('inflate.js')), 'script'),
   '/*PAGE*/': inline(compact(read('page.js')), 'script'),
-  '/*HELP_DE*/': guide('de'),
-  '/*HELP_EN*/': guide('en'),
 };
 let html = readFileSync(join(web, 'page.html'), 'utf8');
 for (const [mark, text] of Object.entries(pieces)) {

@@ -1,14 +1,19 @@
-// The core's WebAssembly travels in the page compressed (zlib, RFC 1950)
-// and in base64. The browser's DecompressionStream unpacks it; browsers
-// without one (Safari before 16.4, Firefox before 113) take this inflater
-// of RFC 1951 instead.
-async function spielfeldWasm(base64) {
+// The page's payload (the core's WebAssembly, the user guides) travels in
+// the page compressed (zlib, RFC 1950) and in base64. The browser's
+// DecompressionStream unpacks it; browsers without one (Safari before
+// 16.4, Firefox before 113) take this inflater of RFC 1951 instead.
+// Returns the pieces by name.
+async function spielfeldUnpack({ base64, pieces }) {
   const packed = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+  let bytes;
   if (typeof DecompressionStream === 'function') {
     const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate'));
-    return new Uint8Array(await new Response(stream).arrayBuffer());
+    bytes = new Uint8Array(await new Response(stream).arrayBuffer());
+  } else {
+    bytes = inflateZlib(packed);
   }
-  return inflateZlib(packed);
+  let at = 0;
+  return Object.fromEntries(pieces.map(([name, length]) => [name, bytes.subarray(at, (at += length))]));
 }
 
 function inflateZlib(input) {

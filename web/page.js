@@ -6,7 +6,8 @@
 // values between the page and the session and holds no rule of the program.
 
 (async () => {
-  const core = await createSpielfeldCore({ wasmBinary: await spielfeldWasm(spielfeldPackedWasm) });
+  const payload = await spielfeldUnpack(spielfeldPacked);
+  const core = await createSpielfeldCore({ wasmBinary: payload.wasm });
   // The language: the address's ?lang=de or ?lang=en, else the browser's.
   const params = new URLSearchParams(location.search);
   core.ccall('sf_choose_language', 'number', ['string', 'string'],
@@ -1013,7 +1014,9 @@
   const help = document.createElement('dialog');
   help.className = 'help';
   help.setAttribute('aria-label', L.texts.helpTitle);
-  help.append(closeButton(() => help.close()), document.getElementById(`help-${L.language}`).content.cloneNode(true));
+  const guide = document.createElement('template');
+  guide.innerHTML = new TextDecoder().decode(payload[`help-${L.language}`]);
+  help.append(closeButton(() => help.close()), guide.content);
   const helpButton = document.createElement('button');
   helpButton.type = 'button';
   helpButton.className = 'help-button';
