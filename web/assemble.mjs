@@ -5,22 +5,23 @@
 // zlib format, in base64. Packed, they take a third of their size in base64
 // alone, and the guides less than as plain text in the page. Zopfli
 // compresses them: 6 % smaller than zlib's best, and any inflater unpacks
-// it. Comment lines and indentation of the page's own script and style are
-// left out.
-//   node assemble.mjs WEB_FOLDER CORE_JS CORE_WASM OUT ZOPFLI
+// it. The scripts go in minified by terser (its safe defaults, names
+// outside the scripts' tops shortened), the style without its comments
+// and indentation.
+//   node assemble.mjs WEB_FOLDER CORE_JS CORE_WASM OUT ZOPFLI TERSER
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, renameSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-const [web, coreJs, coreWasm, out, zopfli] = process.argv.slice(2);
+const [web, coreJs, coreWasm, out, zopfli, terser] = process.argv.slice(2);
 const read = (name) => readFileSync(join(web, name), 'utf8');
 // The user guide's body, which the page shows as its help.
 const guide = (language) => read(`../docs/user-guide.${language}.html`).match(/<body>([\s\S]*)<\/body>/)[1].trim();
 // Inside a <script> or <style> element only its own end tag ends it.
 const inline = (text, tag) => text.replaceAll(`</${tag}`, `<\\/${tag}`);
-const compact = (text) => text.split('\n').map((line) => line.trim()).filter((line) => line && !line.startsWith('//')).join('\n');
-const compactStyle = (text) => compact(text.replace(/\/\*[\s\S]*?\*\//g, ''));
+const compactStyle = (text) => text.replace(/\/\*[\s\S]*?\*\//g, '').split('\n').map((line) => line.trim()).filter(Boolean).join('\n');
+const minify = (text) => execFileSync(terser, ['--compress', '--mangle'], { input: text, maxBuffer: 1 << 26 }).toString().trim();
 
 // The payload's pieces by name, and their lengths for the page to split
 // them apart again.
@@ -36,10 +37,10 @@ try {
 const lengths = Object.entries(payload).map(([name, bytes]) => [name, bytes.length]);
 const pieces = {
   '/*STYLE*/': inline(compactStyle(read('page.css')), 'style'),
-  '/*CORE*/': inline(readFileSync(coreJs, 'utf8'), 'script') +
+  '/*CORE*/': inline(minify(readFileSync(coreJs, 'utf8')), 'script') +
     `\nconst spielfeldPacked = { base64: '${packed}', pieces: ${JSON.stringify(lengths)} };\n` +
-    inline(compact(read('inflate.js')), 'script'),
-  '/*PAGE*/': inline(compact(read('page.js')), 'script'),
+    inline(minify(read('inflate.js')), 'script'),
+  '/*PAGE*/': inline(minify(read('page.js')), 'script'),
 };
 let html = readFileSync(join(web, 'page.html'), 'utf8');
 for (const [mark, text] of Object.entries(pieces)) {
