@@ -2,12 +2,11 @@
 // core (emscripten's script) and the page's script put in their places,
 // and the page's payload packed: the core's WebAssembly and the user guide
 // in both languages, one after another in one stream compressed in the
-// zlib format, in base64. Packed, they take a third of their size in base64
-// alone, and the guides less than as plain text in the page. Zopfli
-// compresses them: 6 % smaller than zlib's best, and any inflater unpacks
-// it. The scripts go in minified by terser (its safe defaults, names
-// outside the scripts' tops shortened), the style without its comments
-// and indentation.
+// zlib format, in base64; so the guides take less room than as plain text
+// in the page, gzipped too. Zopfli compresses it: 6 % smaller than zlib's
+// best, and any inflater unpacks it. The scripts go in minified by terser
+// (its safe defaults; names at the scripts' tops kept), the style without
+// its comments and indentation.
 //   node assemble.mjs WEB_FOLDER CORE_JS CORE_WASM OUT ZOPFLI TERSER
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, renameSync } from 'node:fs';
