@@ -957,8 +957,15 @@
     }
     dialog.append(closeButton(close), lens);
     form.append(dialog);
-    dialog.addEventListener('click', (event) => {
-      if (event.target === dialog) close(); // on the backdrop
+    // Pressed and lifted on the backdrop; a finger's tap just after a
+    // slider's drag brings no click.
+    let onBackdrop = false;
+    dialog.addEventListener('pointerdown', (event) => {
+      onBackdrop = event.target === dialog;
+    });
+    dialog.addEventListener('pointerup', (event) => {
+      if (onBackdrop && event.target === dialog) close();
+      onBackdrop = false;
     });
     dialog.addEventListener('close', putBack); // by Escape
 

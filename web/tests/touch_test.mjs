@@ -269,10 +269,23 @@ for (const [width, height] of [[360, 640], [390, 844]]) {
       await page.click('.enlarged .close');
       assert.equal(await enlargedShown(page), null);
     }
-    // The touch itself acted on nothing.
+    // The touches themselves acted on nothing.
     assert.equal(await checked(page, 'VorgabeCheckBox'), false);
-    // In the enlarged part a finger works the real control; closed by a
-    // touch beside it, the part is back as it was, in the same order.
+    const level = () => page.evaluate('Number(document.getElementById("GravitationTrackBar").value)');
+    const firstLevel = await level();
+    assert.equal(firstLevel, layout.numbers.find((n) => n.name === 'GravitationTrackBar').initial);
+    // In the enlarged part a finger works the real controls, a slider
+    // dragged and a check box tapped; closed by a touch beside it, the part
+    // is back as it was, in the same order.
+    const middle = async (name) => {
+      const box = await boxOf(page, name);
+      return [box.x + box.width / 2, box.y + box.height / 2];
+    };
+    await touch(page, ...pointOn('GravitationTrackBar', 50, 15, fit));
+    await touch(page, ...(await middle('GravitationTrackBar')), { moveBy: 100 });
+    assert.ok(await level() > firstLevel, 'the slider was not moved');
+    await touch(page, width / 2, height - 5);
+    assert.equal(await enlargedShown(page), null);
     await touch(page, ...pointOn('VorgabeCheckBox', 10, 8, fit));
     const box = await boxOf(page, 'VorgabeCheckBox');
     await touch(page, box.x + box.height / 2, box.y + box.height / 2);
