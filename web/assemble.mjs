@@ -5,8 +5,8 @@
 // zlib format, in base64; so the guides take less room than as plain text
 // in the page, gzipped too. Zopfli compresses it: 6 % smaller than zlib's
 // best, and any inflater unpacks it. The scripts go in minified by terser
-// (its safe defaults; names at the scripts' tops kept), the style without
-// its comments and indentation.
+// (its safe defaults, three passes; names at the scripts' tops kept), the
+// style without its comments and indentation.
 //   node assemble.mjs WEB_FOLDER CORE_JS CORE_WASM OUT ZOPFLI TERSER
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, renameSync } from 'node:fs';
@@ -20,7 +20,7 @@ const guide = (language) => read(`../docs/user-guide.${language}.html`).match(/<
 // Inside a <script> or <style> element only its own end tag ends it.
 const inline = (text, tag) => text.replaceAll(`</${tag}`, `<\\/${tag}`);
 const compactStyle = (text) => text.replace(/\/\*[\s\S]*?\*\//g, '').split('\n').map((line) => line.trim()).filter(Boolean).join('\n');
-const minify = (text) => execFileSync(terser, ['--compress', '--mangle'], { input: text, maxBuffer: 1 << 26 }).toString().trim();
+const minify = (text) => execFileSync(terser, ['--compress', 'passes=3', '--mangle'], { input: text, maxBuffer: 1 << 26 }).toString().trim();
 
 // The payload's pieces by name, and their lengths for the page to split
 // them apart again.
