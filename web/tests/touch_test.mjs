@@ -245,12 +245,16 @@ const enlargedShown = (page) => page.evaluate(`(() => {
   return { part: part.id, lens: lens.toJSON(), targets };
 })()`);
 const boxOf = (page, name) => page.evaluate(`document.getElementById(${JSON.stringify(name)}).getBoundingClientRect().toJSON()`);
+const middleOf = async (page, name) => {
+  const box = await boxOf(page, name);
+  return [box.x + box.width / 2, box.y + box.height / 2];
+};
 const documentOrder = (page) => page.evaluate('[...document.querySelectorAll("[id]")].map((e) => e.id)');
 const checked = (page, name) => page.evaluate(`document.querySelector('#${name} input').checked`);
 
 for (const [width, height] of [[360, 640], [390, 844]]) {
-  const fit = width / 688;
   test(`at ${width} × ${height} a touch on the window's controls enlarges the part touched, each target a finger's`, () => withPage(async (page) => {
+    const fit = width / layout.width;
     const order = await documentOrder(page);
     const before = await boxOf(page, 'Panel1');
     for (const [control, part] of [['StartButton', 'Panel1'], ['VorgabeCheckBox', 'Panel1'], ['XposSpinEdit', 'Panel1'],
@@ -262,10 +266,9 @@ for (const [width, height] of [[360, 640], [390, 844]]) {
       assert.equal(shown?.part, part, `a touch on ${control}`);
       assert.deepEqual(shown.targets.filter((t) => t.width < layout.touchTarget || t.height < layout.touchTarget), [], control);
       // The control touched is in view.
-      const box = await boxOf(page, control);
-      const middle = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-      assert.ok(middle.x > shown.lens.left && middle.x < shown.lens.right && middle.y > shown.lens.top && middle.y < shown.lens.bottom,
-        `${control} at ${JSON.stringify(middle)}, out of ${JSON.stringify(shown.lens)}`);
+      const [mx, my] = await middleOf(page, control);
+      assert.ok(mx > shown.lens.left && mx < shown.lens.right && my > shown.lens.top && my < shown.lens.bottom,
+        `${control} at ${mx}, ${my}, out of ${JSON.stringify(shown.lens)}`);
       await page.click('.enlarged .close');
       assert.equal(await enlargedShown(page), null);
     }
@@ -277,12 +280,8 @@ for (const [width, height] of [[360, 640], [390, 844]]) {
     // In the enlarged part a finger works the real controls, a slider
     // dragged and a check box tapped; closed by a touch beside it, the part
     // is back as it was, in the same order.
-    const middle = async (name) => {
-      const box = await boxOf(page, name);
-      return [box.x + box.width / 2, box.y + box.height / 2];
-    };
     await touch(page, ...pointOn('GravitationTrackBar', 50, 15, fit));
-    await touch(page, ...(await middle('GravitationTrackBar')), { moveBy: 100 });
+    await touch(page, ...(await middleOf(page, 'GravitationTrackBar')), { moveBy: 100 });
     assert.ok(await level() > firstLevel, 'the slider was not moved');
     await touch(page, width / 2, height - 5);
     assert.equal(await enlargedShown(page), null);
