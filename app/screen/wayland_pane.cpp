@@ -4,6 +4,8 @@
 #include <unistd.h>
 #include <wayland-client.h>
 
+#include <cstring>
+
 namespace {
 
 // Two take turns; a third only for a compositor slow to release.
@@ -100,11 +102,24 @@ bool WaylandPane::Commit(const Render& render) {
   if (target == nullptr && (buffers_.size() >= kMaxBuffers || (target = AddBuffer()) == nullptr)) return false;
 
   const std::size_t stride = static_cast<std::size_t>(area_.Width());
-  for (const QRect& rect : target->Stale | marked_) {
+  const auto offset = [stride](int x, int y) {
+    return static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x);
+  };
+  // What the target lacks and did not change since the last commit is in the
+  // buffer shown then: copied, so that each changed pixel is converted once.
+  QRegion toRender = marked_;
+  if (shown_ != nullptr && shown_ != target) {
+    for (const QRect& rect : target->Stale - marked_)
+      for (int y = rect.top(); y <= rect.bottom(); ++y)
+        std::memcpy(target->Pixels + offset(rect.left(), y), shown_->Pixels + offset(rect.left(), y),
+                    static_cast<std::size_t>(rect.width()) * 4);
+  } else {
+    toRender += target->Stale;
+  }
+  for (const QRect& rect : toRender) {
     const device_pixels::Rect area{area_.Left + rect.left(), area_.Top + rect.top(), area_.Left + rect.right() + 1,
                                    area_.Top + rect.bottom() + 1};
-    render(area, target->Pixels + static_cast<std::size_t>(rect.top()) * stride + static_cast<std::size_t>(rect.left()),
-           stride);
+    render(area, target->Pixels + offset(rect.left(), rect.top()), stride);
   }
   target->Stale = QRegion();
   for (const auto& buffer : buffers_)
@@ -114,6 +129,7 @@ bool WaylandPane::Commit(const Render& render) {
   for (const QRect& rect : marked_) wl_surface_damage_buffer(surface_, rect.x(), rect.y(), rect.width(), rect.height());
   wl_surface_commit(surface_);
   target->Held = true;
+  shown_ = target;
   marked_ = QRegion();
   return true;
 }

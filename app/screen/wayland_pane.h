@@ -26,9 +26,9 @@ struct WaylandGlobals {
 // One rectangle of a picture on Wayland: a subsurface of the window's surface,
 // above it, that lets clicks through to it, with buffers of its own in
 // shared memory. A commit converts into a buffer the compositor has released
-// what changed since that buffer was last shown, and damages exactly what
-// changed since the last commit. It asks for no frame callback: the
-// compositor's only answers are the buffers' releases.
+// what changed since the last commit, copies from the buffer shown then what
+// else that buffer lacks, and damages exactly what changed. It asks for no
+// frame callback: the compositor's only answers are the buffers' releases.
 class WaylandPane {
  public:
   // Converts the device pixels `area` of the window into rows of `stride`
@@ -63,6 +63,8 @@ class WaylandPane {
   wl_surface* surface_ = nullptr;
   wl_subsurface* subsurface_ = nullptr;
   std::vector<std::unique_ptr<Buffer>> buffers_;
+  // The buffer last committed, null before the first commit.
+  Buffer* shown_ = nullptr;
   // Changed since the last commit, in the pane's own device pixels.
   QRegion marked_;
 };
