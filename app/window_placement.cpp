@@ -60,8 +60,9 @@ void WindowPlacer::Place() {
 }
 
 void WindowPlacer::PlaceIfChanged() {
-  // A window the user has taken to another screen stays there.
-  if (!window_.isVisible() || window_.screen() != Screen() || Now() == placedFor_) return;
+  // A window the user has taken to another screen stays there; a full-screen
+  // one is where the screen is.
+  if (!window_.isVisible() || window_.isFullScreen() || window_.screen() != Screen() || Now() == placedFor_) return;
   Place();
 }
 

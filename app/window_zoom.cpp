@@ -1,0 +1,157 @@
+#include "app/window_zoom.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QScreen>
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <algorithm>
+#include <iterator>
+#include <qpa/qplatformscreen.h>
+
+#include "app/program_language.h"
+#include "app/start_zoom.h"
+#include "common/dimensions.h"
+#include "common/texts.h"
+
+int ZoomStepAbove(int percent) {
+  const auto* above = std::upper_bound(std::begin(kZoomSteps), std::end(kZoomSteps), percent);
+  return above != std::end(kZoomSteps) ? *above : percent;
+}
+
+int ZoomStepBelow(int percent) {
+  const auto* below = std::lower_bound(std::begin(kZoomSteps), std::end(kZoomSteps), percent);
+  return below != std::begin(kZoomSteps) ? *std::prev(below) : percent;
+}
+
+WindowZoom::WindowZoom(QWidget& window, int startPercent)
+    : QObject(&window), window_(window), startPercent_(startPercent), percent_(startPercent) {
+  if (QScreen* screen = Screen()) startScreenFactor_ = QHighDpiScaling::factor(screen) / QtScaleFactorAtStart();
+  LargerAction = MakeAction({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  LargerAction->setText(LocalText(texts::kZoomIn));
+  connect(LargerAction, &QAction::triggered, this, [this] { SetPercent(ZoomStepAbove(percent_)); });
+  SmallerAction = MakeAction({QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+  SmallerAction->setText(LocalText(texts::kZoomOut));
+  connect(SmallerAction, &QAction::triggered, this, [this] { SetPercent(ZoomStepBelow(percent_)); });
+  OriginalAction = MakeAction({QKeySequence(Qt::CTRL | Qt::Key_0)});
+  OriginalAction->setText(LocalText(texts::kZoomOriginal));
+  connect(OriginalAction, &QAction::triggered, this, [this] { SetPercent(kZoomSteps[0]); });
+  FullScreenAction = MakeAction({QKeySequence(Qt::Key_F11)});
+  FullScreenAction->setText(LocalText(texts::kFullScreen));
+  FullScreenAction->setCheckable(true);
+  connect(FullScreenAction, &QAction::triggered, this, [this] { SetFullScreen(!fullScreen_); });
+  // Only in full screen, so that Esc reaches the controls and menus otherwise.
+  LeaveAction_ = MakeAction({QKeySequence(Qt::Key_Escape)});
+  connect(LeaveAction_, &QAction::triggered, this, [this] { SetFullScreen(false); });
+  window_.installEventFilter(this);
+  Show();
+}
+
+QAction* WindowZoom::MakeAction(const QList<QKeySequence>& keys) {
+  auto* action = new QAction(this);
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  window_.addAction(action);
+  return action;
+}
+
+void WindowZoom::AddTo(QMenu& menu) {
+  const QList<QAction*> entries = menu.actions();
+  QAction* last = entries.isEmpty() ? nullptr : entries.last();
+  menu.insertActions(last, {LargerAction, SmallerAction, OriginalAction, FullScreenAction});
+  if (last != nullptr) menu.insertSeparator(last);
+}
+
+QScreen* WindowZoom::Screen() const {
+  QScreen* screen = window_.screen();
+  return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
+void WindowZoom::SetPercent(int percent) {
+  percent = std::clamp(percent, kZoomSteps[0], std::max(startPercent_, kZoomSteps[std::size(kZoomSteps) - 1]));
+  if (percent == percent_ && !fullScreen_) return;
+  percent_ = percent;
+  if (fullScreen_) {
+    SetFullScreen(false);
+    return;
+  }
+  SetScreenFactor(static_cast<double>(percent_) / startPercent_);
+  // Qt keeps the native window at its size in device pixels; it takes the
+  // window's size in window pixels at the new factor only when told again.
+  if (QWindow* native = window_.windowHandle()) native->setGeometry(window_.geometry());
+  Show();
+}
+
+void WindowZoom::SetFullScreen(bool on) {
+  if (on == fullScreen_) return;
+  if (on) emit FullScreenEntered();
+  fullScreen_ = on;
+  // The window manager keeps the window's place and size from before full
+  // screen and gives them back after it, in device pixels; Qt's factor
+  // changes within the same turn of the event loop, before the window
+  // manager's answer arrives, so the window takes its size in window pixels
+  // at the factor that goes with it.
+  if (on) {
+    normalGeometry_ = window_.geometry();
+    window_.setMinimumSize(0, 0);
+    window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A window manager full-screens only a window that could be maximised.
+    if (QWindow* native = window_.windowHandle()) native->setFlags(native->flags() | Qt::WindowMaximizeButtonHint);
+    window_.showFullScreen();
+    SetScreenFactor(FitRelative());
+  } else {
+    window_.showNormal();
+    if (QWindow* native = window_.windowHandle()) native->setFlags(native->flags() & ~Qt::WindowMaximizeButtonHint);
+    MoveContentTo(QPoint(0, 0));
+    SetScreenFactor(static_cast<double>(percent_) / startPercent_);
+    window_.setFixedSize(dimensions::kClientWidth, dimensions::kClientHeight);
+    // Asked for at once, the place full screen took counts; the window
+    // goes back to where it was before.
+    window_.setGeometry(normalGeometry_);
+  }
+  Show();
+}
+
+double WindowZoom::FitRelative() const {
+  const QScreen* screen = Screen();
+  const QPlatformScreen* platform = screen != nullptr ? screen->handle() : nullptr;
+  if (platform == nullptr) return 1;
+  // In device pixels: the screen's, and the window's at the start's scale.
+  const QSize device = platform->geometry().size() * platform->devicePixelRatio();
+  const double startScale = startScreenFactor_ * QtScaleFactorAtStart() * platform->devicePixelRatio();
+  return std::min(device.width() / (dimensions::kClientWidth * startScale),
+                  device.height() / (dimensions::kClientHeight * startScale));
+}
+
+void WindowZoom::SetScreenFactor(double relative) {
+  if (QScreen* screen = Screen()) QHighDpiScaling::setScreenFactor(screen, startScreenFactor_ * relative);
+}
+
+void WindowZoom::MoveContentTo(QPoint origin) {
+  const QPoint by = origin - origin_;
+  if (by.isNull()) return;
+  origin_ = origin;
+  for (QWidget* child : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!child->isWindow()) child->move(child->pos() + by);
+  }
+}
+
+void WindowZoom::Centre() {
+  MoveContentTo(QPoint((window_.width() - dimensions::kClientWidth) / 2,
+                       (window_.height() - dimensions::kClientHeight) / 2));
+}
+
+bool WindowZoom::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (event->type() == QEvent::Resize && fullScreen_) Centre();
+  return false;
+}
+
+void WindowZoom::Show() {
+  const bool normal = !fullScreen_;
+  LargerAction->setEnabled(normal && ZoomStepAbove(percent_) != percent_);
+  SmallerAction->setEnabled(normal && ZoomStepBelow(percent_) != percent_);
+  OriginalAction->setEnabled(normal && percent_ != kZoomSteps[0]);
+  FullScreenAction->setChecked(fullScreen_);
+  LeaveAction_->setEnabled(fullScreen_);
+}
