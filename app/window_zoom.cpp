@@ -1,5 +1,6 @@
 #include "app/window_zoom.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -125,7 +126,12 @@ double WindowZoom::FitRelative() const {
 }
 
 void WindowZoom::SetScreenFactor(double relative) {
-  if (QScreen* screen = Screen()) QHighDpiScaling::setScreenFactor(screen, startScreenFactor_ * relative);
+  QScreen* screen = Screen();
+  if (screen == nullptr) return;
+  QHighDpiScaling::setScreenFactor(screen, startScreenFactor_ * relative);
+  // Qt sizes the backing store anew for a new factor only where scaling
+  // was on when it was made; told, it takes the new factor's device pixels.
+  if (QBackingStore* store = window_.backingStore()) store->resize(window_.size());
 }
 
 void WindowZoom::MoveContentTo(QPoint origin) {

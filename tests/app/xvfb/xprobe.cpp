@@ -16,9 +16,10 @@
 //   xprobe cover TITLE [--part]
 //       covers the window's client area (--part: its left half) with a window
 //       of its own for a moment, so that the program must repaint it
-//   xprobe compare TITLE --scale S --pid PID [--png PREFIX]
+//   xprobe compare TITLE --scale S --pid PID [--origin X,Y] [--png PREFIX]
 //       checks that the screen shows exactly the pictures' bitmaps at scale
-//       factor S: grabs the window with the program PID stopped, covers the
+//       factor S, the window's pixel (0, 0) at window pixel X,Y of what is
+//       shown (full screen; 0,0 when not given): grabs the window with the program PID stopped, covers the
 //       whole window, lets the program repaint, stops it again and grabs once
 //       more (screen_compare.h); --png keeps both grabs as PREFIX-ticks.png
 //       and PREFIX-exposed.png
@@ -58,6 +59,7 @@ struct Options {
   bool printTime = false;
   bool part = false;
   double scale = 1;
+  int originX = 0, originY = 0;
   long pid = 0;
   std::string png;
 };
@@ -69,7 +71,7 @@ int usage() {
       "       xprobe grab TITLE FILE [--timeout MS]\n"
       "       xprobe close TITLE\n"
       "       xprobe cover TITLE [--part]\n"
-      "       xprobe compare TITLE --scale S --pid PID [--png PREFIX]\n"
+      "       xprobe compare TITLE --scale S --pid PID [--origin X,Y] [--png PREFIX]\n"
       "       xprobe layout\n",
       stderr);
   return 2;
@@ -99,6 +101,12 @@ bool parse(int argc, char** argv, Options& o) {
       char* end = nullptr;
       o.pid = std::strtol(argv[++i], &end, 10);
       if (*end != '\0' || o.pid <= 1) return false;
+    } else if (a == "--origin" && i + 1 < argc) {
+      char* end = nullptr;
+      o.originX = static_cast<int>(std::strtol(argv[++i], &end, 10));
+      if (*end != ',') return false;
+      o.originY = static_cast<int>(std::strtol(end + 1, &end, 10));
+      if (*end != '\0' || o.originX < 0 || o.originY < 0) return false;
     } else if (a == "--png" && i + 1 < argc) {
       o.png = argv[++i];
     } else if (a.starts_with("--")) {
@@ -240,7 +248,7 @@ int compare(const xvfb::XConnection& x, const Options& o) {
   const auto w = waitForWindow(x, o.args.at(0), Clock::now() + std::chrono::milliseconds(o.timeoutMs));
   if (!w || o.pid == 0) return w ? usage() : 1;
   const auto pid = static_cast<pid_t>(o.pid);
-  const xvfb::ScaledLayout layout = xvfb::scaledLayout(o.scale);
+  const xvfb::ScaledLayout layout = xvfb::scaledLayout(o.scale, o.originX, o.originY);
   std::vector<std::string> failures;
   std::string notCompared;
   for (int attempt = 0; attempt < 5; ++attempt) {
