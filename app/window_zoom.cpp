@@ -13,6 +13,7 @@
 
 #include "app/program_language.h"
 #include "app/start_zoom.h"
+#include "canvas/screen_fit.h"
 #include "common/dimensions.h"
 #include "common/texts.h"
 
@@ -121,8 +122,8 @@ double WindowZoom::FitRelative() const {
   // In device pixels: the screen's, and the window's at the start's scale.
   const QSize device = platform->geometry().size() * platform->devicePixelRatio();
   const double startScale = startScreenFactor_ * QtScaleFactorAtStart() * platform->devicePixelRatio();
-  return std::min(device.width() / (dimensions::kClientWidth * startScale),
-                  device.height() / (dimensions::kClientHeight * startScale));
+  return FitOnScreen(device.width(), device.height(), dimensions::kClientWidth, dimensions::kClientHeight).Scale /
+         startScale;
 }
 
 void WindowZoom::SetScreenFactor(double relative) {

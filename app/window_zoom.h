@@ -64,7 +64,7 @@ class WindowZoom : public QObject {
   // Qt's factor for the window's screen at `relative` times the start's.
   void SetScreenFactor(double relative);
   // The largest scale, relative to the start's, at which the whole window
-  // fits on its screen.
+  // fits on its screen and the screen's device pixels are all the window's.
   double FitRelative() const;
   // Moves the window's controls so that its pixel (0, 0) lies at `origin`.
   void MoveContentTo(QPoint origin);

@@ -87,20 +87,28 @@ window=$(xdotool search --onlyvisible --name '^Spielfeld$' | head -n 1)
 [ -n "$window" ] || give_up "xdotool does not find the window"
 echo "$scale_variable=$given_scale, --zoom $zoom, depth $depth${server_args[*]:+, ${server_args[*]}}: $(cat "$out/geometry.txt")"
 
-checks=0 origin=0,0
+checks=0 fitted=
 check() {
   checks=$((checks + 1))
-  "$xprobe" compare Spielfeld --scale "$scale" --origin "$origin" --pid "$app_pid" --timeout "$bound_ms" \
-    --png "$out/check$checks" ||
+  local at=(--scale "$scale")
+  [ -n "$fitted" ] && at=(--fit "$fitted")
+  "$xprobe" compare Spielfeld "${at[@]}" --pid "$app_pid" --timeout "$bound_ms" --png "$out/check$checks" ||
     give_up "check $checks ($1): the screen is not the pictures; grabs in $out/check$checks-*.png"
   rm -f "$out/check$checks"-*.png
   echo "check $checks ($1): the screen shows the pictures"
 }
 
-# At the device pixels of the middle of "NeuStart".
+# At the device pixels of the middle of "NeuStart"; full screen, near it (the
+# window centred at about the plain fit).
 neustart() {
   local at
-  at=$(awk -v s="$scale" -v o="$origin" 'BEGIN { split(o, p, ","); printf "%d %d", (p[1] + 53) * s, (p[2] + 36) * s }')
+  at=$(awk -v s="$scale" -v fitted="$fitted" 'BEGIN {
+    x = 53 * s; y = 36 * s
+    if (fitted != "") {
+      split(fitted, d, "x"); f = d[1] / 688; if (d[2] / 453 < f) f = d[2] / 453
+      x = d[1] / 2 + (53 - 344) * f; y = d[2] / 2 + (36 - 226.5) * f
+    }
+    printf "%d %d", x, y }')
   # shellcheck disable=SC2086
   xdotool mousemove --window "$window" $at click 1
 }
@@ -161,20 +169,15 @@ fi
 if [ "$full_screen" -eq 1 ]; then
   before=$("$xprobe" geometry Spielfeld --timeout "$bound_ms")
   size_before=$(echo "$before" | sed -E 's/.*width=([0-9]+) height=([0-9]+).*/\1x\2/')
-  # Full screen: the largest scale at which the whole window fits, its pixel
-  # (0, 0) where it is centred in the screen-wide window around it.
-  read -r fit origin < <(awk -v size="$screen_size" 'BEGIN {
-    split(size, d, "x"); f = d[1] / 688; if (d[2] / 453 < f) f = d[2] / 453
-    printf "%.17g %d,%d\n", f, (int(d[1] / f + 0.5) - 688) / 2, (int(d[2] / f + 0.5) - 453) / 2 }')
   key F11 "$screen_size"
-  scale_before=$scale scale=$fit
-  check "full screen at $fit, the window's corner at $origin"
+  fitted=$screen_size
+  check "full screen"
   neustart
   sleep 1
   check "full screen after a NeuStart"
   [ -n "${SCREENSHOT:-}" ] && import -window root "$SCREENSHOT"
   key Escape "$size_before"
-  scale=$scale_before origin=0,0
+  fitted=
   now=$("$xprobe" geometry Spielfeld --timeout "$bound_ms")
   [ "$now" = "$before" ] || give_up "after Esc the window is $now, not as before F11: $before"
   check "back from full screen after Esc"

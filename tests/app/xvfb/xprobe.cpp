@@ -16,10 +16,10 @@
 //   xprobe cover TITLE [--part]
 //       covers the window's client area (--part: its left half) with a window
 //       of its own for a moment, so that the program must repaint it
-//   xprobe compare TITLE --scale S --pid PID [--origin X,Y] [--png PREFIX]
+//   xprobe compare TITLE (--scale S | --fit WxH) --pid PID [--png PREFIX]
 //       checks that the screen shows exactly the pictures' bitmaps at scale
-//       factor S, the window's pixel (0, 0) at window pixel X,Y of what is
-//       shown (full screen; 0,0 when not given): grabs the window with the program PID stopped, covers the
+//       factor S, or full screen on a screen of WxH (the window's scale and
+//       place there from FitOnScreen): grabs the window with the program PID stopped, covers the
 //       whole window, lets the program repaint, stops it again and grabs once
 //       more (screen_compare.h); --png keeps both grabs as PREFIX-ticks.png
 //       and PREFIX-exposed.png
@@ -41,6 +41,7 @@
 #include <thread>
 #include <vector>
 
+#include "canvas/screen_fit.h"
 #include "common/layout.h"
 #include "frame_check.h"
 #include "screen_compare.h"
@@ -71,7 +72,7 @@ int usage() {
       "       xprobe grab TITLE FILE [--timeout MS]\n"
       "       xprobe close TITLE\n"
       "       xprobe cover TITLE [--part]\n"
-      "       xprobe compare TITLE --scale S --pid PID [--origin X,Y] [--png PREFIX]\n"
+      "       xprobe compare TITLE (--scale S | --fit WxH) --pid PID [--png PREFIX]\n"
       "       xprobe layout\n",
       stderr);
   return 2;
@@ -101,12 +102,17 @@ bool parse(int argc, char** argv, Options& o) {
       char* end = nullptr;
       o.pid = std::strtol(argv[++i], &end, 10);
       if (*end != '\0' || o.pid <= 1) return false;
-    } else if (a == "--origin" && i + 1 < argc) {
+    } else if (a == "--fit" && i + 1 < argc) {
       char* end = nullptr;
-      o.originX = static_cast<int>(std::strtol(argv[++i], &end, 10));
-      if (*end != ',') return false;
-      o.originY = static_cast<int>(std::strtol(end + 1, &end, 10));
-      if (*end != '\0' || o.originX < 0 || o.originY < 0) return false;
+      const long width = std::strtol(argv[++i], &end, 10);
+      if (*end != 'x' || width < 1 || width > 100000) return false;
+      const long height = std::strtol(end + 1, &end, 10);
+      if (*end != '\0' || height < 1 || height > 100000) return false;
+      const ScreenFit fit = FitOnScreen(static_cast<int>(width), static_cast<int>(height), xvfb::layout::clientWidth,
+                                        xvfb::layout::clientHeight);
+      o.scale = fit.Scale;
+      o.originX = fit.Left();
+      o.originY = fit.Top();
     } else if (a == "--png" && i + 1 < argc) {
       o.png = argv[++i];
     } else if (a.starts_with("--")) {
