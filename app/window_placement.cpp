@@ -39,6 +39,9 @@ QSize WindowPlacer::Outer() const {
   // Until the toolkit has learnt the frame, the one told ahead stands in.
   if (frameAhead_ && window_.frameGeometry() == window_.geometry())
     return window_.geometry().marginsAdded(*frameAhead_).size();
+  // The native window's frame is reckoned at the factor now; the widget's
+  // keeps the margins it learnt at the factor before a zoom.
+  if (const QWindow* native = window_.windowHandle()) return native->frameGeometry().size();
   return window_.frameGeometry().size();
 }
 

@@ -1,15 +1,16 @@
 #include "app/window_zoom.h"
 
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
 #include <QBackingStore>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
 #include <QWindow>
-#include <QtGui/private/qhighdpiscaling_p.h>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
-#include <qpa/qplatformscreen.h>
 
 #include "app/program_language.h"
 #include "app/start_zoom.h"
@@ -29,7 +30,7 @@ int ZoomStepBelow(int percent) {
 
 WindowZoom::WindowZoom(QWidget& window, int startPercent)
     : QObject(&window), window_(window), startPercent_(startPercent), percent_(startPercent) {
-  if (QScreen* screen = Screen()) startScreenFactor_ = QHighDpiScaling::factor(screen) / QtScaleFactorAtStart();
+  if (QScreen* screen = Screen()) startFactor_ = QHighDpiScaling::factor(screen);
   LargerAction = MakeAction({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   LargerAction->setText(LocalText(texts::kZoomIn));
   connect(LargerAction, &QAction::triggered, this, [this] { SetPercent(ZoomStepAbove(percent_)); });
@@ -78,7 +79,7 @@ void WindowZoom::SetPercent(int percent) {
     SetFullScreen(false);
     return;
   }
-  SetScreenFactor(static_cast<double>(percent_) / startPercent_);
+  SetFactor(PercentFactor());
   // Qt keeps the native window at its size in device pixels; it takes the
   // window's size in window pixels at the new factor only when told again.
   if (QWindow* native = window_.windowHandle()) native->setGeometry(window_.geometry());
@@ -101,35 +102,44 @@ void WindowZoom::SetFullScreen(bool on) {
     // A window manager full-screens only a window that could be maximised.
     if (QWindow* native = window_.windowHandle()) native->setFlags(native->flags() | Qt::WindowMaximizeButtonHint);
     window_.showFullScreen();
-    SetScreenFactor(FitRelative());
+    SetFactor(FitFactor());
   } else {
     window_.showNormal();
     if (QWindow* native = window_.windowHandle()) native->setFlags(native->flags() & ~Qt::WindowMaximizeButtonHint);
     MoveContentTo(QPoint(0, 0));
-    SetScreenFactor(static_cast<double>(percent_) / startPercent_);
-    window_.setFixedSize(dimensions::kClientWidth, dimensions::kClientHeight);
-    // Asked for at once, the place full screen took counts; the window
-    // goes back to where it was before.
+    SetFactor(PercentFactor());
+    // Where and as big as before, in one request: a resize alone would
+    // move the window to full screen's corner.
     window_.setGeometry(normalGeometry_);
+    window_.setFixedSize(dimensions::kClientWidth, dimensions::kClientHeight);
   }
   Show();
 }
 
-double WindowZoom::FitRelative() const {
+double WindowZoom::PercentFactor() const { return startFactor_ * percent_ / startPercent_; }
+
+double WindowZoom::FitFactor() const {
   const QScreen* screen = Screen();
   const QPlatformScreen* platform = screen != nullptr ? screen->handle() : nullptr;
-  if (platform == nullptr) return 1;
-  // In device pixels: the screen's, and the window's at the start's scale.
+  if (platform == nullptr) return startFactor_;
+  // In device pixels; the platform's own factor (a Wayland output's scale)
+  // comes on top of Qt's.
   const QSize device = platform->geometry().size() * platform->devicePixelRatio();
-  const double startScale = startScreenFactor_ * QtScaleFactorAtStart() * platform->devicePixelRatio();
   return FitOnScreen(device.width(), device.height(), dimensions::kClientWidth, dimensions::kClientHeight).Scale /
-         startScale;
+         platform->devicePixelRatio();
 }
 
-void WindowZoom::SetScreenFactor(double relative) {
+void WindowZoom::SetFactor(double factor) {
   QScreen* screen = Screen();
   if (screen == nullptr) return;
-  QHighDpiScaling::setScreenFactor(screen, startScreenFactor_ * relative);
+  // Qt multiplies the screen's factor by the program's global one; the
+  // product must be the factor itself, since the pictures' device pixels
+  // tip over at exact halves.
+  const double global = QtScaleFactorAtStart();
+  double screenFactor = factor / global;
+  for (int i = 0; i < 4 && global * screenFactor != factor; ++i)
+    screenFactor = std::nextafter(screenFactor, global * screenFactor < factor ? factor * 2 : 0.0);
+  QHighDpiScaling::setScreenFactor(screen, screenFactor);
   // Qt sizes the backing store anew for a new factor only where scaling
   // was on when it was made; told, it takes the new factor's device pixels.
   if (QBackingStore* store = window_.backingStore()) store->resize(window_.size());
@@ -145,8 +155,8 @@ void WindowZoom::MoveContentTo(QPoint origin) {
 }
 
 void WindowZoom::Centre() {
-  MoveContentTo(QPoint((window_.width() - dimensions::kClientWidth) / 2,
-                       (window_.height() - dimensions::kClientHeight) / 2));
+  MoveContentTo(
+      QPoint((window_.width() - dimensions::kClientWidth) / 2, (window_.height() - dimensions::kClientHeight) / 2));
 }
 
 bool WindowZoom::eventFilter(QObject* /*watched*/, QEvent* event) {

@@ -61,11 +61,13 @@ class WindowZoom : public QObject {
  private:
   QAction* MakeAction(const QList<QKeySequence>& keys);
   QScreen* Screen() const;
-  // Qt's factor for the window's screen at `relative` times the start's.
-  void SetScreenFactor(double relative);
-  // The largest scale, relative to the start's, at which the whole window
-  // fits on its screen and the screen's device pixels are all the window's.
-  double FitRelative() const;
+  // Sets Qt's factor for the window's screen (the global one included).
+  void SetFactor(double factor);
+  // Qt's factor at percent_.
+  double PercentFactor() const;
+  // Qt's factor at the largest scale at which the whole window fits on its
+  // screen and the screen's device pixels are all the window's.
+  double FitFactor() const;
   // Moves the window's controls so that its pixel (0, 0) lies at `origin`.
   void MoveContentTo(QPoint origin);
   void Centre();
@@ -78,7 +80,7 @@ class WindowZoom : public QObject {
   QPoint origin_;
   // In window pixels, before full screen.
   QRect normalGeometry_;
-  // Qt's factor for the screen at the start, beyond the program's global one.
-  double startScreenFactor_ = 1;
+  // Qt's factor for the screen at the start (--zoom and the desktop's).
+  double startFactor_ = 1;
   QAction* LeaveAction_ = nullptr;
 };
