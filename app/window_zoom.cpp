@@ -79,10 +79,18 @@ void WindowZoom::SetPercent(int percent) {
     SetFullScreen(false);
     return;
   }
+  // Qt's Wayland windows keep their buffers' size through a new factor: a
+  // new surface takes it whole. Elsewhere the native window stays.
+  const bool anew = window_.isVisible() && QGuiApplication::platformName() == QLatin1String("wayland");
+  if (anew) window_.hide();
   SetFactor(PercentFactor());
-  // Qt keeps the native window at its size in device pixels; it takes the
-  // window's size in window pixels at the new factor only when told again.
-  if (QWindow* native = window_.windowHandle()) native->setGeometry(window_.geometry());
+  if (anew) {
+    window_.show();
+  } else if (QWindow* native = window_.windowHandle()) {
+    // Qt keeps the native window at its size in device pixels; it takes the
+    // window's size in window pixels at the new factor only when told again.
+    native->setGeometry(window_.geometry());
+  }
   Show();
 }
 
@@ -143,6 +151,8 @@ void WindowZoom::SetFactor(double factor) {
   // Qt sizes the backing store anew for a new factor only where scaling
   // was on when it was made; told, it takes the new factor's device pixels.
   if (QBackingStore* store = window_.backingStore()) store->resize(window_.size());
+  // Where no expose follows (Wayland), nothing else would paint it anew.
+  window_.update();
 }
 
 void WindowZoom::MoveContentTo(QPoint origin) {

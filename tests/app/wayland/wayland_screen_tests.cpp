@@ -93,6 +93,7 @@ class WaylandScreenTests : public WindowFixture {
   void screenShowsThePictures_data();
   void screenShowsThePictures();
   void screenShowsThePicturesAfterHideAndShow();
+  void screenShowsThePicturesAtEachZoomAndFullScreen();
 
  private:
   void Ticks(int count);
@@ -197,6 +198,45 @@ void WaylandScreenTests::screenShowsThePicturesAfterHideAndShow() {
   Ticks(10);
   const QString difference = ScreenDifference(QStringLiteral("hide_and_show"));
   QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// Each step that fits on the output, full screen, and back at 100 %.
+void WaylandScreenTests::screenShowsThePicturesAtEachZoomAndFullScreen() {
+  const QSize output = form_->screen()->geometry().size() * form_->screen()->devicePixelRatio();
+  const QSize at100 = form_->size();
+  int compared = 0;
+  for (const int percent : kZoomSteps) {
+    form_->Zoom->SetPercent(percent);
+    // The compositor's answer; ScreenDifference waits for the screen itself.
+    QTest::qWait(100);
+    const double scale = form_->windowHandle()->devicePixelRatio();
+    // Room for the decoration, the compositor's panel and where it put the
+    // window: the screenshot must hold the whole of it.
+    if (device_pixels::Edge(form_->width(), scale) > output.width() - 40 ||
+        device_pixels::Edge(form_->height(), scale) > output.height() - 100)
+      continue;
+    Ticks(5);
+    const QString difference = ScreenDifference(QStringLiteral("zoom_%1").arg(percent));
+    QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("at %1 %: ").arg(percent) + difference));
+    ++compared;
+  }
+  QVERIFY(compared > 0);
+
+  form_->Zoom->SetFullScreen(true);
+  QTRY_VERIFY_WITH_TIMEOUT(form_->width() * form_->windowHandle()->devicePixelRatio() >= output.width() - 1 &&
+                               form_->height() * form_->windowHandle()->devicePixelRatio() >= output.height() - 1,
+                           kSettleMs);
+  Ticks(5);
+  QString difference = ScreenDifference(QStringLiteral("full_screen"));
+  QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("full screen: ") + difference));
+  QCOMPARE(form_->SpielfeldImage->mapTo(form_.get(), QPoint(0, 0)).x(), (form_->width() - at100.width()) / 2);
+
+  form_->Zoom->SetFullScreen(false);
+  form_->Zoom->SetPercent(kZoomSteps[0]);
+  QTRY_COMPARE_WITH_TIMEOUT(form_->size(), at100, kSettleMs);
+  Ticks(5);
+  difference = ScreenDifference(QStringLiteral("back_at_100"));
+  QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("back at 100 %: ") + difference));
 }
 
 }  // namespace window_test
