@@ -45,8 +45,8 @@ WindowZoom::WindowZoom(QWidget& window, int startPercent)
   FullScreenAction->setCheckable(true);
   connect(FullScreenAction, &QAction::triggered, this, [this] { SetFullScreen(!fullScreen_); });
   // Only in full screen, so that Esc reaches the controls and menus otherwise.
-  LeaveAction_ = MakeAction({QKeySequence(Qt::Key_Escape)});
-  connect(LeaveAction_, &QAction::triggered, this, [this] { SetFullScreen(false); });
+  leaveAction_ = MakeAction({QKeySequence(Qt::Key_Escape)});
+  connect(leaveAction_, &QAction::triggered, this, [this] { SetFullScreen(false); });
   window_.installEventFilter(this);
   Show();
 }
@@ -151,8 +151,6 @@ void WindowZoom::SetFactor(double factor) {
   // Qt sizes the backing store anew for a new factor only where scaling
   // was on when it was made; told, it takes the new factor's device pixels.
   if (QBackingStore* store = window_.backingStore()) store->resize(window_.size());
-  // Where no expose follows (Wayland), nothing else would paint it anew.
-  window_.update();
 }
 
 void WindowZoom::MoveContentTo(QPoint origin) {
@@ -165,8 +163,9 @@ void WindowZoom::MoveContentTo(QPoint origin) {
 }
 
 void WindowZoom::Centre() {
-  MoveContentTo(
-      QPoint((window_.width() - dimensions::kClientWidth) / 2, (window_.height() - dimensions::kClientHeight) / 2));
+  // On the way to the screen's size the window may be smaller for a moment.
+  MoveContentTo(QPoint(std::max(0, (window_.width() - dimensions::kClientWidth) / 2),
+                       std::max(0, (window_.height() - dimensions::kClientHeight) / 2)));
 }
 
 bool WindowZoom::eventFilter(QObject* /*watched*/, QEvent* event) {
@@ -180,5 +179,5 @@ void WindowZoom::Show() {
   SmallerAction->setEnabled(normal && ZoomStepBelow(percent_) != percent_);
   OriginalAction->setEnabled(normal && percent_ != kZoomSteps[0]);
   FullScreenAction->setChecked(fullScreen_);
-  LeaveAction_->setEnabled(fullScreen_);
+  leaveAction_->setEnabled(fullScreen_);
 }

@@ -82,5 +82,6 @@ class WindowZoom : public QObject {
   QRect normalGeometry_;
   // Qt's factor for the screen at the start (--zoom and the desktop's).
   double startFactor_ = 1;
-  QAction* LeaveAction_ = nullptr;
+  // Esc, in full screen only.
+  QAction* leaveAction_ = nullptr;
 };

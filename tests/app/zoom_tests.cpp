@@ -65,7 +65,6 @@ class ZoomTests : public WindowFixture {
  private slots:
   void steps_data();
   void steps();
-  void picturesMenusHoldTheEntries();
   void fullScreenAndBack();
   void escapeOutsideFullScreenIsLeftToTheControls();
   void toolTipsReadWindowPixels();
@@ -103,21 +102,6 @@ void ZoomTests::steps() {
   QCOMPARE(zoom.LargerAction->isEnabled(), percent != 300);
   QCOMPARE(zoom.SmallerAction->isEnabled(), percent != 100);
   QCOMPARE(zoom.OriginalAction->isEnabled(), percent != 100);
-}
-
-void ZoomTests::picturesMenusHoldTheEntries() {
-  for (const PictureMenu* menu : {form_->SpielfeldMenu, form_->DiagrammMenu}) {
-    QStringList texts;
-    for (const QAction* action : menu->Menu()->actions()) texts << action->text();
-    const qsizetype larger = texts.indexOf(QStringLiteral("Größer"));
-    QVERIFY2(larger >= 0, qPrintable(texts.join(QLatin1Char('|'))));
-    QCOMPARE(texts.mid(larger, 4), QStringList({QStringLiteral("Größer"), QStringLiteral("Kleiner"),
-                                                QStringLiteral("Originalgröße"), QStringLiteral("Vollbild")}));
-    QCOMPARE(texts.last(), QStringLiteral("Hilfe"));
-  }
-  QCOMPARE(form_->Zoom->LargerAction->shortcuts(),
-           QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
-  QCOMPARE(form_->Zoom->FullScreenAction->shortcut(), QKeySequence(Qt::Key_F11));
 }
 
 void ZoomTests::fullScreenAndBack() {

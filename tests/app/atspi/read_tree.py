@@ -139,6 +139,7 @@ def check_zoom(window, button):
         fail("Ctrl++ three times: the window is %s device pixels wide, expected %s" % (x_window_width(), 2 * width))
     if tree(window) != at_100[0]:
         fail("at 200 %% the tree differs: %s" % tree(window))
+    print("at 200 %%: %d objects as at 100 %%, the window %s device pixels wide" % (len(at_100[0]), x_window_width()))
     press("ctrl+0")
     deadline = time.monotonic() + 5
     while x_window_width() != width and time.monotonic() < deadline:
