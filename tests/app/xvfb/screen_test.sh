@@ -19,6 +19,7 @@
 #   --full-screen      full screen and back, as above
 #   --screen WxH       the screen's size (default 3000x1800)
 #
+# SCREENSHOT=FILE in the environment keeps a screenshot of full screen.
 # OUTDIR receives the logs and, when a comparison fails, its two grabs.
 set -u
 
