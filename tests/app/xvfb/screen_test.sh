@@ -150,7 +150,9 @@ key() {
 size_at() { awk -v s="$given_scale" -v p="$1" 'BEGIN { f = s * p / 100; printf "%dx%d", int(688 * f + 0.5), int(453 * f + 0.5) }'; }
 
 if [ "$zoom_steps" -eq 1 ]; then
-  initial=$(cat "$out/geometry.txt")
+  # Read now, when the window manager has framed and placed the window: the
+  # first reading may come before.
+  initial=$("$xprobe" geometry Spielfeld --timeout "$bound_ms")
   percent=$zoom
   for step in 125 150 200 250 300 250 200 150 125; do
     [ "$step" -gt "$percent" ] && press=ctrl+plus || press=ctrl+minus
