@@ -98,6 +98,7 @@ void WindowZoom::SetFullScreen(bool on) {
   if (on == fullScreen_) return;
   if (on) emit FullScreenEntered();
   fullScreen_ = on;
+  shownFullScreen_ = false;
   // The window manager keeps the window's place and size from before full
   // screen and gives them back after it, in device pixels; Qt's factor
   // changes within the same turn of the event loop, before the window
@@ -169,7 +170,15 @@ void WindowZoom::Centre() {
 }
 
 bool WindowZoom::eventFilter(QObject* /*watched*/, QEvent* event) {
-  if (event->type() == QEvent::Resize && fullScreen_) Centre();
+  if (event->type() == QEvent::Resize && fullScreen_) {
+    Centre();
+    if (window_.isFullScreen() && window_.size() == Screen()->geometry().size()) shownFullScreen_ = true;
+  }
+  // Left by the window manager's own means. Only once it has shown the
+  // window full screen: until then Qt may still report the state it had
+  // before.
+  if (event->type() == QEvent::WindowStateChange && fullScreen_ && shownFullScreen_ && !window_.isFullScreen())
+    SetFullScreen(false);
   return false;
 }
 

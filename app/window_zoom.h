@@ -77,6 +77,8 @@ class WindowZoom : public QObject {
   const int startPercent_;
   int percent_;
   bool fullScreen_ = false;
+  // The window has been full screen since SetFullScreen(true).
+  bool shownFullScreen_ = false;
   QPoint origin_;
   // In window pixels, before full screen.
   QRect normalGeometry_;

@@ -67,6 +67,7 @@ class ZoomTests : public WindowFixture {
   void steps();
   void fullScreenAndBack();
   void escapeOutsideFullScreenIsLeftToTheControls();
+  void windowManagerEndsFullScreen();
   void toolTipsReadWindowPixels();
 
  private:
@@ -147,6 +148,20 @@ void ZoomTests::escapeOutsideFullScreenIsLeftToTheControls() {
   QVERIFY(!form_->Zoom->FullScreen());
   QCOMPARE(form_->Zoom->Percent(), 100);
   QCOMPARE(form_->size(), QSize(dimensions::kClientWidth, dimensions::kClientHeight));
+}
+
+// The window manager's own key or menu ends full screen: the window is back
+// at its zoom, as after Esc.
+void ZoomTests::windowManagerEndsFullScreen() {
+  const ZoomReset reset(*form_->Zoom);
+  form_->Zoom->SetPercent(150);
+  form_->Zoom->SetFullScreen(true);
+  QTRY_COMPARE(form_->size(), form_->screen()->geometry().size());
+  form_->windowHandle()->setWindowStates(Qt::WindowNoState);
+  QTRY_VERIFY(!form_->Zoom->FullScreen());
+  QTRY_COMPARE(form_->size(), QSize(dimensions::kClientWidth, dimensions::kClientHeight));
+  QCOMPARE(Scale(), 1.5);
+  QVERIFY(!form_->Zoom->FullScreenAction->isChecked());
 }
 
 // At 200 % a tooltip names the picture pixel under the pointer, not a device
