@@ -10,9 +10,9 @@ ScreenFit FitOnScreen(int deviceWidth, int deviceHeight, int width, int height) 
   const double w = deviceWidth, h = deviceHeight;
   const double fit = std::min(w / width, h / height);
   ScreenFit best{0, 0, 0, width, height};
-  // A few window pixels more than the fit's on either side always hold a
-  // scale where both sides come out whole (at the latest where the scale
-  // is W / columns); the search stops at the first that works per row.
+  // Every pair of sizes a little above the fit's, keeping the largest scale
+  // at which both come out whole; on the screens tried (640 to 4000 device
+  // pixels wide) one lies within a few window pixels.
   const int firstColumns = static_cast<int>(std::ceil(w / fit)), firstRows = static_cast<int>(std::ceil(h / fit));
   for (int rows = firstRows; rows < firstRows + 64; ++rows) {
     for (int columns = firstColumns; columns < firstColumns + 64; ++columns) {
@@ -26,5 +26,8 @@ ScreenFit FitOnScreen(int deviceWidth, int deviceHeight, int width, int height) 
       best.Height = rows;
     }
   }
+  // None found: the plain fit, its last device row or column maybe bare.
+  if (best.Scale == 0)
+    best = {fit, static_cast<int>(std::lround(w / fit)), static_cast<int>(std::lround(h / fit)), width, height};
   return best;
 }
