@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   UseQtTexts(ProgramLanguage());
   KeepNoDialogSettings();
   {
-    TSpielfeldForm form;
+    TSpielfeldForm form(ProgramRandom, commandLine.ZoomPercent);
     if (commandLine.Link) OpenLinkInWindow(form, *commandLine.Link);
     form.show();
     QTimer::singleShot(0, &application, ToolkitStarted);

@@ -91,7 +91,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, std::string_view name) {
 
 }  // namespace
 
-TSpielfeldForm::TSpielfeldForm(RandomSource& random) : QWidget(nullptr, kWindowFlags) {
+TSpielfeldForm::TSpielfeldForm(RandomSource& random, int zoomPercent) : QWidget(nullptr, kWindowFlags) {
   // The first run draws through this reference while the window is still
   // being built.
   SpielfeldForm = this;
@@ -100,7 +100,7 @@ TSpielfeldForm::TSpielfeldForm(RandomSource& random) : QWidget(nullptr, kWindowF
   ProgramSession.Pace = RunPace();
   // The CSV a spreadsheet reads as numbers in the window's language.
   ProgramSession.OfferCsvFormFor(static_cast<unsigned char>(DecimalMarkOf(ProgramLanguage())));
-  BuildLayout();
+  BuildLayout(zoomPercent);
   FormCreate(this);
 }
 
@@ -110,7 +110,7 @@ TSpielfeldForm::~TSpielfeldForm() {
   ProgramSession.DrawFrom(ProgramSession.Generator);
 }
 
-void TSpielfeldForm::BuildLayout() {
+void TSpielfeldForm::BuildLayout(int zoomPercent) {
   setObjectName(Text(layout::kWindow));
   setWindowTitle(LocalText(layout::kCaption));
   setWindowIcon(ProgramIcon());
@@ -163,6 +163,9 @@ void TSpielfeldForm::BuildLayout() {
   for (PictureMenu* menu : {SpielfeldMenu, DiagrammMenu}) menu->ReportControls = [this] { ReportControls(); };
   Pace->AddTo(*SpielfeldMenu->Menu(), *SpielfeldImage);
   Pace->AddTo(*DiagrammMenu->Menu(), *DiagrammImage);
+  Zoom = new WindowZoom(*this, zoomPercent);
+  connect(Zoom, &WindowZoom::FullScreenEntered, this, [this] { outerWidthBeforeFullScreen_ = OuterWidth(); });
+  for (PictureMenu* menu : {SpielfeldMenu, DiagrammMenu}) Zoom->AddTo(*menu->Menu());
 
   Announcements = new Announcer(*this);
   connect(Pace, &PaceControls::Announced, Announcements, &Announcer::Say);
@@ -239,7 +242,11 @@ void TSpielfeldForm::showEvent(QShowEvent* event) {
   Placer->Place();
 }
 
-int TSpielfeldForm::OuterWidth() const { return std::max(frameGeometry().width(), width()); }
+int TSpielfeldForm::OuterWidth() const {
+  // The diagram's sweep restarts past it: full screen leaves the run as it is.
+  if (Zoom != nullptr && Zoom->FullScreen()) return outerWidthBeforeFullScreen_;
+  return std::max(frameGeometry().width(), width());
+}
 
 void TSpielfeldForm::ReportControls() {
   for (const TTrackBar* bar : {GravitationTrackBar, ReibungTrackBar})

@@ -19,6 +19,8 @@
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/track_bar.h"
 #include "app/window_placement.h"
+#include "app/window_zoom.h"
+#include "common/dimensions.h"
 #include "simulation/random.h"
 
 // The main window: the controls and the bindings of their events to the
@@ -30,8 +32,9 @@ class TSpielfeldForm : public QWidget {
  public:
   // Sets SpielfeldForm to the new window, builds the layout and then runs
   // FormCreate, all before returning. Ball must exist. The new runs draw
-  // from `random`.
-  explicit TSpielfeldForm(RandomSource& random = ProgramRandom);
+  // from `random`. The window starts at `zoomPercent` (--zoom), which Qt's
+  // scale factor already holds.
+  explicit TSpielfeldForm(RandomSource& random = ProgramRandom, int zoomPercent = 100);
   ~TSpielfeldForm() override;
 
   // The controls; the window owns them.
@@ -67,6 +70,8 @@ class TSpielfeldForm : public QWidget {
   // Opens the window at the layout's position where the whole window fits
   // on the screen there, otherwise as near to it as the screen allows.
   WindowPlacer* Placer = nullptr;
+  // "Größer", "Kleiner", "Originalgröße" and "Vollbild".
+  WindowZoom* Zoom = nullptr;
 
   // The handlers. Each takes the object that raised its event and ignores it.
   void FormCreate(QObject* Sender);
@@ -75,14 +80,15 @@ class TSpielfeldForm : public QWidget {
   void DiagrammZeichnen(QObject* Sender);
   void DiagrammRadioGroupClick(QObject* Sender);
 
-  // The outer width, frame included; never less than the client width.
+  // The outer width, frame included; never less than the client width. In
+  // full screen, the width the window had before.
   int OuterWidth() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void BuildLayout();
+  void BuildLayout(int zoomPercent);
   void BuildPanel();
   void SetTabOrder();
   void DescribeForScreenReaders();
@@ -95,4 +101,5 @@ class TSpielfeldForm : public QWidget {
   void RepaintPictures();
 
   bool shownBefore_ = false;
+  int outerWidthBeforeFullScreen_ = dimensions::kClientWidth;
 };

@@ -9,8 +9,12 @@ void ZoomAtStart(int percent) {
   // Qt's own scale factor for the whole program: every window, dialog and
   // tooltip grows alike, and the screen outputs already honour it. The
   // program starts no other program that would inherit it.
-  bool given = false;
-  const double outside = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
-  const double factor = (given && outside > 0 ? outside : 1.0) * percent / 100.0;
+  const double factor = QtScaleFactorAtStart() * percent / 100.0;
   qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 17));
+}
+
+double QtScaleFactorAtStart() {
+  bool given = false;
+  const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
+  return given && factor > 0 ? factor : 1.0;
 }

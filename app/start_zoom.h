@@ -12,3 +12,7 @@ inline constexpr int kMaxZoomPercent = 400;
 // Multiplies Qt's scale factor by percent / 100; 100 leaves everything as it
 // is. Call before the application object exists, which reads the factor once.
 void ZoomAtStart(int percent);
+
+// Qt's scale factor for the whole program, as the application object read it
+// (QT_SCALE_FACTOR, 1 when unset); after ZoomAtStart it holds the zoom.
+double QtScaleFactorAtStart();

@@ -39,6 +39,9 @@ QSize WindowPlacer::Outer() const {
   // Until the toolkit has learnt the frame, the one told ahead stands in.
   if (frameAhead_ && window_.frameGeometry() == window_.geometry())
     return window_.geometry().marginsAdded(*frameAhead_).size();
+  // The native window's frame is reckoned at the factor now; the widget's
+  // keeps the margins it learnt at the factor before a zoom.
+  if (const QWindow* native = window_.windowHandle()) return native->frameGeometry().size();
   return window_.frameGeometry().size();
 }
 
@@ -60,8 +63,9 @@ void WindowPlacer::Place() {
 }
 
 void WindowPlacer::PlaceIfChanged() {
-  // A window the user has taken to another screen stays there.
-  if (!window_.isVisible() || window_.screen() != Screen() || Now() == placedFor_) return;
+  // A window the user has taken to another screen stays there; a full-screen
+  // one is where the screen is.
+  if (!window_.isVisible() || window_.isFullScreen() || window_.screen() != Screen() || Now() == placedFor_) return;
   Place();
 }
 

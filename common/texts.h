@@ -58,6 +58,10 @@ inline constexpr std::string_view kPointerShowsNumbers =
 // The page's row of controls for a finger, under the window.
 inline constexpr std::string_view kFullScreen = "Vollbild";
 inline constexpr std::string_view kRunControls = "Steuerung des Laufs";
+// The window's scale, in the pictures' menu ("Vollbild" above too).
+inline constexpr std::string_view kZoomIn = "Größer";
+inline constexpr std::string_view kZoomOut = "Kleiner";
+inline constexpr std::string_view kZoomOriginal = "Originalgröße";
 inline constexpr std::string_view kTouchShowsNumbers =
     " Auf einem Touchscreen zeigt ein Tippen auf ein Bild die Zahlen, und langes Drücken öffnet sein Menü.";
 
@@ -249,6 +253,9 @@ inline constexpr std::string_view kAll[] = {
     kPointerShowsNumbers,
     kFullScreen,
     kRunControls,
+    kZoomIn,
+    kZoomOut,
+    kZoomOriginal,
     kTouchShowsNumbers,
     kResumedNews,
     kNormalSpeedNews,

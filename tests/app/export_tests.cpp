@@ -312,10 +312,12 @@ void ExportTests::menuOpensAndTheTickGoesOn() {
   QTest::qWait(100);
   form_->FlugTimer->stop();
   QCOMPARE(openings, 1);
-  QCOMPARE(entries, QStringList({QStringLiteral("Anhalten"), QStringLiteral("Einzelschritt"),
-                                 QStringLiteral("Zeitlupe"), QString(), QStringLiteral("Bild kopieren"),
-                                 QStringLiteral("Bild speichern…"), QStringLiteral("Messwerte speichern…"),
-                                 QStringLiteral("Link kopieren"), QString(), QStringLiteral("Hilfe")}));
+  QCOMPARE(entries,
+           QStringList({QStringLiteral("Anhalten"), QStringLiteral("Einzelschritt"), QStringLiteral("Zeitlupe"),
+                        QString(), QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern…"),
+                        QStringLiteral("Messwerte speichern…"), QStringLiteral("Link kopieren"), QString(),
+                        QStringLiteral("Größer"), QStringLiteral("Kleiner"), QStringLiteral("Originalgröße"),
+                        QStringLiteral("Vollbild"), QString(), QStringLiteral("Hilfe")}));
   QVERIFY2(ticksLater >= ticksAtOpening + 2,
            qPrintable(QStringLiteral("%1 -> %2").arg(ticksAtOpening).arg(ticksLater)));
 }

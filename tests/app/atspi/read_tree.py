@@ -9,6 +9,7 @@ announcements (pace_events.py). Exit code 0 when all is as expected.
 """
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -103,6 +104,51 @@ def describe(node):
     return "%s %r%s" % (node.getRoleName(), node.name, shown)
 
 
+def extents(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (e.x, e.y, e.width, e.height)
+
+
+def press(key):
+    subprocess.run(["xdotool", "search", "--name", "^Spielfeld", "key", key], check=False)
+
+
+def tree(window):
+    return [(n.getRole(), n.name) for n in descendants(window)]
+
+
+def x_window_width():
+    info = subprocess.run(["xwininfo", "-name", "Spielfeld"], capture_output=True, text=True).stdout
+    found = re.search(r"Width: (\d+)", info)
+    return int(found.group(1)) if found else None
+
+
+def check_zoom(window, button):
+    """At 200 % (Ctrl++ three times) the tree is the same, every object
+    still there under its name; Ctrl+0 gives back exactly the places of
+    100 %. Qt 6.4 tells the places in window pixels at every scale, not in
+    the screen's pixels, so at 200 % they are not checked."""
+    at_100 = (tree(window), extents(window), extents(button))
+    width = x_window_width()
+    for _ in range(3):
+        press("ctrl+plus")
+    deadline = time.monotonic() + 5
+    while x_window_width() != 2 * width and time.monotonic() < deadline:
+        time.sleep(0.05)
+    if x_window_width() != 2 * width:
+        fail("Ctrl++ three times: the window is %s device pixels wide, expected %s" % (x_window_width(), 2 * width))
+    if tree(window) != at_100[0]:
+        fail("at 200 %% the tree differs: %s" % tree(window))
+    print("at 200 %%: %d objects as at 100 %%, the window %s device pixels wide" % (len(at_100[0]), x_window_width()))
+    press("ctrl+0")
+    deadline = time.monotonic() + 5
+    while x_window_width() != width and time.monotonic() < deadline:
+        time.sleep(0.05)
+    now = (tree(window), extents(window), extents(button))
+    if now != at_100:
+        fail("after Ctrl+0: %s, expected %s as at the start" % (now[1:], at_100[1:]))
+
+
 def main():
     seconds = float(sys.argv[1]) if len(sys.argv) > 1 else 10.0
     window = find_window(seconds)
@@ -173,6 +219,10 @@ def main():
     field = by_name.get((pyatspi.ROLE_IMAGE, "Spielfeld"))
     if field is not None:
         pace_events.check(window, field, fail, ENGLISH)
+
+    button = by_name.get((pyatspi.ROLE_PUSH_BUTTON, "Restart" if ENGLISH else "NeuStart"))
+    if button is not None:
+        check_zoom(window, button)
 
     print("%d objects read, %d failures" % (len(nodes), len(failures)))
     return 1 if failures else 0

@@ -15,6 +15,7 @@
 
 #include "app/screen/view_placement.h"
 #include "app/screen/wayland_output.h"
+#include "app/window_zoom.h"
 #include "window_fixture.h"
 
 namespace window_test {
@@ -71,8 +72,11 @@ std::optional<QPoint> FindWindow(const QImage& screen, const ExpectedPixels& fie
   const std::size_t step = std::max<std::size_t>(1, field.at.size() / kSample);
   std::optional<QPoint> best;
   int fewest = kSample / 4;
-  for (int y = 0; y + field.size.height() <= screen.height(); ++y)
-    for (int x = 0; x + field.size.width() <= screen.width(); ++x) {
+  // Full screen, the window's last device row or column may lie just past
+  // the screen's edge.
+  const QSize size = field.size.boundedTo(screen.size());
+  for (int y = 0; y + size.height() <= screen.height(); ++y)
+    for (int x = 0; x + size.width() <= screen.width(); ++x) {
       const int differing = Differing(screen, field, {x, y}, step, fewest);
       if (differing < fewest || (differing == fewest && !best)) {
         fewest = differing;
@@ -93,6 +97,7 @@ class WaylandScreenTests : public WindowFixture {
   void screenShowsThePictures_data();
   void screenShowsThePictures();
   void screenShowsThePicturesAfterHideAndShow();
+  void screenShowsThePicturesAtEachZoomAndFullScreen();
 
  private:
   void Ticks(int count);
@@ -197,6 +202,50 @@ void WaylandScreenTests::screenShowsThePicturesAfterHideAndShow() {
   Ticks(10);
   const QString difference = ScreenDifference(QStringLiteral("hide_and_show"));
   QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// Each step that fits on the output, full screen, and back at 100 %.
+void WaylandScreenTests::screenShowsThePicturesAtEachZoomAndFullScreen() {
+  const QSize output = form_->screen()->geometry().size() * form_->screen()->devicePixelRatio();
+  const QSize at100 = form_->size();
+  int compared = 0;
+  for (const int percent : kZoomSteps) {
+    form_->Zoom->SetPercent(percent);
+    // The compositor's answer; ScreenDifference waits for the screen itself.
+    QTest::qWait(100);
+    const double scale = form_->windowHandle()->devicePixelRatio();
+    // Room for the decoration, the compositor's panel and where it put the
+    // window: the screenshot must hold the whole of it.
+    if (device_pixels::Edge(form_->width(), scale) > output.width() - 40 ||
+        device_pixels::Edge(form_->height(), scale) > output.height() - 100)
+      continue;
+    Ticks(5);
+    const QString difference = ScreenDifference(QStringLiteral("zoom_%1").arg(percent));
+    QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("at %1 %: ").arg(percent) + difference));
+    ++compared;
+  }
+  QVERIFY(compared > 0);
+
+  form_->Zoom->SetFullScreen(true);
+  QTRY_VERIFY_WITH_TIMEOUT(form_->width() * form_->windowHandle()->devicePixelRatio() >= output.width() - 1 &&
+                               form_->height() * form_->windowHandle()->devicePixelRatio() >= output.height() - 1,
+                           kSettleMs);
+  Ticks(5);
+  QString difference = ScreenDifference(QStringLiteral("full_screen"));
+  // Known fault: on an output of scale 2 the fitted factor is not whole in
+  // buffer pixels, the panes give way to Qt's painting, and a few hundred
+  // device pixels at the pictures' edges differ.
+  if (qEnvironmentVariableIntValue("WESTON_OUTPUT_SCALE") > 1)
+    QEXPECT_FAIL("", "full screen on an output of scale 2 (fractional buffer factor)", Continue);
+  QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("full screen: ") + difference));
+  QCOMPARE(form_->SpielfeldImage->mapTo(form_.get(), QPoint(0, 0)).x(), (form_->width() - at100.width()) / 2);
+
+  form_->Zoom->SetFullScreen(false);
+  form_->Zoom->SetPercent(kZoomSteps[0]);
+  QTRY_COMPARE_WITH_TIMEOUT(form_->size(), at100, kSettleMs);
+  Ticks(5);
+  difference = ScreenDifference(QStringLiteral("back_at_100"));
+  QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("back at 100 %: ") + difference));
 }
 
 }  // namespace window_test

@@ -56,11 +56,12 @@ sleep 1.5
 window=$(window_named Spielfeld | head -n 1)
 [ -n "$window" ] || fail "no window \"Spielfeld\""
 
-# The field's menu, the entry two above its last ("Hilfe", "Link
-# kopieren"), the dialog's file name field.
+# The field's menu, its sixth entry (after "Anhalten", "Einzelschritt",
+# "Zeitlupe", "Bild kopieren", "Bild speichern…"), the dialog's file name
+# field.
 xdotool mousemove --window "$window" 100 200 click 3
 sleep 0.5
-xdotool key Up Up Up Return
+xdotool key Down Down Down Down Down Down Return
 until_true 10000 window_named "Messwerte speichern" || fail "the save dialog did not open"
 xdotool key ctrl+a
 xdotool type --delay 5 "$out/saved/run.csv"

@@ -11,9 +11,7 @@ namespace {
 // fastest ball under the strongest gravity.
 constexpr int kStepSlack = 30;
 
-Box scaled(const Box& b, double scale) {
-  return {deviceEdge(b.Left, scale), deviceEdge(b.Top, scale), deviceEdge(b.Right, scale), deviceEdge(b.Bottom, scale)};
-}
+Box scaled(const Box& b, const ScaledLayout& l) { return {l.x(b.Left), l.y(b.Top), l.x(b.Right), l.y(b.Bottom)}; }
 
 std::string where(int x, int y, std::uint32_t a, std::uint32_t b) {
   char text[96];
@@ -25,7 +23,7 @@ std::string where(int x, int y, std::uint32_t a, std::uint32_t b) {
 // The rightmost device column holding black in the diagram, or -1.
 int newestDiagramColumn(const Frame& frame, const ScaledLayout& l) {
   // The diagram's first column lies beneath the field's last.
-  const int left = deviceEdge(layout::diagram.Left + 1, l.scale);
+  const int left = l.x(layout::diagram.Left + 1);
   for (int x = std::min(l.diagram.Right, frame.width) - 1; x >= left; --x)
     for (int y = l.diagram.Top; y < std::min(l.diagram.Bottom, frame.height); ++y)
       if (frame.at(x, y) == black) return x;
@@ -38,8 +36,15 @@ int deviceEdge(int logical, double scale) {
   return static_cast<int>(std::floor(static_cast<double>(logical) * scale + 0.5));
 }
 
-ScaledLayout scaledLayout(double scale) {
-  return {scale, scaled(layout::field, scale), scaled(layout::diagram, scale), scaled(layout::selector, scale)};
+int ScaledLayout::x(int logical) const { return deviceEdge(originX + logical, scale); }
+int ScaledLayout::y(int logical) const { return deviceEdge(originY + logical, scale); }
+
+ScaledLayout scaledLayout(double scale, int originX, int originY) {
+  ScaledLayout l{scale, originX, originY, {}, {}, {}};
+  l.field = scaled(layout::field, l);
+  l.diagram = scaled(layout::diagram, l);
+  l.selector = scaled(layout::selector, l);
+  return l;
 }
 
 std::optional<Box> findScaledBall(const Frame& frame, const ScaledLayout& l) {
@@ -67,8 +72,7 @@ std::vector<std::string> checkUniformPixels(const Frame& frame, const ScaledLayo
     std::string first;
     for (int ly = part.logical.Top; ly < part.logical.Bottom; ++ly)
       for (int lx = part.logical.Left; lx < part.logical.Right; ++lx) {
-        const Box block{deviceEdge(lx, l.scale), deviceEdge(ly, l.scale), deviceEdge(lx + 1, l.scale),
-                        deviceEdge(ly + 1, l.scale)};
+        const Box block{l.x(lx), l.y(ly), l.x(lx + 1), l.y(ly + 1)};
         if (block.Right > frame.width || block.Bottom > frame.height) continue;
         // Someone else's pixel shows there.
         if (layout::selector.Contains(lx, ly) || (&part == &parts[1] && lx == layout::diagram.Left)) continue;
@@ -108,7 +112,7 @@ ExposeComparison compareAcrossExpose(const Frame& before, const Frame& after, co
   const int newestAfter = newestDiagramColumn(after, l);
   if (newestAfter < newestBefore) {
     // A restart in between leaves only the few columns drawn since.
-    if (newestAfter < deviceEdge(layout::diagram.Left + ticks + 2, l.scale)) {
+    if (newestAfter < l.x(layout::diagram.Left + ticks + 2)) {
       result.diagramRestarted = true;
     } else {
       result.failures.push_back("diagram: its newest column went back from device column " +

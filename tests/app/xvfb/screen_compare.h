@@ -16,12 +16,18 @@
 namespace xvfb {
 
 // The window's parts in device pixels at `scale`: a window pixel L covers the
-// device pixels round(L * scale) .. round((L + 1) * scale) - 1.
+// device pixels round(L * scale) .. round((L + 1) * scale) - 1. A window
+// shown full screen has its pixel (0, 0) at `origin` (in window pixels of
+// the screen-wide window around it).
 struct ScaledLayout {
   double scale = 1;
+  int originX = 0, originY = 0;
   Box field, diagram, selector;
+  // The first device column or row of window column or row `logical`.
+  int x(int logical) const;
+  int y(int logical) const;
 };
-ScaledLayout scaledLayout(double scale);
+ScaledLayout scaledLayout(double scale, int originX = 0, int originY = 0);
 int deviceEdge(int logical, double scale);
 
 // The red pixels' bounding box inside the field, outside the selector.

@@ -16,9 +16,10 @@
 //   xprobe cover TITLE [--part]
 //       covers the window's client area (--part: its left half) with a window
 //       of its own for a moment, so that the program must repaint it
-//   xprobe compare TITLE --scale S --pid PID [--png PREFIX]
+//   xprobe compare TITLE (--scale S | --fit WxH) --pid PID [--png PREFIX]
 //       checks that the screen shows exactly the pictures' bitmaps at scale
-//       factor S: grabs the window with the program PID stopped, covers the
+//       factor S, or full screen on a screen of WxH (the window's scale and
+//       place there from FitOnScreen): grabs the window with the program PID stopped, covers the
 //       whole window, lets the program repaint, stops it again and grabs once
 //       more (screen_compare.h); --png keeps both grabs as PREFIX-ticks.png
 //       and PREFIX-exposed.png
@@ -40,6 +41,7 @@
 #include <thread>
 #include <vector>
 
+#include "canvas/screen_fit.h"
 #include "common/layout.h"
 #include "frame_check.h"
 #include "screen_compare.h"
@@ -58,6 +60,7 @@ struct Options {
   bool printTime = false;
   bool part = false;
   double scale = 1;
+  int originX = 0, originY = 0;
   long pid = 0;
   std::string png;
 };
@@ -69,7 +72,7 @@ int usage() {
       "       xprobe grab TITLE FILE [--timeout MS]\n"
       "       xprobe close TITLE\n"
       "       xprobe cover TITLE [--part]\n"
-      "       xprobe compare TITLE --scale S --pid PID [--png PREFIX]\n"
+      "       xprobe compare TITLE (--scale S | --fit WxH) --pid PID [--png PREFIX]\n"
       "       xprobe layout\n",
       stderr);
   return 2;
@@ -99,6 +102,17 @@ bool parse(int argc, char** argv, Options& o) {
       char* end = nullptr;
       o.pid = std::strtol(argv[++i], &end, 10);
       if (*end != '\0' || o.pid <= 1) return false;
+    } else if (a == "--fit" && i + 1 < argc) {
+      char* end = nullptr;
+      const long width = std::strtol(argv[++i], &end, 10);
+      if (*end != 'x' || width < 1 || width > 100000) return false;
+      const long height = std::strtol(end + 1, &end, 10);
+      if (*end != '\0' || height < 1 || height > 100000) return false;
+      const ScreenFit fit = FitOnScreen(static_cast<int>(width), static_cast<int>(height), xvfb::layout::clientWidth,
+                                        xvfb::layout::clientHeight);
+      o.scale = fit.Scale;
+      o.originX = fit.Left();
+      o.originY = fit.Top();
     } else if (a == "--png" && i + 1 < argc) {
       o.png = argv[++i];
     } else if (a.starts_with("--")) {
@@ -240,7 +254,7 @@ int compare(const xvfb::XConnection& x, const Options& o) {
   const auto w = waitForWindow(x, o.args.at(0), Clock::now() + std::chrono::milliseconds(o.timeoutMs));
   if (!w || o.pid == 0) return w ? usage() : 1;
   const auto pid = static_cast<pid_t>(o.pid);
-  const xvfb::ScaledLayout layout = xvfb::scaledLayout(o.scale);
+  const xvfb::ScaledLayout layout = xvfb::scaledLayout(o.scale, o.originX, o.originY);
   std::vector<std::string> failures;
   std::string notCompared;
   for (int attempt = 0; attempt < 5; ++attempt) {
