@@ -10,7 +10,7 @@ let layout;
 before(async () => {
   layout = await loadLayout();
 });
-const withPage = browserForTests(['--force-device-scale-factor=1'], { query: '?seed=11' });
+const withPage = browserForTests({ ratio: 1 }, { query: '?seed=11' });
 
 function titleFor(paused, slow) {
   if (paused && slow) return 'Spielfeld – angehalten, Zeitlupe';

@@ -19,7 +19,7 @@ before(async () => {
 // A browser whose screen has that many device pixels per CSS pixel, as a
 // scaled desktop or a browser zoom gives it.
 async function withPage(scale, query, work) {
-  const browser = await launchBrowser([`--force-device-scale-factor=${scale}`]);
+  const browser = await launchBrowser({ ratio: scale });
   try {
     const page = await openPage(browser, pagePath, { query, languages: 'en-US' });
     try {
@@ -62,9 +62,7 @@ test('a seeded page starts the run of spielfeld-daten --zufall --seed N', () => 
   // The address's text read as the companion reads it: leading zeros beyond
   // twenty digits too.
   for (const [text, seed] of [['0', '0'], ['42', '42'], ['18446744073709551615', '18446744073709551615'], ['000000000000000000001', '1']]) {
-    await page.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
-    await page.send('Page.navigate', { url: new URL(`?seed=${text}`, page.url).href });
-    await page.waitUntilStarted();
+    await page.navigate(`?seed=${text}`);
     await page.passTicks(40);
     assert.equal(await page.evaluate("document.querySelector('.status').textContent"), '', `seed ${text} refused`);
     const csv = (await saveCsv(page, layout)).bytes;
@@ -94,7 +92,7 @@ test('a seed the companion refuses, the page refuses with its words, shown on th
 test('a zoom repaints the pictures at the new ratio', () => withPage(1, '?seed=5', async (page) => {
   await page.passTicks(100);
   for (const scale of [2, 3, 1]) {
-    await page.send('Emulation.setDeviceMetricsOverride', { width: layout.width, height: 520, deviceScaleFactor: scale, mobile: false });
+    await page.resize({ width: layout.width, height: 520, ratio: scale });
     await page.passTicks(1);
     await assertScreenShowsCompanionRun(page, layout, scale, ['--zufall', '--seed', '5'], `zoomed to ${scale}`);
   }

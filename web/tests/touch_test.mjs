@@ -12,7 +12,7 @@ let layout;
 before(async () => {
   layout = await loadLayout();
 });
-const withPage = browserForTests(['--force-device-scale-factor=1'], { query: '?seed=4' });
+const withPage = browserForTests({ ratio: 1 }, { query: '?seed=4' });
 
 const rowButton = (page, index) => page.click(`.touch-row > :nth-child(${index + 1})`);
 const PAUSE = 0;
@@ -88,14 +88,9 @@ test('"Vollbild" shows the whole page full screen, the window fitted to the scre
     return { full: Boolean(document.fullscreenElement), pressed: document.querySelector('.touch-row > :nth-child(6)').getAttribute('aria-pressed'),
       left: r.left, right: r.right, bottom: row.bottom, width: innerWidth, height: innerHeight }; })()`);
   assert.equal(await page.evaluate('document.querySelector(".touch-row > :nth-child(6)").textContent'), layout.texts.fullScreen);
-  // The change comes with a frame, which comes while the clock runs.
-  const settled = async () => {
-    await page.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
-    await page.evaluate('new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))');
-    await page.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
-  };
+  // The change comes with a frame.
   await rowButton(page, FULL_SCREEN);
-  await settled();
+  await page.settle();
   const full = await state();
   assert.equal(full.full, true);
   assert.equal(full.pressed, 'true');
@@ -103,25 +98,10 @@ test('"Vollbild" shows the whole page full screen, the window fitted to the scre
   // Centred: as far from either side, to a device pixel.
   assert.ok(Math.abs(full.left - (full.width - full.right)) <= 1, JSON.stringify(full));
   await rowButton(page, FULL_SCREEN);
-  await settled();
+  await page.settle();
   assert.deepEqual([(await state()).full, (await state()).pressed], [false, 'false']);
 }));
 
-// A finger on the screen, by Chromium's touch emulation, held for a tick
-// or longer. The browser answers each touch event after a frame, which
-// comes only while the clock runs: each is answered within a tick of its own.
-async function touch(page, x, y, { holdMs = 0, moveBy = 0 } = {}) {
-  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
-  const within = async (ticks, type, touchPoints) => {
-    const answered = page.send('Input.dispatchTouchEvent', { type, touchPoints });
-    await page.passTicks(ticks);
-    await answered;
-  };
-  await within(1, 'touchStart', [{ x, y }]);
-  if (moveBy) await within(1, 'touchMove', [{ x: x + moveBy, y }]);
-  if (holdMs) await page.passTicks(Math.ceil(holdMs / 50));
-  await within(1, 'touchEnd', []);
-}
 const menuShown = (page) => page.evaluate('!document.querySelector(".menu").hidden');
 const tipShown = (page) => page.evaluate(`(() => { const tip = document.querySelector('[role=tooltip]'); return tip.hidden ? '' : tip.textContent; })()`);
 
@@ -133,11 +113,11 @@ function pointOn(name, x, y, fit = 1) {
 
 test('a long press opens the picture\'s menu; a short one, or one that moves, does not', () => withPage(async (page) => {
   const [x, y] = pointOn('DiagrammImage', 40, 60);
-  await touch(page, x, y, { holdMs: 300 });
+  await page.touch(x, y, { holdMs: 300 });
   assert.equal(await menuShown(page), false, 'opened by a short press');
-  await touch(page, x, y, { holdMs: 700, moveBy: 30 });
+  await page.touch(x, y, { holdMs: 700, moveBy: 30 });
   assert.equal(await menuShown(page), false, 'opened by a press that moved');
-  await touch(page, x, y, { holdMs: 700 });
+  await page.touch(x, y, { holdMs: 700 });
   assert.equal(await menuShown(page), true);
   const menu = await page.evaluate(`(() => { const r = document.querySelector('.menu').getBoundingClientRect();
     return { left: r.left, top: r.top, focused: document.activeElement.textContent }; })()`);
@@ -160,7 +140,7 @@ for (const [what, width] of [['at 100 %', undefined], ['on a phone', 390]]) {
     await page.press('k', { alt: true });
     const fit = (width ?? layout.width) / layout.width;
     const [x, y] = pointOn('SpielfeldImage', 120, 45, fit);
-    await touch(page, x, y);
+    await page.touch(x, y);
     // Below 100 % a device pixel holds more than one window pixel: the one
     // the rule shows there.
     const origin = placeInWindow(layout, 'SpielfeldImage');
@@ -168,7 +148,7 @@ for (const [what, width] of [['at 100 %', undefined], ['on a phone', 390]]) {
     assert.equal(await tipShown(page), `x = ${shown(x, origin.x)} px, y = ${shown(y, origin.y)} px`);
     assert.equal(await menuShown(page), false);
     // The next touch elsewhere takes it away.
-    await touch(page, ...pointOn('SpielfeldImage', 0, 0, fit).map((v) => v), { moveBy: 40 });
+    await page.touch(...pointOn('SpielfeldImage', 0, 0, fit), { moveBy: 40 });
     assert.equal(await tipShown(page), '');
   }, width ? { width, height: 844 } : {}));
 }
