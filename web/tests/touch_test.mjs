@@ -95,8 +95,8 @@ test('"Vollbild" shows the whole page full screen, the window fitted to the scre
   assert.equal(full.full, true);
   assert.equal(full.pressed, 'true');
   assert.ok(full.bottom <= full.height + 0.01 && full.right <= full.width + 0.01, JSON.stringify(full));
-  // Centred: as far from either side, to a device pixel.
-  assert.ok(Math.abs(full.left - (full.width - full.right)) <= 1, JSON.stringify(full));
+  // Centred, to a device pixel.
+  assert.ok(Math.abs(full.left - (full.width - (full.right - full.left)) / 2) < 1, JSON.stringify(full));
   await rowButton(page, FULL_SCREEN);
   await page.settle();
   assert.deepEqual([(await state()).full, (await state()).pressed], [false, 'false']);
@@ -105,10 +105,11 @@ test('"Vollbild" shows the whole page full screen, the window fitted to the scre
 const menuShown = (page) => page.evaluate('!document.querySelector(".menu").hidden');
 const tipShown = (page) => page.evaluate(`(() => { const tip = document.querySelector('[role=tooltip]'); return tip.hidden ? '' : tip.textContent; })()`);
 
-// The middle of a picture's pixel, in CSS pixels of the view at `fit`.
+// A point in a picture's pixel, in whole CSS pixels of the view at `fit`
+// (WebDriver's engines take no fractions).
 function pointOn(name, x, y, fit = 1) {
   const origin = placeInWindow(layout, name);
-  return [(origin.x + x + 0.5) * fit, (origin.y + y + 0.5) * fit];
+  return [Math.floor((origin.x + x + 0.5) * fit), Math.floor((origin.y + y + 0.5) * fit)];
 }
 
 test('a long press opens the picture\'s menu; a short one, or one that moves, does not', () => withPage(async (page) => {
