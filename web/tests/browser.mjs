@@ -6,9 +6,13 @@
 export const engine = process.env.SPIELFELD_BROWSER || 'chromium';
 const modules = { chromium: './chromium.mjs', firefox: './firefox.mjs', webkit: './webkit.mjs' };
 if (!modules[engine]) throw new Error(`SPIELFELD_BROWSER=${engine}: not one of ${Object.keys(modules).join(', ')}`);
+const driver = await import(modules[engine]);
 
 // ratio: the screen's device pixels per CSS pixel, as a scaled desktop
 // gives them; the engine's own unless given.
-export async function launchBrowser(options = {}) {
-  return (await import(modules[engine])).launchBrowser(options);
-}
+export const launchBrowser = (options = {}) => driver.launchBrowser(options);
+
+// Why this engine cannot run a test that needs `what` (fractionalRatio,
+// ratioChange, touch, zoomedBoxes), as
+// node:test's skip takes it: false where it can.
+export const lacks = (what) => (driver.lacking?.[what] ? `not in ${engine}: ${driver.lacking[what]}` : false);

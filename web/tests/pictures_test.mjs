@@ -4,7 +4,7 @@
 // the page saves is spielfeld-daten's, byte for byte.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser } from './browser.mjs';
+import { lacks, launchBrowser } from './browser.mjs';
 import { openPage } from './page.mjs';
 import { spawnSync } from 'node:child_process';
 import { assertScreenShowsCompanionRun, assertShows, companion, companionPath, coveringControls, loadLayout, pagePath, placeInWindow, startRow } from './harness.mjs';
@@ -43,7 +43,7 @@ const cases = [
 ];
 
 for (const c of cases) {
-  test(`${c.name}, device pixel ratio ${c.scale}`, () => withPage(c.scale, '?seed=7', async (page) => {
+  test(`${c.name}, device pixel ratio ${c.scale}`, { skip: !Number.isInteger(c.scale) && lacks('fractionalRatio') }, () => withPage(c.scale, '?seed=7', async (page) => {
     await startRun(page, c);
     await page.passTicks(c.ticks);
     const csv = (await saveCsv(page, layout)).bytes;
@@ -89,7 +89,7 @@ test('a seed the companion refuses, the page refuses with its words, shown on th
 }));
 
 // Zooming changes the device pixel ratio of a running page.
-test('a zoom repaints the pictures at the new ratio', () => withPage(1, '?seed=5', async (page) => {
+test('a zoom repaints the pictures at the new ratio', { skip: lacks('ratioChange') }, () => withPage(1, '?seed=5', async (page) => {
   await page.passTicks(100);
   for (const scale of [2, 3, 1]) {
     await page.resize({ width: layout.width, height: 520, ratio: scale });

@@ -3,15 +3,13 @@
 // opens its menu, a tap shows its numbers; what a finger hits is at least
 // the least target size at the fitted scale; Tab follows the window's order
 // from wherever the focus is.
-import { before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { lacks } from './browser.mjs';
 import { browserForTests, edge, loadLayout, placeInWindow } from './harness.mjs';
 import { menuItem, openMenu } from './user.mjs';
 
-let layout;
-before(async () => {
-  layout = await loadLayout();
-});
+const layout = await loadLayout();
 const withPage = browserForTests({ ratio: 1 }, { query: '?seed=4' });
 
 const rowButton = (page, index) => page.click(`.touch-row > :nth-child(${index + 1})`);
@@ -112,7 +110,7 @@ function pointOn(name, x, y, fit = 1) {
   return [Math.floor((origin.x + x + 0.5) * fit), Math.floor((origin.y + y + 0.5) * fit)];
 }
 
-test('a long press opens the picture\'s menu; a short one, or one that moves, does not', () => withPage(async (page) => {
+test('a long press opens the picture\'s menu; a short one, or one that moves, does not', { skip: lacks('touch') }, () => withPage(async (page) => {
   const [x, y] = pointOn('DiagrammImage', 40, 60);
   await page.touch(x, y, { holdMs: 300 });
   assert.equal(await menuShown(page), false, 'opened by a short press');
@@ -137,7 +135,7 @@ function windowPixelAt(device, scale) {
 }
 
 for (const [what, width] of [['at 100 %', undefined], ['on a phone', 390]]) {
-  test(`a tap on a picture shows the numbers a mouse shows there, ${what}`, () => withPage(async (page) => {
+  test(`a tap on a picture shows the numbers a mouse shows there, ${what}`, { skip: lacks('touch') }, () => withPage(async (page) => {
     await page.press('k', { alt: true });
     const fit = (width ?? layout.width) / layout.width;
     const [x, y] = pointOn('SpielfeldImage', 120, 45, fit);
@@ -168,7 +166,7 @@ for (const [width, height] of [[390, 844], [768, 1024], [360, 640]]) {
 // size of a control's middle, each way, reaches it. At 100 % the spin edits
 // are 22 pixels high, their middles a target's size apart, which suffices.
 for (const width of [688, 768, 1024]) {
-  test(`at ${width} px wide a finger hits each control of the window within the least target size`, () => withPage(async (page) => {
+  test(`at ${width} px wide a finger hits each control of the window within the least target size`, { skip: width !== layout.width && lacks('zoomedBoxes') }, () => withPage(async (page) => {
     const missed = await page.evaluate(`(() => {
       const half = ${layout.touchTarget} / 2 - 0.5;
       const targets = [...document.querySelectorAll('.controls button.control, .controls label.checkbox, .controls .radio-group label, .controls input[type=range]${width > layout.width ? ", .controls .spin" : ""}')];
