@@ -55,6 +55,8 @@ export async function launchBrowser({ ratio = 1 } = {}) {
   mkdirSync(join(home, '.config', 'gtk-3.0'), { recursive: true });
   writeFileSync(join(home, '.config', 'gtk-3.0', 'gtk.css'),
     '* { font-size: 1px; min-width: 0; min-height: 0; padding: 0; margin: 0; border-width: 0; } image { -gtk-icon-transform: scale(0.1); }\n');
+  // Bars shown at once, not slid in while the tests measure the view.
+  writeFileSync(join(home, '.config', 'gtk-3.0', 'settings.ini'), '[Settings]\ngtk-enable-animations=false\n');
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
     stdio: ['ignore', 'ignore', 'pipe'],
     env: { ...process.env, HOME: home, DISPLAY: display, GDK_SCALE: String(ratio), GDK_BACKEND: 'x11' },
@@ -132,13 +134,18 @@ async function openPage(browser, pagePath, { url, query, width, height, before, 
   const perform = (actions) => call('POST', '/actions', { actions });
   // The window is larger than its view by the browser's own bars.
   let view;
+  // A bar that comes or goes changes the difference again: set until the
+  // view is the size asked for.
   async function resize({ width, height }) {
     view = { width, height };
     await call('POST', '/window/rect', { width, height });
-    const inner = await page.evaluate('[innerWidth, innerHeight]');
-    await call('POST', '/window/rect', { width: 2 * width - inner[0], height: 2 * height - inner[1] });
-    const got = await page.evaluate('[innerWidth, innerHeight]');
-    if (got[0] !== width || got[1] !== height) throw new Error(`WebKit: asked for a view of ${width} × ${height}, got ${got.join(' × ')}`);
+    for (let i = 0; ; ++i) {
+      const got = await page.evaluate('[innerWidth, innerHeight]');
+      if (got[0] === width && got[1] === height) return;
+      if (i === 10) throw new Error(`WebKit: asked for a view of ${width} × ${height}, got ${got.join(' × ')}`);
+      const frame = await call('GET', '/window/rect');
+      await call('POST', '/window/rect', { width: frame.width + width - got[0], height: frame.height + height - got[1] });
+    }
   }
 
   const page = {
