@@ -4,7 +4,7 @@
 // the page saves is spielfeld-daten's, byte for byte.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { lacks, launchBrowser } from './browser.mjs';
+import { engine, lacks, launchBrowser } from './browser.mjs';
 import { openPage } from './page.mjs';
 import { spawnSync } from 'node:child_process';
 import { assertScreenShowsCompanionRun, assertShows, companion, companionPath, coveringControls, loadLayout, pagePath, placeInWindow, startRow } from './harness.mjs';
@@ -18,10 +18,10 @@ before(async () => {
 
 // A browser whose screen has that many device pixels per CSS pixel, as a
 // scaled desktop or a browser zoom gives it.
-async function withPage(scale, query, work) {
+async function withPage(scale, query, work, size = {}) {
   const browser = await launchBrowser({ ratio: scale });
   try {
-    const page = await openPage(browser, pagePath, { query, languages: 'en-US' });
+    const page = await openPage(browser, pagePath, { query, languages: 'en-US', ...size });
     try {
       await work(page);
     } finally {
@@ -97,3 +97,18 @@ test('a zoom repaints the pictures at the new ratio', { skip: lacks('ratioChange
     await assertScreenShowsCompanionRun(page, layout, scale, ['--zufall', '--seed', '5'], `zoomed to ${scale}`);
   }
 }));
+
+// WebKit's page zoom leaves devicePixelRatio as it is: the page measures the
+// zoom, and shows its pictures exact at the scale the screen shows the
+// window at, the window filling the view's width.
+test('WebKit\'s page zoom keeps the pictures exact', {
+  skip: engine !== 'webkit' && `only in WebKit, whose page zoom leaves devicePixelRatio as it is (${engine}'s is the ratio change above)`,
+}, () => withPage(1, '?seed=5', async (page) => {
+  await page.passTicks(100);
+  for (const steps of [1, 3, 4, 0]) {
+    const zoom = await page.zoom(steps);
+    await page.passTicks(1);
+    const fit = Number(await page.evaluate("document.documentElement.style.getPropertyValue('--fit')"));
+    await assertScreenShowsCompanionRun(page, layout, zoom * fit, ['--zufall', '--seed', '5'], `zoomed to ${zoom}`);
+  }
+}, { height: 1000 }));

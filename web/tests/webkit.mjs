@@ -3,7 +3,7 @@
 // protocol runs no script before the page's own, so the page is served
 // from this machine with the tests' clock (virtual_clock.mjs) in front of
 // its script. GTK scales a screen by whole numbers only (GDK_SCALE).
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer, request } from 'node:http';
 import { tmpdir } from 'node:os';
@@ -14,6 +14,9 @@ import { virtualClockScript } from './virtual_clock.mjs';
 import { keyPress, mouseClick, touchBy, typing } from './webdriver_input.mjs';
 
 const MINIBROWSER = process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+
+// MiniBrowser's zoom a step of Ctrl++.
+const ZOOM_STEP = 1.2;
 
 // What the tests cannot do here, and why.
 export const lacking = {
@@ -102,6 +105,7 @@ export async function launchBrowser({ ratio = 1 } = {}) {
   const at = `/session/${session.sessionId}`;
   const browser = {
     engine: 'webkit',
+    display,
     call: (method, path, body) => call(method, at + path, body),
     downloads: home,
     openPage: (pagePath, options) => openPage(browser, pagePath, options),
@@ -169,6 +173,24 @@ async function openPage(browser, pagePath, { url, query, width, height, before, 
     },
     settle: () => page.evaluate('new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))'),
     resize,
+    // The browser's own zoom, by its keys (Ctrl++ a step, Ctrl+0 back),
+    // typed on the screen as a user does (XTEST: GTK ignores keys sent to a
+    // window); returns the zoom once the view has taken it.
+    async zoom(steps) {
+      const x = (...args) => {
+        const run = spawnSync('xdotool', args, { env: { ...process.env, DISPLAY: browser.display }, encoding: 'utf8' });
+        if (run.status !== 0) throw new Error(`xdotool ${args.join(' ')}: ${run.stderr}`);
+        return run.stdout.trim();
+      };
+      x('windowfocus', '--sync', x('search', '--onlyvisible', '--class', 'MiniBrowser').split('\n')[0]);
+      x('key', 'ctrl+0', ...Array(steps).fill('ctrl+plus'));
+      const zoom = ZOOM_STEP ** steps;
+      for (let i = 0; i < 200; ++i) {
+        if (Math.abs(await page.evaluate('outerWidth / visualViewport.width') - zoom) < 1e-4) return zoom;
+        await new Promise((r) => setTimeout(r, 25));
+      }
+      throw new Error(`WebKit: no zoom ${zoom}`);
+    },
     async navigate(query) {
       await call('POST', '/url', { url: address + query });
       await waitUntilStarted(page);
