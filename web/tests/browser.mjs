@@ -13,6 +13,6 @@ const driver = await import(modules[engine]);
 export const launchBrowser = (options = {}) => driver.launchBrowser(options);
 
 // Why this engine cannot run a test that needs `what` (fractionalRatio,
-// ratioChange, touch, zoomedBoxes), as
+// ratioChange, touch, zoomedBoxes, keyRepeat, accessibilityTree), as
 // node:test's skip takes it: false where it can.
 export const lacks = (what) => (driver.lacking?.[what] ? `not in ${engine}: ${driver.lacking[what]}` : false);

@@ -10,7 +10,10 @@ import { pathToFileURL } from 'node:url';
 import { TICK_MS, addCommonMethods, waitUntilStarted } from './page.mjs';
 import { readPng } from './png.mjs';
 import { virtualClockScript } from './virtual_clock.mjs';
-import { keyPress, mouseClick, touchBy, typing } from './webdriver_input.mjs';
+import { keyPress, lackingInWebDriver, mouseClick, touchBy, typing } from './webdriver_input.mjs';
+
+// What the tests cannot do here, and why.
+export const lacking = lackingInWebDriver;
 
 export async function launchBrowser({ ratio } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'spielfeld-firefox-'));

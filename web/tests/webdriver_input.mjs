@@ -9,6 +9,12 @@ const KEYS = {
 };
 const keyValue = (key) => KEYS[key] ?? key;
 
+// What the tests cannot do through WebDriver, whichever engine, and why.
+export const lackingInWebDriver = {
+  keyRepeat: 'WebDriver\'s key actions send no repeated keydown of a held key',
+  accessibilityTree: 'the tests read the accessibility tree through Chromium\'s DevTools protocol',
+};
+
 // A key with its modifiers held.
 export function keyPress(key, { shift = false, ctrl = false, alt = false } = {}) {
   const held = [shift && 'Shift', ctrl && 'Control', alt && 'Alt'].filter(Boolean).map(keyValue);

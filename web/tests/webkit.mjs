@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { TICK_MS, addCommonMethods, waitUntilStarted } from './page.mjs';
 import { readPng } from './png.mjs';
 import { virtualClockScript } from './virtual_clock.mjs';
-import { keyPress, mouseClick, touchBy, typing } from './webdriver_input.mjs';
+import { keyPress, lackingInWebDriver, mouseClick, touchBy, typing } from './webdriver_input.mjs';
 
 const MINIBROWSER = process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
@@ -20,6 +20,7 @@ const ZOOM_STEP = 1.2;
 
 // What the tests cannot do here, and why.
 export const lacking = {
+  ...lackingInWebDriver,
   fractionalRatio: 'WebKitGTK scales a screen by whole numbers only (GDK_SCALE)',
   ratioChange: 'WebKitGTK takes its device pixel ratio from the screen, fixed while it runs',
   zoomedBoxes: 'WebKit gives the boxes of elements inside a CSS zoom unzoomed (getBoundingClientRect), so where a zoomed control lies cannot be read',
