@@ -218,17 +218,32 @@ async function openPage(browser, pagePath, { url, query, width, height, before, 
         const bytes = readFileSync(file);
         rmSync(file);
         // MiniBrowser shows its downloads in a bar that takes height from
-        // the view.
+        // the view, soon or a little later: once the view has held its size
+        // for a while, it is set back.
+        for (let last = -1, still = 0; still < 4; await new Promise((r) => setTimeout(r, 25))) {
+          const now = await page.evaluate('innerHeight');
+          still = now === last ? still + 1 : 0;
+          last = now;
+        }
         await resize(view);
         return { name, bytes };
       }
-      throw new Error('no download');
+      throw new Error(`no download; in the folder: ${readdirSync(browser.downloads).join(', ')}`);
     },
     async close() {
       await new Promise((resolve) => server.close(resolve));
     },
   };
   addCommonMethods(page);
+  // A left click on an element by WebDriver's own element click, which
+  // finds the element's place as it clicks: a download's bar may still
+  // move the view.
+  const clickAt = page.click;
+  page.click = async (selector, options = {}) => {
+    if (options.button && options.button !== 'left') return clickAt(selector, options);
+    const found = await call('POST', '/element', { using: 'css selector', value: selector });
+    await call('POST', `/element/${Object.values(found)[0]}/click`, {});
+  };
   page.url = address;
   await call('POST', '/url', { url: 'about:blank' });
   await resize({ width, height });
