@@ -3,13 +3,14 @@
 // and what the tests read back (pixels on the screen, downloads). Time in
 // the tab is virtual: it stands still between the tests' steps, so a
 // screenshot shows the state after a known tick, and it advances by whole
-// ticks on request. Every engine's page offers (see chromium.mjs for the
-// whole of it, with the DevTools protocol's own send):
+// ticks on request. Every engine's page offers:
 //   evaluate(expression), centre(selector), box(selector), mouse(x, y, { button }),
 //   click(selector, options), press(key, { shift, ctrl, alt }), type(text), selectAll(),
-//   touch(x, y, { holdMs, moveBy }), passTicks(count), settle(), runClock(), tickCount(),
+//   touch(x, y, { holdMs, moveBy }), passTicks(count), settle(), tickCount(),
 //   activeElement(), screenshot(), download(start), resize({ width, height, ratio }),
-//   navigate(query), close(), url, engine.
+//   navigate(query), close(), url, engine;
+// Chromium's also send (the DevTools protocol), runClock(), wheel() and
+// more (chromium.mjs), WebKit's zoom(steps) (webkit.mjs).
 export const TICK_MS = 50;
 
 let knownWidth;
