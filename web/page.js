@@ -203,7 +203,7 @@
     const picture = control.name === 'SpielfeldImage' ? FIELD : DIAGRAM;
     const description = describeBy(canvas, control.name, '');
     const describeNow = () => { description.textContent = pictureDescription(picture); };
-    views[picture] = { canvas, context: canvas.getContext('2d', { alpha: false }), scale: 0, describeNow };
+    views[picture] = { canvas, context: canvas.getContext('2d', { alpha: false }), scale: 0, ratio: 0, describeNow };
     focusTargets[control.name] = canvas;
     canvas.addEventListener('mousedown', () => canvas.focus());
     canvas.addEventListener('focus', () => { lastPicture = picture; });
@@ -546,15 +546,17 @@
   // ---- the pictures: device pixels by the desktop's rule, nearest neighbour ----
 
   // Whole picture again when the scale changed (zoom, another screen, the
-  // window fitted anew).
+  // window fitted anew); placed anew also when the ratio changed alone (a
+  // zoom of a window that fills the view keeps its scale).
   function paint(picture, whole) {
     const view = views[picture];
     const scale = deviceScale();
-    if (scale !== view.scale) {
+    const ratio = screenRatio();
+    if (scale !== view.scale || ratio !== view.ratio) {
       // The canvas covers exactly the device pixels that the rule gives the
       // picture, so that the browser puts its pixels on the screen 1:1.
       view.scale = scale;
-      const ratio = window.devicePixelRatio || 1;
+      view.ratio = ratio;
       const style = view.canvas.style;
       const width = core._sf_device_width(picture, scale);
       const height = core._sf_device_height(picture, scale);
@@ -582,13 +584,22 @@
   // The window's CSS zoom; its pictures' device pixels follow the rule at
   // the scale the screen then shows them at.
   let fit = 1;
+  // Device pixels per CSS pixel. WebKit's page zoom (WebKitGTK, Safari)
+  // leaves devicePixelRatio at the screen's; there the zoom is the width of
+  // the window in screen pixels over that of the view in CSS pixels.
+  function screenRatio() {
+    const ratio = window.devicePixelRatio || 1;
+    if (!navigator.vendor.startsWith('Apple') || !window.visualViewport) return ratio;
+    return ratio * (window.outerWidth / (visualViewport.width * visualViewport.scale));
+  }
   function deviceScale() {
-    return (window.devicePixelRatio || 1) * fit;
+    return screenRatio() * fit;
   }
   // As wide as the view, and no taller than leaves the row under it in
   // view: a wide screen shows the whole window too.
   function fitWindow() {
-    const width = document.documentElement.clientWidth;
+    // Not clientWidth: in whole CSS pixels, which a zoom can round past the view.
+    const width = document.documentElement.getBoundingClientRect().width;
     const rowSpace = touchRow.row.getBoundingClientRect().bottom - form.getBoundingClientRect().bottom;
     fit = Math.min(width / L.width, (window.innerHeight - rowSpace) / L.height);
     controlsLayer.style.zoom = fit;
@@ -596,7 +607,7 @@
     form.style.width = L.width * fit + 'px';
     form.style.height = L.height * fit + 'px';
     // Centred, on a whole device pixel, where the rule counts from.
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = screenRatio();
     document.body.style.paddingLeft = Math.floor(((width - L.width * fit) / 2) * ratio) / ratio + 'px';
     if (fit >= SPACED_FIT) enlarged.close();
     RepaintPictures(false);

@@ -15,7 +15,7 @@ let layout;
 before(async () => {
   // English, so that the page saves the plain CSV these tests read.
   layout = await loadLayout('en');
-  browser = await launchBrowser(['--force-device-scale-factor=1']);
+  browser = await launchBrowser({ ratio: 1 });
 });
 after(() => browser.close());
 

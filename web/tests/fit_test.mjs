@@ -9,7 +9,7 @@ const layout = await loadLayout();
 // A browser for each ratio: the protocol's emulated ratio puts a page's
 // boxes on whole CSS pixels, a real screen on whole device pixels.
 const withPageAt = {};
-for (const ratio of [1, 2, 3]) withPageAt[ratio] = browserForTests([`--force-device-scale-factor=${ratio}`], { query: '?seed=9' });
+for (const ratio of [1, 2, 3]) withPageAt[ratio] = browserForTests({ ratio }, { query: '?seed=9' });
 
 const screens = [
   { name: 'a phone', width: 390, height: 844, ratio: 3 },

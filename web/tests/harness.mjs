@@ -22,13 +22,13 @@ export const pagePath = required('SPIELFELD_PAGE');
 export const corePath = required('SPIELFELD_CORE');
 export const companionPath = process.env.SPIELFELD_COMPANION ? resolve(process.env.SPIELFELD_COMPANION) : '';
 
-// One browser for a test file, started with `args`; returns withPage(work),
-// which runs `work` on a fresh tab of the page opened with `options` and
-// its own `more`.
-export function browserForTests(args, options = {}) {
+// One browser for a test file, launched with `launch` (browser.mjs);
+// returns withPage(work), which runs `work` on a fresh tab of the page
+// opened with `options` and its own `more`.
+export function browserForTests(launch, options = {}) {
   let browser;
   before(async () => {
-    browser = await launchBrowser(args);
+    browser = await launchBrowser(launch);
   });
   after(() => browser.close());
   return async (work, more = {}) => {

@@ -13,7 +13,7 @@ let browser;
 const layouts = {};
 before(async () => {
   for (const language of ['de', 'en']) layouts[language] = await loadLayout(language);
-  browser = await launchBrowser(['--force-device-scale-factor=1']);
+  browser = await launchBrowser({ ratio: 1 });
 });
 after(() => browser.close());
 

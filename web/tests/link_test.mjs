@@ -15,7 +15,7 @@ let layout;
 before(async () => {
   // English, so that the page saves the plain CSV spielfeld-daten writes by default.
   layout = await loadLayout('en');
-  browser = await launchBrowser(['--force-device-scale-factor=1']);
+  browser = await launchBrowser({ ratio: 1 });
   await browser.send('Browser.grantPermissions', { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
 });
 after(() => browser.close());
@@ -65,7 +65,7 @@ test('"Link kopieren" copies the page\'s own address of the run, which opens the
     await page.passTicks(60);
     await openMenu(page, 'DiagrammImage');
     await menuItem(page, layout.menu.copyLink);
-    await page.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
+    await page.runClock();
     copied = await page.evaluate(`(async () => {
       for (let i = 0; i < 100; ++i) {
         const text = await navigator.clipboard.readText();

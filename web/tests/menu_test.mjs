@@ -13,7 +13,7 @@ let browser;
 let layout;
 before(async () => {
   layout = await loadLayout();
-  browser = await launchBrowser(['--force-device-scale-factor=1']);
+  browser = await launchBrowser({ ratio: 1 });
   await browser.send('Browser.grantPermissions', { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
 });
 after(() => browser.close());
@@ -119,7 +119,7 @@ test('"Bild kopieren" puts the picture on the clipboard as a PNG', () => withPag
   const ticks = await page.tickCount();
   await menuItem(page, layout.menu.copyPicture);
   // The clipboard answers in the background: the clock runs from here on.
-  await page.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
+  await page.runClock();
   const base64 = await page.evaluate(`(async () => {
     let item;
     for (let i = 0; i < 100; ++i) {

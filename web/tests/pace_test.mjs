@@ -3,6 +3,7 @@
 // paused, stepped and slowed is spielfeld-daten's run of as many ticks.
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { lacks } from './browser.mjs';
 import { assertScreenShowsCompanionRun, browserForTests, loadLayout, startRow } from './harness.mjs';
 import { menuItem, openMenu, saveCsv, startRun } from './user.mjs';
 
@@ -10,7 +11,7 @@ let layout;
 before(async () => {
   layout = await loadLayout();
 });
-const withPage = browserForTests(['--force-device-scale-factor=1'], { query: '?seed=11' });
+const withPage = browserForTests({ ratio: 1 }, { query: '?seed=11' });
 
 function titleFor(paused, slow) {
   if (paused && slow) return 'Spielfeld – angehalten, Zeitlupe';
@@ -98,7 +99,7 @@ const sequences = [
 
 // The clock stands still: only the steps tick.
 for (const [name, inputs, ticks, newRun, paused, slow, said] of sequences) {
-  test(`pace: ${name}`, () => withPage(async (page) => {
+  test(`pace: ${name}`, { skip: inputs.some((i) => i.endsWith('(held)')) && lacks('keyRepeat') }, () => withPage(async (page) => {
     const before = await shown(page);
     for (const line of inputs) await input(page, line);
     const after = await shown(page);
@@ -136,7 +137,7 @@ test('no tick runs while paused, at either speed; resumed, the ticks come at the
 }));
 
 test('screen readers hear the change: the document\'s name, the news in the live region, the field\'s description',
-  () => withPage(async (page) => {
+  { skip: lacks('accessibilityTree') }, () => withPage(async (page) => {
     await page.send('Accessibility.enable');
     const tree = async () => (await page.send('Accessibility.getFullAXTree')).nodes.filter((n) => !n.ignored);
     const field = async () => (await tree()).find((n) => n.role?.value === 'image' && n.name?.value === 'Spielfeld');

@@ -4,7 +4,7 @@
 // the page saves is spielfeld-daten's, byte for byte.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser } from './browser.mjs';
+import { engine, lacks, launchBrowser } from './browser.mjs';
 import { openPage } from './page.mjs';
 import { spawnSync } from 'node:child_process';
 import { assertScreenShowsCompanionRun, assertShows, companion, companionPath, coveringControls, loadLayout, pagePath, placeInWindow, startRow } from './harness.mjs';
@@ -18,10 +18,10 @@ before(async () => {
 
 // A browser whose screen has that many device pixels per CSS pixel, as a
 // scaled desktop or a browser zoom gives it.
-async function withPage(scale, query, work) {
-  const browser = await launchBrowser([`--force-device-scale-factor=${scale}`]);
+async function withPage(scale, query, work, size = {}) {
+  const browser = await launchBrowser({ ratio: scale });
   try {
-    const page = await openPage(browser, pagePath, { query, languages: 'en-US' });
+    const page = await openPage(browser, pagePath, { query, languages: 'en-US', ...size });
     try {
       await work(page);
     } finally {
@@ -43,7 +43,7 @@ const cases = [
 ];
 
 for (const c of cases) {
-  test(`${c.name}, device pixel ratio ${c.scale}`, () => withPage(c.scale, '?seed=7', async (page) => {
+  test(`${c.name}, device pixel ratio ${c.scale}`, { skip: !Number.isInteger(c.scale) && lacks('fractionalRatio') }, () => withPage(c.scale, '?seed=7', async (page) => {
     await startRun(page, c);
     await page.passTicks(c.ticks);
     const csv = (await saveCsv(page, layout)).bytes;
@@ -62,9 +62,7 @@ test('a seeded page starts the run of spielfeld-daten --zufall --seed N', () => 
   // The address's text read as the companion reads it: leading zeros beyond
   // twenty digits too.
   for (const [text, seed] of [['0', '0'], ['42', '42'], ['18446744073709551615', '18446744073709551615'], ['000000000000000000001', '1']]) {
-    await page.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
-    await page.send('Page.navigate', { url: new URL(`?seed=${text}`, page.url).href });
-    await page.waitUntilStarted();
+    await page.navigate(`?seed=${text}`);
     await page.passTicks(40);
     assert.equal(await page.evaluate("document.querySelector('.status').textContent"), '', `seed ${text} refused`);
     const csv = (await saveCsv(page, layout)).bytes;
@@ -91,11 +89,26 @@ test('a seed the companion refuses, the page refuses with its words, shown on th
 }));
 
 // Zooming changes the device pixel ratio of a running page.
-test('a zoom repaints the pictures at the new ratio', () => withPage(1, '?seed=5', async (page) => {
+test('a zoom repaints the pictures at the new ratio', { skip: lacks('ratioChange') }, () => withPage(1, '?seed=5', async (page) => {
   await page.passTicks(100);
   for (const scale of [2, 3, 1]) {
-    await page.send('Emulation.setDeviceMetricsOverride', { width: layout.width, height: 520, deviceScaleFactor: scale, mobile: false });
+    await page.resize({ width: layout.width, height: 520, ratio: scale });
     await page.passTicks(1);
     await assertScreenShowsCompanionRun(page, layout, scale, ['--zufall', '--seed', '5'], `zoomed to ${scale}`);
   }
 }));
+
+// WebKit's page zoom leaves devicePixelRatio as it is: the page measures the
+// zoom, and shows its pictures exact at the scale the screen shows the
+// window at, the window filling the view's width.
+test('WebKit\'s page zoom keeps the pictures exact', {
+  skip: engine !== 'webkit' && `only in WebKit, whose page zoom leaves devicePixelRatio as it is (${engine}'s is the ratio change above)`,
+}, () => withPage(1, '?seed=5', async (page) => {
+  await page.passTicks(100);
+  for (const steps of [1, 3, 4, 0]) {
+    const zoom = await page.zoom(steps);
+    await page.passTicks(1);
+    const fit = Number(await page.evaluate("document.documentElement.style.getPropertyValue('--fit')"));
+    await assertScreenShowsCompanionRun(page, layout, zoom * fit, ['--zufall', '--seed', '5'], `zoomed to ${zoom}`);
+  }
+}, { height: 1000 }));

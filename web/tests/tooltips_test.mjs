@@ -13,7 +13,7 @@ let layout;
 const browsers = {};
 before(async () => {
   layout = await loadLayout();
-  for (const scale of [1, 1.5]) browsers[scale] = await launchBrowser([`--force-device-scale-factor=${scale}`]);
+  for (const scale of [1, 1.5]) browsers[scale] = await launchBrowser({ ratio: scale });
 });
 after(async () => {
   for (const browser of Object.values(browsers)) await browser.close();
@@ -26,7 +26,7 @@ async function withPausedPage(scale, work) {
   const page = await openPage(browsers[scale], pagePath, { query: '?seed=2' });
   try {
     await page.press('k', { alt: true });
-    await page.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
+    await page.runClock();
     await work(page);
   } finally {
     await page.close();

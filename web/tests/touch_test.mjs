@@ -3,16 +3,14 @@
 // opens its menu, a tap shows its numbers; what a finger hits is at least
 // the least target size at the fitted scale; Tab follows the window's order
 // from wherever the focus is.
-import { before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { lacks } from './browser.mjs';
 import { browserForTests, edge, loadLayout, placeInWindow } from './harness.mjs';
 import { menuItem, openMenu } from './user.mjs';
 
-let layout;
-before(async () => {
-  layout = await loadLayout();
-});
-const withPage = browserForTests(['--force-device-scale-factor=1'], { query: '?seed=4' });
+const layout = await loadLayout();
+const withPage = browserForTests({ ratio: 1 }, { query: '?seed=4' });
 
 const rowButton = (page, index) => page.click(`.touch-row > :nth-child(${index + 1})`);
 const PAUSE = 0;
@@ -88,56 +86,37 @@ test('"Vollbild" shows the whole page full screen, the window fitted to the scre
     return { full: Boolean(document.fullscreenElement), pressed: document.querySelector('.touch-row > :nth-child(6)').getAttribute('aria-pressed'),
       left: r.left, right: r.right, bottom: row.bottom, width: innerWidth, height: innerHeight }; })()`);
   assert.equal(await page.evaluate('document.querySelector(".touch-row > :nth-child(6)").textContent'), layout.texts.fullScreen);
-  // The change comes with a frame, which comes while the clock runs.
-  const settled = async () => {
-    await page.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
-    await page.evaluate('new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))');
-    await page.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
-  };
+  // The change comes with a frame.
   await rowButton(page, FULL_SCREEN);
-  await settled();
+  await page.settle();
   const full = await state();
   assert.equal(full.full, true);
   assert.equal(full.pressed, 'true');
   assert.ok(full.bottom <= full.height + 0.01 && full.right <= full.width + 0.01, JSON.stringify(full));
-  // Centred: as far from either side, to a device pixel.
-  assert.ok(Math.abs(full.left - (full.width - full.right)) <= 1, JSON.stringify(full));
+  // Centred, to a device pixel.
+  assert.ok(Math.abs(full.left - (full.width - (full.right - full.left)) / 2) < 1, JSON.stringify(full));
   await rowButton(page, FULL_SCREEN);
-  await settled();
+  await page.settle();
   assert.deepEqual([(await state()).full, (await state()).pressed], [false, 'false']);
 }));
 
-// A finger on the screen, by Chromium's touch emulation, held for a tick
-// or longer. The browser answers each touch event after a frame, which
-// comes only while the clock runs: each is answered within a tick of its own.
-async function touch(page, x, y, { holdMs = 0, moveBy = 0 } = {}) {
-  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
-  const within = async (ticks, type, touchPoints) => {
-    const answered = page.send('Input.dispatchTouchEvent', { type, touchPoints });
-    await page.passTicks(ticks);
-    await answered;
-  };
-  await within(1, 'touchStart', [{ x, y }]);
-  if (moveBy) await within(1, 'touchMove', [{ x: x + moveBy, y }]);
-  if (holdMs) await page.passTicks(Math.ceil(holdMs / 50));
-  await within(1, 'touchEnd', []);
-}
 const menuShown = (page) => page.evaluate('!document.querySelector(".menu").hidden');
 const tipShown = (page) => page.evaluate(`(() => { const tip = document.querySelector('[role=tooltip]'); return tip.hidden ? '' : tip.textContent; })()`);
 
-// The middle of a picture's pixel, in CSS pixels of the view at `fit`.
+// A point in a picture's pixel, in whole CSS pixels of the view at `fit`
+// (WebDriver's engines take no fractions).
 function pointOn(name, x, y, fit = 1) {
   const origin = placeInWindow(layout, name);
-  return [(origin.x + x + 0.5) * fit, (origin.y + y + 0.5) * fit];
+  return [Math.floor((origin.x + x + 0.5) * fit), Math.floor((origin.y + y + 0.5) * fit)];
 }
 
-test('a long press opens the picture\'s menu; a short one, or one that moves, does not', () => withPage(async (page) => {
+test('a long press opens the picture\'s menu; a short one, or one that moves, does not', { skip: lacks('touch') }, () => withPage(async (page) => {
   const [x, y] = pointOn('DiagrammImage', 40, 60);
-  await touch(page, x, y, { holdMs: 300 });
+  await page.touch(x, y, { holdMs: 300 });
   assert.equal(await menuShown(page), false, 'opened by a short press');
-  await touch(page, x, y, { holdMs: 700, moveBy: 30 });
+  await page.touch(x, y, { holdMs: 700, moveBy: 30 });
   assert.equal(await menuShown(page), false, 'opened by a press that moved');
-  await touch(page, x, y, { holdMs: 700 });
+  await page.touch(x, y, { holdMs: 700 });
   assert.equal(await menuShown(page), true);
   const menu = await page.evaluate(`(() => { const r = document.querySelector('.menu').getBoundingClientRect();
     return { left: r.left, top: r.top, focused: document.activeElement.textContent }; })()`);
@@ -156,11 +135,11 @@ function windowPixelAt(device, scale) {
 }
 
 for (const [what, width] of [['at 100 %', undefined], ['on a phone', 390]]) {
-  test(`a tap on a picture shows the numbers a mouse shows there, ${what}`, () => withPage(async (page) => {
+  test(`a tap on a picture shows the numbers a mouse shows there, ${what}`, { skip: lacks('touch') }, () => withPage(async (page) => {
     await page.press('k', { alt: true });
     const fit = (width ?? layout.width) / layout.width;
     const [x, y] = pointOn('SpielfeldImage', 120, 45, fit);
-    await touch(page, x, y);
+    await page.touch(x, y);
     // Below 100 % a device pixel holds more than one window pixel: the one
     // the rule shows there.
     const origin = placeInWindow(layout, 'SpielfeldImage');
@@ -168,7 +147,7 @@ for (const [what, width] of [['at 100 %', undefined], ['on a phone', 390]]) {
     assert.equal(await tipShown(page), `x = ${shown(x, origin.x)} px, y = ${shown(y, origin.y)} px`);
     assert.equal(await menuShown(page), false);
     // The next touch elsewhere takes it away.
-    await touch(page, ...pointOn('SpielfeldImage', 0, 0, fit).map((v) => v), { moveBy: 40 });
+    await page.touch(...pointOn('SpielfeldImage', 0, 0, fit), { moveBy: 40 });
     assert.equal(await tipShown(page), '');
   }, width ? { width, height: 844 } : {}));
 }
@@ -187,7 +166,7 @@ for (const [width, height] of [[390, 844], [768, 1024], [360, 640]]) {
 // size of a control's middle, each way, reaches it. At 100 % the spin edits
 // are 22 pixels high, their middles a target's size apart, which suffices.
 for (const width of [688, 768, 1024]) {
-  test(`at ${width} px wide a finger hits each control of the window within the least target size`, () => withPage(async (page) => {
+  test(`at ${width} px wide a finger hits each control of the window within the least target size`, { skip: width !== layout.width && lacks('zoomedBoxes') }, () => withPage(async (page) => {
     const missed = await page.evaluate(`(() => {
       const half = ${layout.touchTarget} / 2 - 0.5;
       const targets = [...document.querySelectorAll('.controls button.control, .controls label.checkbox, .controls .radio-group label, .controls input[type=range]${width > layout.width ? ", .controls .spin" : ""}')];
