@@ -240,7 +240,7 @@ for (const [width, height] of [[360, 640], [390, 844]]) {
       ['VySpinEdit', 'Panel1'], ['ReibungTrackBar', 'Panel1'], ['DiagrammRadioGroup', 'DiagrammRadioGroup']]) {
       const place = layout.controls.find((c) => c.name === control);
       const [x, y] = pointOn(control, place.width / 2, place.height / 2, fit);
-      await touch(page, x, y);
+      await page.touch(x, y);
       const shown = await enlargedShown(page);
       assert.equal(shown?.part, part, `a touch on ${control}`);
       assert.deepEqual(shown.targets.filter((t) => t.width < layout.touchTarget || t.height < layout.touchTarget), [], control);
@@ -259,16 +259,16 @@ for (const [width, height] of [[360, 640], [390, 844]]) {
     // In the enlarged part a finger works the real controls, a slider
     // dragged and a check box tapped; closed by a touch beside it, the part
     // is back as it was, in the same order.
-    await touch(page, ...pointOn('GravitationTrackBar', 50, 15, fit));
-    await touch(page, ...(await middleOf(page, 'GravitationTrackBar')), { moveBy: 100 });
+    await page.touch(...pointOn('GravitationTrackBar', 50, 15, fit));
+    await page.touch(...(await middleOf(page, 'GravitationTrackBar')), { moveBy: 100 });
     assert.ok(await level() > firstLevel, 'the slider was not moved');
-    await touch(page, width / 2, height - 5);
+    await page.touch(width / 2, height - 5);
     assert.equal(await enlargedShown(page), null);
-    await touch(page, ...pointOn('VorgabeCheckBox', 10, 8, fit));
+    await page.touch(...pointOn('VorgabeCheckBox', 10, 8, fit));
     const box = await boxOf(page, 'VorgabeCheckBox');
-    await touch(page, box.x + box.height / 2, box.y + box.height / 2);
+    await page.touch(box.x + box.height / 2, box.y + box.height / 2);
     assert.equal(await checked(page, 'VorgabeCheckBox'), true);
-    await touch(page, width / 2, height - 5);
+    await page.touch(width / 2, height - 5);
     assert.equal(await enlargedShown(page), null);
     assert.deepEqual(await boxOf(page, 'Panel1'), before);
     assert.deepEqual(await documentOrder(page), order);
@@ -282,7 +282,7 @@ for (const [width, height] of [[360, 640], [390, 844]]) {
 for (const width of [688, 768]) {
   test(`at ${width} px wide a touch acts on the window's control at once`, () => withPage(async (page) => {
     const place = layout.controls.find((c) => c.name === 'VorgabeCheckBox');
-    await touch(page, ...pointOn('VorgabeCheckBox', 6, place.height / 2, width / layout.width));
+    await page.touch(...pointOn('VorgabeCheckBox', 6, place.height / 2, width / layout.width));
     assert.equal(await checked(page, 'VorgabeCheckBox'), true);
     assert.equal(await enlargedShown(page), null);
   }, { width, height: 1024 }));
