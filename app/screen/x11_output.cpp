@@ -35,7 +35,8 @@ X11Output::X11Output(QWidget& view, const Picture& picture, std::unique_ptr<X11S
   for (QWidget* widget = &view_; widget != nullptr; widget = widget->parentWidget()) {
     widget->installEventFilter(this);
     if (QWidget* parent = widget->parentWidget())
-      for (QObject* sibling : parent->children()) sibling->installEventFilter(this);
+      for (QObject* sibling : parent->children())
+        if (sibling->isWidgetType()) sibling->installEventFilter(this);  // not the timer, whose every tick it would see
   }
   // Sent when the handlers are done, both pictures in one write.
   connect(QAbstractEventDispatcher::instance(view_.thread()), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -78,7 +79,8 @@ void X11Output::Flush() {
 bool X11Output::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ChildAdded:
-      static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+      if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+        child->installEventFilter(this);
       [[fallthrough]];
     case QEvent::ChildRemoved:
     case QEvent::Move:
