@@ -317,7 +317,8 @@ void ControlTests::theSessionHoldsEachChangeAtOnce() {
     std::function<bool()> holds;
   };
   const Change changes[] = {
-      {"gravity", [](TSpielfeldForm& f) { f.GravitationTrackBar->setValue(3); }, [&] { return held.GravityLevel == 3; }},
+      {"gravity", [](TSpielfeldForm& f) { f.GravitationTrackBar->setValue(3); },
+       [&] { return held.GravityLevel == 3; }},
       {"friction", [](TSpielfeldForm& f) { f.ReibungTrackBar->setValue(9); }, [&] { return held.FrictionLevel == 9; }},
       {"zone switch", [](TSpielfeldForm& f) { f.ReibungsrechteckCheckBox->setChecked(true); },
        [&] { return held.ZoneSwitch; }},
