@@ -145,6 +145,7 @@ void TSpielfeldForm::BuildLayout(int zoomPercent) {
   DiagrammRadioGroup->setAutoFillBackground(true);
   DiagrammRadioGroup->SetItemIndex(static_cast<int>(kFirstPlotted));
   connect(DiagrammRadioGroup, &TRadioGroup::Click, this, [this] { DiagrammRadioGroupClick(DiagrammRadioGroup); });
+  ReportOnChange();
 
   new QShortcut(QKeySequence::HelpContents, this, [this] { ShowHelp(this); });
   new PictureToolTips(SpielfeldImage, DiagrammImage, ProgramRun, [] { return ProgramSession.Plotted(); });
@@ -257,6 +258,22 @@ void TSpielfeldForm::ReportControls() {
     ProgramSession.ReportText(edit->objectName().toStdString(), edit->Text().toStdU16String());
   ProgramSession.Settings.PlottedItem = DiagrammRadioGroup->ItemIndex();
   ProgramSession.Settings.WindowWidth = OuterWidth();
+  ReportPictureSizes();
+}
+
+void TSpielfeldForm::ReportOnChange() {
+  const auto report = [this] { ReportControls(); };
+  for (const TTrackBar* bar : {GravitationTrackBar, ReibungTrackBar})
+    connect(bar, &QSlider::valueChanged, this, report);
+  for (const QCheckBox* box : {ReibungsrechteckCheckBox, VorgabeCheckBox})
+    connect(box, &QCheckBox::toggled, this, report);
+  for (const TSpinEdit* edit : {XposSpinEdit, YposSpinEdit, VxSpinEdit, VySpinEdit})
+    connect(edit, &TSpinEdit::TextChanged, this, report);
+  for (int i = 0; i < DiagrammRadioGroup->ItemCount(); ++i)
+    connect(DiagrammRadioGroup->Item(i), &QRadioButton::toggled, this, report);
+}
+
+void TSpielfeldForm::ReportPictureSizes() {
   // The run takes the pictures' sizes from the controls at each use.
   SpielfeldImage->Picture();
   DiagrammImage->Picture();
@@ -280,7 +297,7 @@ void TSpielfeldForm::StartButtonClick(QObject* /*Sender*/) {
 }
 
 void TSpielfeldForm::FlugTimerTimer(QObject* /*Sender*/) {
-  ReportControls();
+  ReportPictureSizes();
   ProgramSession.FlugTimerTimer();
   RepaintPictures();
 }

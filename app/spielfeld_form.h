@@ -96,6 +96,10 @@ class TSpielfeldForm : public QWidget {
   // The controls' state to the session, and the pictures' sizes to the
   // run, before a handler of the session runs.
   void ReportControls();
+  // Each change of a control reports them all, so that the session's copy
+  // is never behind what the window shows, and the tick need not report.
+  void ReportOnChange();
+  void ReportPictureSizes();
   // Hands what the handler drew to the screen; the screen catches up once
   // the handler has returned to the event loop.
   void RepaintPictures();

@@ -1,5 +1,10 @@
 #include "canvas/color.h"
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define SPIELFELD_ROW_AVX2 1
+#endif
+
 namespace {
 
 // One loop per format, so that each is a plain loop the compiler vectorises.
@@ -8,12 +13,38 @@ void RowAs(const TColor* __restrict from, std::size_t count, std::uint32_t* __re
   for (std::size_t i = 0; i < count; ++i) out[i] = OpaquePixel(from[i], format);
 }
 
+#ifdef SPIELFELD_ROW_AVX2
+// The screens' word order in one byte shuffle per eight pixels, where the
+// processor has it: the conversion of every picture row at scale 1.
+__attribute__((target("avx2"))) void ArgbRowAvx2(const TColor* from, std::size_t count, std::uint32_t* out) {
+  // Bytes R, G, B, 0 of each colour to B, G, R, and 0 where the alpha goes.
+  const __m256i order = _mm256_setr_epi8(2, 1, 0, -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128,  //
+                                         2, 1, 0, -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128);
+  const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i colors = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                        _mm256_or_si256(_mm256_shuffle_epi8(colors, order), alpha));
+  }
+  RowAs<PixelFormat::Argb32>(from + i, count - i, out + i);
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
 }  // namespace
 
 void OpaquePixelRow(const TColor* from, std::size_t count, std::uint32_t* out, PixelFormat format) {
   if (format == PixelFormat::Abgr32) {
     RowAs<PixelFormat::Abgr32>(from, count, out);
-  } else {
-    RowAs<PixelFormat::Argb32>(from, count, out);
+    return;
   }
+#ifdef SPIELFELD_ROW_AVX2
+  if (HasAvx2()) return ArgbRowAvx2(from, count, out);
+#endif
+  RowAs<PixelFormat::Argb32>(from, count, out);
 }

@@ -1,6 +1,8 @@
 #include "canvas/device_pixels.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -24,6 +26,32 @@ Rect FromLogical(int left, int top, int right, int bottom, double scale) {
 
 namespace {
 
+// One device row at a whole factor: each window pixel's colour converted
+// once and repeated for its device columns. `from` is the window pixel that
+// holds the row's first device column, of which `skip` columns lie left of
+// the row. kFactor, where not 0, is `factor` known to the compiler.
+template <PixelFormat format, int kFactor>
+void RepeatColumns(const TColor* from, int skip, int factor, std::size_t width, std::uint32_t* out) {
+  const std::ptrdiff_t f = kFactor != 0 ? kFactor : factor;
+  std::uint32_t* const end = out + width;
+  const auto fill = [&](std::ptrdiff_t count) {
+    const std::uint32_t pixel = OpaquePixel(*from++, format);
+    for (std::ptrdiff_t i = 0; i < count; ++i) out[i] = pixel;
+    out += count;
+  };
+  if (skip != 0) fill(std::min<std::ptrdiff_t>(f - skip, end - out));
+  while (end - out >= f) fill(f);
+  if (out < end) fill(end - out);
+}
+
+template <PixelFormat format>
+void RepeatColumns(const TColor* from, int skip, int factor, std::size_t width, std::uint32_t* out) {
+  // The common projector factors with their runs unrolled.
+  if (factor == 2) return RepeatColumns<format, 2>(from, skip, factor, width, out);
+  if (factor == 3) return RepeatColumns<format, 3>(from, skip, factor, width, out);
+  RepeatColumns<format, 0>(from, skip, factor, width, out);
+}
+
 template <PixelFormat format>
 void RenderAs(const Bitmap& bitmap, int originX, int originY, double scale, const Rect& area, std::uint32_t* out,
               std::size_t stride) {
@@ -38,10 +66,12 @@ void RenderAs(const Bitmap& bitmap, int originX, int originY, double scale, cons
     }
     return;
   }
-  // Source column of each device column, found once for all rows.
-  std::vector<std::int32_t> sourceColumns(width);
-  int logical = LogicalAt(area.Left, scale);
-  for (int x = area.Left; x < area.Right; ++x) {
+  const int firstColumn = LogicalAt(area.Left, scale);
+  // At a whole factor every window pixel is `factor` device columns wide.
+  const int factor = scale == std::floor(scale) ? static_cast<int>(scale) : 0;
+  // Otherwise: the source column of each device column, found once for all rows.
+  std::vector<std::int32_t> sourceColumns(factor != 0 ? 0 : width);
+  for (int x = area.Left, logical = firstColumn; factor == 0 && x < area.Right; ++x) {
     while (Edge(logical + 1, scale) <= x) ++logical;
     sourceColumns[static_cast<std::size_t>(x - area.Left)] = logical - originX;
   }
@@ -56,7 +86,11 @@ void RenderAs(const Bitmap& bitmap, int originX, int originY, double scale, cons
     }
     while (Edge(row + 1, scale) <= y) ++row;
     const TColor* from = bitmap.Data() + static_cast<std::size_t>(row - originY) * bitmapStride;
-    for (std::size_t i = 0; i < width; ++i) out[i] = OpaquePixel(from[columns[i]], format);
+    if (factor != 0) {
+      RepeatColumns<format>(from + (firstColumn - originX), area.Left - Edge(firstColumn, scale), factor, width, out);
+    } else {
+      for (std::size_t i = 0; i < width; ++i) out[i] = OpaquePixel(from[columns[i]], format);
+    }
     previous = out;
   }
 }

@@ -1,6 +1,7 @@
 #include "app/screen/x11_output.h"
 
 #include <QAbstractEventDispatcher>
+#include <QChildEvent>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QWidget>
@@ -29,7 +30,14 @@ std::unique_ptr<X11Output> X11Output::For(QWidget& view, const Picture& picture)
 X11Output::X11Output(QWidget& view, const Picture& picture, std::unique_ptr<X11ScreenPut> put)
     : view_(view), picture_(picture), put_(std::move(put)) {
   view_.window()->windowHandle()->installEventFilter(this);
-  view_.installEventFilter(this);
+  // What hides part of the view can change only by a move, resize, show,
+  // hide, restacking or new child of it, an ancestor or their siblings.
+  for (QWidget* widget = &view_; widget != nullptr; widget = widget->parentWidget()) {
+    widget->installEventFilter(this);
+    if (QWidget* parent = widget->parentWidget())
+      for (QObject* sibling : parent->children())
+        if (sibling->isWidgetType()) sibling->installEventFilter(this);  // not the timer, whose every tick it would see
+  }
   // Sent when the handlers are done, both pictures in one write.
   connect(QAbstractEventDispatcher::instance(view_.thread()), &QAbstractEventDispatcher::aboutToBlock, this,
           &X11Output::Flush);
@@ -37,7 +45,11 @@ X11Output::X11Output(QWidget& view, const Picture& picture, std::unique_ptr<X11S
 
 void X11Output::Show(const QRect& rect) {
   if (view_.window()->windowHandle()->isExposed()) {
-    Put(view_.visibleRegion() & rect);
+    if (!visibleKnown_) {
+      visible_ = view_.visibleRegion();
+      visibleKnown_ = true;
+    }
+    Put(visible_ & rect);
     flushPending_ = true;
   }
   backingStoreBehind_ = true;
@@ -65,6 +77,23 @@ void X11Output::Flush() {
 }
 
 bool X11Output::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ChildAdded:
+      if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+        child->installEventFilter(this);
+      [[fallthrough]];
+    case QEvent::ChildRemoved:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ZOrderChange:
+    case QEvent::ParentChange:
+      visibleKnown_ = false;
+      break;
+    default:
+      break;
+  }
   if (watched == &view_ && event->type() == QEvent::Paint) {
     // A paint of the whole view brings the backing store up to date.
     if ((QRegion(view_.rect()) - static_cast<QPaintEvent*>(event)->region()).isEmpty()) backingStoreBehind_ = false;

@@ -36,6 +36,9 @@ class X11Output final : public QObject, public ScreenOutput {
   std::unique_ptr<X11ScreenPut> put_;
   bool backingStoreBehind_ = false;
   bool flushPending_ = false;
+  // The view's visible region, kept until something can have changed it.
+  QRegion visible_;
+  bool visibleKnown_ = false;
   // Pixels converted for the screen, a few rows at a time.
   std::vector<std::uint32_t> rows_;
 };

@@ -31,6 +31,7 @@ TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     update();
     QAccessibleValueChangeEvent changed(this, Value());
     QAccessible::updateAccessibility(&changed);
+    emit TextChanged();
   });
   SetValue(value);
 }

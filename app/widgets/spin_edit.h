@@ -36,6 +36,10 @@ class TSpinEdit : public QAbstractSpinBox {
 
   void stepBy(int steps) override;
 
+ signals:
+  // Whenever the text changes, typed or set.
+  void TextChanged();
+
  protected:
   StepEnabled stepEnabled() const override;
   QValidator::State validate(QString& input, int& pos) const override;

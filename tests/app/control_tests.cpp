@@ -8,6 +8,7 @@
 #include <QStyleOptionSpinBox>
 #include <QToolTip>
 #include <QtTest>
+#include <functional>
 
 #include "window_fixture.h"
 
@@ -31,6 +32,7 @@ class ControlTests : public WindowFixture {
   void spinEditArrowButtons();
   void clampingBeforeNeuStart_data();
   void clampingBeforeNeuStart();
+  void theSessionHoldsEachChangeAtOnce();
 };
 
 void ControlTests::selector_data() {
@@ -303,6 +305,33 @@ void ControlTests::clampingBeforeNeuStart() {
   QCOMPARE(Ball.Y, ball[1]);
   QCOMPARE(Ball.Vx, ball[2]);
   QCOMPARE(Ball.Vy, ball[3]);
+}
+
+// The tick reports no control; each change reports itself, so that nothing
+// that reads the session between handlers (a link, the tick) sees it stale.
+void ControlTests::theSessionHoldsEachChangeAtOnce() {
+  const SessionSettings& held = ProgramSession.Settings;
+  struct Change {
+    const char* what;
+    std::function<void(TSpielfeldForm&)> make;
+    std::function<bool()> holds;
+  };
+  const Change changes[] = {
+      {"gravity", [](TSpielfeldForm& f) { f.GravitationTrackBar->setValue(3); },
+       [&] { return held.GravityLevel == 3; }},
+      {"friction", [](TSpielfeldForm& f) { f.ReibungTrackBar->setValue(9); }, [&] { return held.FrictionLevel == 9; }},
+      {"zone switch", [](TSpielfeldForm& f) { f.ReibungsrechteckCheckBox->setChecked(true); },
+       [&] { return held.ZoneSwitch; }},
+      {"given start", [](TSpielfeldForm& f) { f.VorgabeCheckBox->setChecked(true); }, [&] { return held.GivenStart; }},
+      {"typed start value", [](TSpielfeldForm& f) { f.VySpinEdit->SetText(QStringLiteral("-7")); },
+       [&] { return held.StartTexts[3] == u"-7"; }},
+      {"diagram item set", [](TSpielfeldForm& f) { f.DiagrammRadioGroup->SetItemIndex(4); },
+       [&] { return held.PlottedItem == 4; }},
+  };
+  for (const Change& change : changes) {
+    change.make(*form_);
+    QVERIFY2(change.holds(), change.what);
+  }
 }
 
 }  // namespace window_test
