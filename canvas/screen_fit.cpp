@@ -3,6 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Where doubles are reckoned in wider registers (x87), a scale must be the
+// double the toolkit is handed, or a quotient near a half rounds the other
+// way than the toolkit's own does.
+double Stored(double value) {
+  volatile double stored = value;
+  return stored;
+}
+
+}  // namespace
+
 int ScreenFit::Left() const { return (Width - WindowWidth) / 2; }
 int ScreenFit::Top() const { return (Height - WindowHeight) / 2; }
 
@@ -17,7 +29,7 @@ ScreenFit FitOnScreen(int deviceWidth, int deviceHeight, int width, int height) 
   for (int rows = firstRows; rows < firstRows + 64; ++rows) {
     for (int columns = firstColumns; columns < firstColumns + 64; ++columns) {
       // The smallest scale at which these window pixels cover the screen.
-      const double scale = std::max(w / columns, h / rows);
+      const double scale = Stored(std::max(w / columns, h / rows));
       if (scale > fit || scale <= best.Scale) continue;
       // The toolkit rounds the screen's size in window pixels to these.
       if (std::lround(w / scale) != columns || std::lround(h / scale) != rows) continue;
@@ -28,6 +40,6 @@ ScreenFit FitOnScreen(int deviceWidth, int deviceHeight, int width, int height) 
   }
   // None found: the plain fit, its last device row or column maybe bare.
   if (best.Scale == 0)
-    best = {fit, static_cast<int>(std::lround(w / fit)), static_cast<int>(std::lround(h / fit)), width, height};
+    best = {Stored(fit), static_cast<int>(std::lround(w / fit)), static_cast<int>(std::lround(h / fit)), width, height};
   return best;
 }
