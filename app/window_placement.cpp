@@ -52,13 +52,13 @@ WindowPlacer::Basis WindowPlacer::Now() const {
 }
 
 void WindowPlacer::Place() {
+  QWindow* native = window_.windowHandle();
   // Asked once the native window exists and before it is mapped, as the
   // window manager places a new window at the position it is given then.
-  if (!askedFrame_ && !mapped_ && window_.windowHandle() != nullptr) {
+  if (!askedFrame_ && !mapped_ && native != nullptr) {
     askedFrame_ = true;
-    frameAhead_ = FrameExtentsBeforeMapping(*window_.windowHandle());
+    frameAhead_ = FrameExtentsBeforeMapping(*native);
   }
-  QWindow* native = window_.windowHandle();
   if (!mapped_ || native == nullptr) {
     placedFor_ = Now();
     window_.move(WindowPosition(placedFor_.Outer, placedFor_.Available, wanted_));
