@@ -52,14 +52,30 @@ WindowPlacer::Basis WindowPlacer::Now() const {
 }
 
 void WindowPlacer::Place() {
+  QWindow* native = window_.windowHandle();
   // Asked once the native window exists and before it is mapped, as the
   // window manager places a new window at the position it is given then.
-  if (!askedFrame_ && !mapped_ && window_.windowHandle() != nullptr) {
+  if (!askedFrame_ && !mapped_ && native != nullptr) {
     askedFrame_ = true;
-    frameAhead_ = FrameExtentsBeforeMapping(*window_.windowHandle());
+    frameAhead_ = FrameExtentsBeforeMapping(*native);
   }
+  if (!mapped_ || native == nullptr) {
+    placedFor_ = Now();
+    window_.move(WindowPosition(placedFor_.Outer, placedFor_.Available, wanted_));
+    return;
+  }
+  // Through a zoom the widget keeps the frame it learnt at the factor
+  // before, and back from full screen it has none until the window manager
+  // frames the window again; a move by the frame's corner would put the
+  // window off by the difference. The native window's frame is reckoned at
+  // the factor now, so the window goes by its own corner.
+  const QMargins frame = native->frameMargins();
+  // Not framed again yet: the frame's arrival moves the window and asks
+  // again.
+  if (frame.isNull() && frameAhead_ && !frameAhead_->isNull()) return;
   placedFor_ = Now();
-  window_.move(WindowPosition(placedFor_.Outer, placedFor_.Available, wanted_));
+  native->setPosition(WindowPosition(placedFor_.Outer, placedFor_.Available, wanted_) +
+                      QPoint(frame.left(), frame.top()));
 }
 
 void WindowPlacer::PlaceIfChanged() {

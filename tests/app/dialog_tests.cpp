@@ -36,6 +36,9 @@ class DialogTests : public QObject {
   void f1AndTheMenusHelpShowTheTeachersPart();
 
  private:
+  // A new window, in the program's language now, once it is active.
+  void ShowForm();
+
   std::unique_ptr<RandomGenerator> random_;
   std::unique_ptr<TSpielfeldForm> form_;
 };
@@ -48,6 +51,11 @@ void DialogTests::initTestCase() {
 void DialogTests::init() {
   ProgramRun = RunState();
   random_ = std::make_unique<RandomGenerator>(1);
+  ShowForm();
+}
+
+void DialogTests::ShowForm() {
+  form_.reset();
   form_ = std::make_unique<TSpielfeldForm>(*random_);
   form_->show();
   // F1 reaches only the active window. A window manager that is slow to map
@@ -148,10 +156,8 @@ void DialogTests::f1AndTheMenusHelpShowTheTeachersPart() {
   QFETCH(QStringList, parts);
   QFETCH(QStringList, otherLanguage);
   SetProgramLanguage(language);
-  form_.reset();
-  form_ = std::make_unique<TSpielfeldForm>(*random_);
-  form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  ShowForm();
+  if (QTest::currentTestFailed()) return;
   for (const bool byMenu : {false, true}) {
     if (byMenu) {
       form_->DiagrammMenu->HelpAction->trigger();
