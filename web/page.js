@@ -74,6 +74,25 @@
     return element;
   }
 
+  // An element's box in the view's CSS pixels. Inside a CSS zoom WebKit
+  // gives it in the element's own pixels, unzoomed: there it is scaled by
+  // the zooms the element lies in.
+  const boxesZoomed = (() => {
+    const probe = document.createElement('div');
+    probe.style.cssText = 'position: absolute; zoom: 2; width: 10px';
+    document.body.append(probe);
+    const zoomed = probe.getBoundingClientRect().width === 20;
+    probe.remove();
+    return zoomed;
+  })();
+  function viewBox(element) {
+    const box = element.getBoundingClientRect();
+    if (boxesZoomed) return box;
+    let zoom = 1;
+    for (let e = element; e; e = e.parentElement) zoom *= Number(getComputedStyle(e).zoom);
+    return new DOMRect(box.x * zoom, box.y * zoom, box.width * zoom, box.height * zoom);
+  }
+
   // ---- tooltips: the numbers behind the pictures and the sliders ----
 
   // As the desktop's: shown once the pointer rests on a target for a
@@ -101,7 +120,7 @@
     // A hint under an element, until the next key, click or wheel.
     function note(target, text) {
       hide();
-      const box = target.getBoundingClientRect();
+      const box = viewBox(target);
       showText(text, box.left, box.bottom + 2, box.top - 2);
     }
     function hide() {
@@ -981,7 +1000,7 @@
     dialog.addEventListener('close', putBack); // by Escape
 
     function open(part, x, y) {
-      const box = part.getBoundingClientRect();
+      const box = viewBox(part);
       home = { part, next: part.nextSibling, left: part.style.left, top: part.style.top };
       dialog.setAttribute('aria-label', part.getAttribute('aria-label') ?? '');
       Object.assign(part.style, { left: '0px', top: '0px' });
@@ -992,7 +1011,7 @@
       let zoom = 1;
       for (let i = 0; i < 2; ++i) {
         const sides = [...part.querySelectorAll('button, label, input:not(label input)')].flatMap((target) => {
-          const r = target.getBoundingClientRect();
+          const r = viewBox(target);
           return [r.width, r.height];
         });
         zoom *= Math.max(1, L.touchTarget / Math.min(...sides));

@@ -132,7 +132,13 @@ async function openPage(browser, downloads, pagePath, { url, query, width, heigh
     press: (key, modifiers) => perform(keyPress(key, modifiers)),
     type: (text) => perform(typing(text)),
     selectAll: () => perform(keyPress('a', { ctrl: true })),
-    touch: (x, y, options) => touchBy(page, perform, x, y, options),
+    // Firefox finds what a finger touches on the frame last painted: a
+    // touch just after a change (a dialog closed) could land on what was
+    // there before. A finger touches what the screen shows.
+    async touch(x, y, options) {
+      await page.settle();
+      await touchBy(page, perform, x, y, options);
+    },
     passTicks: (count) => page.evaluate(`window.__testClock.advance(${count * TICK_MS})`),
     settle: () => page.evaluate('new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))'),
     resize,

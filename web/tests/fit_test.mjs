@@ -3,7 +3,7 @@
 // still exactly spielfeld-daten's at the scale the screen shows them at.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertScreenShowsCompanionRun, browserForTests, loadLayout } from './harness.mjs';
+import { assertScreenShowsCompanionRun, browserForTests, loadLayout, placeInWindow } from './harness.mjs';
 
 const layout = await loadLayout();
 // A browser for each ratio: the protocol's emulated ratio puts a page's
@@ -37,3 +37,17 @@ for (const s of screens) {
     await assertScreenShowsCompanionRun(page, layout, s.ratio * fit, ['--zufall', '--seed', '9'], s.name);
   }, { width: s.width, height: s.height }));
 }
+
+// A hint placed from a control's box lies under the control as the fitted
+// window shows it (WebKit gives boxes inside a zoom unzoomed).
+test('on a phone the hint of a refused key lies under its edit', () => withPageAt[1](async (page) => {
+  const fit = 390 / layout.width;
+  await page.evaluate('document.querySelector("#XposSpinEdit input").focus()');
+  await page.type('a');
+  const tip = await page.box('.tooltip');
+  const edit = layout.controls.find((c) => c.name === 'XposSpinEdit');
+  const origin = placeInWindow(layout, 'XposSpinEdit');
+  const [left, right, bottom] = [origin.x * fit, (origin.x + edit.width) * fit, (origin.y + edit.height) * fit];
+  assert.ok(tip.x >= left && tip.x < right && tip.y >= bottom && tip.y <= bottom + 3,
+    `the hint at ${tip.x}, ${tip.y}; the edit from ${left} to ${right}, down to ${bottom}`);
+}, { width: 390, height: 844 }));

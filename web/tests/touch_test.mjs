@@ -232,7 +232,7 @@ const documentOrder = (page) => page.evaluate('[...document.querySelectorAll("[i
 const checked = (page, name) => page.evaluate(`document.querySelector('#${name} input').checked`);
 
 for (const [width, height] of [[360, 640], [390, 844]]) {
-  test(`at ${width} × ${height} a touch on the window's controls enlarges the part touched, each target a finger's`, () => withPage(async (page) => {
+  test(`at ${width} × ${height} a touch on the window's controls enlarges the part touched, each target a finger's`, { skip: lacks('touch') }, () => withPage(async (page) => {
     const fit = width / layout.width;
     const order = await documentOrder(page);
     const before = await boxOf(page, 'Panel1');
@@ -280,7 +280,7 @@ for (const [width, height] of [[360, 640], [390, 844]]) {
 }
 
 for (const width of [688, 768]) {
-  test(`at ${width} px wide a touch acts on the window's control at once`, () => withPage(async (page) => {
+  test(`at ${width} px wide a touch acts on the window's control at once`, { skip: lacks('touch') }, () => withPage(async (page) => {
     const place = layout.controls.find((c) => c.name === 'VorgabeCheckBox');
     await page.touch(...pointOn('VorgabeCheckBox', 6, place.height / 2, width / layout.width));
     assert.equal(await checked(page, 'VorgabeCheckBox'), true);

@@ -30,8 +30,19 @@ export const lacking = {
 function started(child, what) {
   let log = '';
   child.stderr?.on('data', (d) => { log = (log + d).slice(-4000); });
-  const exited = new Promise((resolve) => child.on('exit', resolve));
+  const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve(signal ?? code)));
   return { exited, log: () => `${what}: ${log}` };
+}
+
+// Whether a process runs: there, and not a zombie its parent has not
+// waited for.
+function alive(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return stat[stat.lastIndexOf(')') + 2] !== 'Z';
+  } catch {
+    return false;
+  }
 }
 
 // A port nobody listens on now.
@@ -66,10 +77,28 @@ export async function launchBrowser({ ratio = 1 } = {}) {
     env: { ...process.env, HOME: home, DISPLAY: display, GDK_SCALE: String(ratio), GDK_BACKEND: 'x11' },
   });
   const driverRun = started(driver, 'WebKitWebDriver');
+  // A call to a browser that has died may wait for ever (its answer, or
+  // the page's promise, never comes): once MiniBrowser, its driver or its
+  // screen is gone, every call waiting and every call after fails at once.
+  let gone = null;
+  const waiting = new Set();
+  let miniBrowser = 0; // its process, once the session has started it
+  const browserDied = () => fail(`MiniBrowser (process ${miniBrowser}) died`);
+  const fail = (why) => {
+    gone ??= new Error(`WebKit: ${why}\n${driverRun.log()}\n${screen.log()}`);
+    for (const reject of waiting) reject(gone);
+    waiting.clear();
+  };
+  driverRun.exited.then((how) => fail(`WebKitWebDriver exited (${how})`));
+  screen.exited.then((how) => fail(`Xvfb exited (${how})`));
   // The tests run node without fetch (the page's core needs that).
   function call(method, path, body) {
+    if (gone) return Promise.reject(gone);
     const data = body === undefined ? '' : JSON.stringify(body);
+    let rejectCall;
     return new Promise((resolve, reject) => {
+      rejectCall = reject;
+      waiting.add(reject);
       const sent = request({ host: '127.0.0.1', port, method, path, headers: { 'Content-Type': 'application/json', 'Content-Length': Buffer.byteLength(data) } }, (response) => {
         let text = '';
         response.setEncoding('utf8');
@@ -77,14 +106,17 @@ export async function launchBrowser({ ratio = 1 } = {}) {
         response.on('end', () => {
           const { value } = JSON.parse(text);
           if (response.statusCode === 200) resolve(value);
-          else reject(new Error(`${method} ${path}: ${value.error}: ${value.message}`));
+          else if (miniBrowser && !alive(miniBrowser)) browserDied();
+          else reject(new Error(`${method} ${path}: ${value.error}: ${value.message}${value.error === 'unknown error' ? `\n${driverRun.log()}` : ''}`));
         });
       });
       sent.on('error', reject);
       sent.end(data);
-    });
+    }).finally(() => waiting.delete(rejectCall));
   }
+  let watch;
   const stop = async () => {
+    clearInterval(watch);
     driver.kill();
     await driverRun.exited;
     xvfb.kill();
@@ -104,6 +136,12 @@ export async function launchBrowser({ ratio = 1 } = {}) {
     }
   }
   const at = `/session/${session.sessionId}`;
+  // MiniBrowser is the driver's child. Watched also between calls: a
+  // call waiting on the page's promise may get no answer.
+  miniBrowser = Number(readFileSync(`/proc/${driver.pid}/task/${driver.pid}/children`, 'utf8').trim().split(' ')[0]);
+  watch = setInterval(() => {
+    if (!alive(miniBrowser)) browserDied();
+  }, 200);
   const browser = {
     engine: 'webkit',
     display,
@@ -230,8 +268,13 @@ async function openPage(browser, pagePath, { url, query, width, height, before, 
       }
       throw new Error(`no download; in the folder: ${readdirSync(browser.downloads).join(', ')}`);
     },
+    // MiniBrowser keeps connections open, and opens some ahead that it
+    // never uses: the server would wait for those until its timeout for a
+    // request's headers (a minute), and longer for a stuck one.
     async close() {
-      await new Promise((resolve) => server.close(resolve));
+      const closed = new Promise((resolve) => server.close(resolve));
+      server.closeAllConnections();
+      await closed;
     },
   };
   addCommonMethods(page);
@@ -245,8 +288,15 @@ async function openPage(browser, pagePath, { url, query, width, height, before, 
     await call('POST', `/element/${Object.values(found)[0]}/click`, {});
   };
   page.url = address;
-  await call('POST', '/url', { url: 'about:blank' });
-  await resize({ width, height });
-  await page.navigate(query);
+  // A page that did not open closes its server, which would keep node
+  // waiting after the last test (a browser that crashed while loading).
+  try {
+    await call('POST', '/url', { url: 'about:blank' });
+    await resize({ width, height });
+    await page.navigate(query);
+  } catch (error) {
+    await page.close();
+    throw error;
+  }
   return page;
 }
