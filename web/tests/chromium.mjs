@@ -188,7 +188,12 @@ async function openPage(browser, pagePath, { url, query, width, height, log = fa
       const within = async (ticks, type, touchPoints) => {
         const answered = send('Input.dispatchTouchEvent', { type, touchPoints });
         await page.passTicks(ticks);
-        await answered;
+        // A clear failure rather than a test that waits for ever.
+        let timer;
+        const late = new Promise((resolve, reject) => {
+          timer = setTimeout(() => reject(new Error(`Chromium did not answer ${type} within 30 s`)), 30000);
+        });
+        await Promise.race([answered, late]).finally(() => clearTimeout(timer));
       };
       await within(1, 'touchStart', [{ x, y }]);
       if (moveBy) await within(1, 'touchMove', [{ x: x + moveBy, y }]);

@@ -38,13 +38,17 @@ for (const commands of [['pauseOrResume'], ['pauseOrResume', 'singleStep', 'sing
     const states = [];
     for (const byRow of [true, false]) {
       await withPage(async (page) => {
+        // Counted from here: a loaded machine may let the page tick before
+        // its clock is stopped.
+        const start = await page.tickCount();
         await page.passTicks(5);
         for (const command of commands) {
           if (byRow) await rowButton(page, buttonOf[command]);
           else await page.press(keyOf(command), { alt: true });
           await page.passTicks(3);
         }
-        states.push(await paceShown(page));
+        const shown = await paceShown(page);
+        states.push({ ...shown, ticks: shown.ticks - start });
       });
     }
     const [row, keys] = states;
