@@ -8,6 +8,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { readPng } from './png.mjs';
 import { TICK_MS, addCommonMethods, waitUntilStarted } from './page.mjs';
+import { nextEvent } from './next_event.mjs';
 
 // ratio: the screen's device pixels per CSS pixel, as a scaled desktop
 // gives them; the browser's own unless given.
@@ -64,20 +65,7 @@ export async function launchBrowser({ ratio } = {}) {
   }
   // The next event of that name (in that session) that `accept` takes.
   function waitFor(method, sessionId, accept = () => true, timeoutMs = 30000) {
-    return new Promise((resolve, reject) => {
-      const timer = setTimeout(() => {
-        listeners.delete(listener);
-        reject(new Error(`no ${method} within ${timeoutMs} ms`));
-      }, timeoutMs);
-      const listener = (m) => {
-        if (m.method === method && m.sessionId === sessionId && accept(m.params)) {
-          clearTimeout(timer);
-          listeners.delete(listener);
-          resolve(m.params);
-        }
-      };
-      listeners.add(listener);
-    });
+    return nextEvent(listeners, method, (m) => m.method === method && m.sessionId === sessionId && accept(m.params), timeoutMs);
   }
   function on(listener) {
     listeners.add(listener);

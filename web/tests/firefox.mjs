@@ -11,6 +11,7 @@ import { TICK_MS, addCommonMethods, waitUntilStarted } from './page.mjs';
 import { readPng } from './png.mjs';
 import { virtualClockScript } from './virtual_clock.mjs';
 import { keyPress, lackingInWebDriver, mouseClick, touchBy, typing } from './webdriver_input.mjs';
+import { nextEvent } from './next_event.mjs';
 
 // What the tests cannot do here, and why.
 export const lacking = lackingInWebDriver;
@@ -74,20 +75,7 @@ export async function launchBrowser({ ratio } = {}) {
   }
   // The next event of that name that `accept` takes.
   function waitFor(method, accept = () => true, timeoutMs = 30000) {
-    return new Promise((resolve, reject) => {
-      const timer = setTimeout(() => {
-        listeners.delete(listener);
-        reject(new Error(`no ${method} within ${timeoutMs} ms`));
-      }, timeoutMs);
-      const listener = (m) => {
-        if (m.method === method && accept(m.params)) {
-          clearTimeout(timer);
-          listeners.delete(listener);
-          resolve(m.params);
-        }
-      };
-      listeners.add(listener);
-    });
+    return nextEvent(listeners, method, (m) => m.method === method && accept(m.params), timeoutMs);
   }
   await send('session.new', { capabilities: {} });
   await send('session.subscribe', { events: ['browsingContext.downloadEnd'] });
