@@ -225,7 +225,11 @@ async function openPage(browser, pagePath, { url, query, width, height, before, 
       x('key', 'ctrl+0', ...Array(steps).fill('ctrl+plus'));
       const zoom = ZOOM_STEP ** steps;
       for (let i = 0; i < 200; ++i) {
-        if (Math.abs(await page.evaluate('outerWidth / visualViewport.width') - zoom) < 1e-4) return zoom;
+        if (Math.abs(await page.evaluate('outerWidth / visualViewport.width') - zoom) < 1e-4) {
+          // The page hears of the zoom with the next frame's resize event.
+          await page.settle();
+          return zoom;
+        }
         await new Promise((r) => setTimeout(r, 25));
       }
       throw new Error(`WebKit: no zoom ${zoom}`);
