@@ -135,8 +135,11 @@ bool WaylandOutput::Build(const Layout& layout) {
     }
     panes_.push_back(std::move(pane));
   }
-  // The window's next commit places the panes.
-  view_.update();
+  // The window's next commit places the panes. All of the window repainted:
+  // at a factor not whole in the surface's units, Qt clears an area repainted
+  // in part to whole units but paints it to whole device pixels, and the
+  // device rows and columns between would show black.
+  view_.window()->update();
   return true;
 }
 
