@@ -62,7 +62,7 @@ class WaylandPane {
   struct Buffer;
   WaylandPane(const WaylandGlobals& globals, const device_pixels::Rect& area, int bufferScale);
   Buffer* AddBuffer();
-  // The rectangle of the buffers' pixels, the pane's own device pixels.
+  // `rect` (device pixels of the window) among the buffers' pixels.
   QRect Inside(const device_pixels::Rect& rect) const;
 
   const WaylandGlobals globals_;
