@@ -120,12 +120,6 @@ std::optional<WaylandOutput::Layout> WaylandOutput::CurrentLayout() const {
   layout.Placement = ViewPlacement::Of(view_);
   const Bitmap& bitmap = *picture_.Bitmap();
   layout.Shown = view_.visibleRegion() & QRect(0, 0, bitmap.Width(), bitmap.Height());
-  // A pane sits on whole units of the surface's coordinates.
-  for (const QRect& rect : layout.Shown) {
-    const device_pixels::Rect area = layout.Placement.DeviceRect(rect);
-    for (const int edge : {area.Left, area.Top, area.Right, area.Bottom})
-      if (edge % layout.BufferScale != 0) return std::nullopt;
-  }
   return layout;
 }
 
@@ -133,19 +127,19 @@ bool WaylandOutput::Build(const Layout& layout) {
   panes_.clear();
   layout_ = layout;
   for (const QRect& rect : layout.Shown) {
-    const device_pixels::Rect area = layout.Placement.DeviceRect(rect);
-    const QPoint position =
-        layout.ContentOrigin + QPoint(area.Left / layout.BufferScale, area.Top / layout.BufferScale);
-    auto pane =
-        WaylandPane::Create(globals_, static_cast<wl_surface*>(layout.Parent), area, position, layout.BufferScale);
+    auto pane = WaylandPane::Create(globals_, static_cast<wl_surface*>(layout.Parent),
+                                    layout.Placement.DeviceRect(rect), layout.ContentOrigin, layout.BufferScale);
     if (!pane) {
       panes_.clear();
       return false;
     }
     panes_.push_back(std::move(pane));
   }
-  // The window's next commit places the panes.
-  view_.update();
+  // The window's next commit places the panes. All of the window repainted:
+  // at a factor not whole in the surface's units, Qt clears an area repainted
+  // in part to whole units but paints it to whole device pixels, and the
+  // device rows and columns between would show black.
+  view_.window()->update();
   return true;
 }
 

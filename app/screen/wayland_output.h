@@ -22,7 +22,8 @@ struct wl_event_queue;
 // covers; the layout stacks only such controls over the pictures), placed
 // exactly over the device pixels where Qt would paint them. Each tick commits
 // only the damaged rectangles, all written to the compositor in one go once
-// the handlers are done. While the panes cannot be placed exactly, Qt paints.
+// the handlers are done. While the window has no toplevel surface of a whole
+// buffer scale to place them on, Qt paints.
 class WaylandOutput final : public QObject, public ScreenOutput {
  public:
   // Null unless the compositor has subsurfaces, damage in buffer pixels and

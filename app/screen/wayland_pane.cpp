@@ -11,6 +11,14 @@ namespace {
 // Two take turns; a third only for a compositor slow to release.
 constexpr std::size_t kMaxBuffers = 3;
 
+// The multiples of `unit` next to `value`, which is not negative.
+int DownTo(int value, int unit) { return value / unit * unit; }
+int UpTo(int value, int unit) { return DownTo(value + unit - 1, unit); }
+
+device_pixels::Rect Covering(const device_pixels::Rect& area, int unit) {
+  return {DownTo(area.Left, unit), DownTo(area.Top, unit), UpTo(area.Right, unit), UpTo(area.Bottom, unit)};
+}
+
 }  // namespace
 
 struct WaylandPane::Buffer {
@@ -31,27 +39,39 @@ struct WaylandPane::Buffer {
   static constexpr wl_buffer_listener kListener = {&Released};
 };
 
-WaylandPane::WaylandPane(const WaylandGlobals& globals, const device_pixels::Rect& area)
-    : globals_(globals), area_(area), marked_(0, 0, area.Width(), area.Height()) {}
+WaylandPane::WaylandPane(const WaylandGlobals& globals, const device_pixels::Rect& area, int bufferScale)
+    : globals_(globals), area_(area), covered_(Covering(area, bufferScale)), marked_(Inside(area)) {}
+
+QRect WaylandPane::Inside(const device_pixels::Rect& rect) const {
+  return {rect.Left - covered_.Left, rect.Top - covered_.Top, rect.Width(), rect.Height()};
+}
 
 std::unique_ptr<WaylandPane> WaylandPane::Create(const WaylandGlobals& globals, wl_surface* parent,
-                                                 const device_pixels::Rect& area, QPoint position, int bufferScale) {
-  std::unique_ptr<WaylandPane> pane(new WaylandPane(globals, area));
+                                                 const device_pixels::Rect& area, QPoint contentOrigin,
+                                                 int bufferScale) {
+  std::unique_ptr<WaylandPane> pane(new WaylandPane(globals, area, bufferScale));
   if (pane->AddBuffer() == nullptr) return nullptr;
+  const device_pixels::Rect& covered = pane->covered_;
   pane->surface_ = wl_compositor_create_surface(globals.Compositor);
   pane->subsurface_ = wl_subcompositor_get_subsurface(globals.Subcompositor, pane->surface_, parent);
   // Takes effect with the parent's next commit.
-  wl_subsurface_set_position(pane->subsurface_, position.x(), position.y());
+  wl_subsurface_set_position(pane->subsurface_, contentOrigin.x() + covered.Left / bufferScale,
+                             contentOrigin.y() + covered.Top / bufferScale);
   // Its own commits show at once, whatever the window does.
   wl_subsurface_set_desync(pane->subsurface_);
   wl_surface_set_buffer_scale(pane->surface_, bufferScale);
   wl_region* none = wl_compositor_create_region(globals.Compositor);
   wl_surface_set_input_region(pane->surface_, none);
   wl_region_destroy(none);
-  wl_region* all = wl_compositor_create_region(globals.Compositor);
-  wl_region_add(all, 0, 0, area.Width() / bufferScale, area.Height() / bufferScale);
-  wl_surface_set_opaque_region(pane->surface_, all);
-  wl_region_destroy(all);
+  // The whole units within the area; the compositor blends only the margin.
+  const device_pixels::Rect opaque{UpTo(area.Left, bufferScale), UpTo(area.Top, bufferScale),
+                                   DownTo(area.Right, bufferScale), DownTo(area.Bottom, bufferScale)};
+  wl_region* solid = wl_compositor_create_region(globals.Compositor);
+  if (!opaque.Empty())
+    wl_region_add(solid, (opaque.Left - covered.Left) / bufferScale, (opaque.Top - covered.Top) / bufferScale,
+                  opaque.Width() / bufferScale, opaque.Height() / bufferScale);
+  wl_surface_set_opaque_region(pane->surface_, solid);
+  wl_region_destroy(solid);
   return pane;
 }
 
@@ -62,8 +82,8 @@ WaylandPane::~WaylandPane() {
 
 WaylandPane::Buffer* WaylandPane::AddBuffer() {
   auto buffer = std::make_unique<Buffer>();
-  const int width = area_.Width();
-  const int height = area_.Height();
+  const int width = covered_.Width();
+  const int height = covered_.Height();
   buffer->Bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
   const int fd = memfd_create("spielfeld-picture", MFD_CLOEXEC);
   if (fd < 0) return nullptr;
@@ -78,18 +98,20 @@ WaylandPane::Buffer* WaylandPane::AddBuffer() {
   }
   buffer->Pixels = static_cast<std::uint32_t*>(pixels);
   wl_shm_pool* pool = wl_shm_create_pool(globals_.Shm, fd, static_cast<std::int32_t>(buffer->Bytes));
-  buffer->Handle = wl_shm_pool_create_buffer(pool, 0, width, height, width * 4, WL_SHM_FORMAT_XRGB8888);
+  // A new memfd reads as zeros: the margin is transparent, and nothing
+  // writes there afterwards.
+  const bool hasMargin = covered_ != area_;
+  buffer->Handle = wl_shm_pool_create_buffer(pool, 0, width, height, width * 4,
+                                             hasMargin ? WL_SHM_FORMAT_ARGB8888 : WL_SHM_FORMAT_XRGB8888);
   wl_shm_pool_destroy(pool);
   close(fd);
   wl_buffer_add_listener(buffer->Handle, &Buffer::kListener, buffer.get());
-  buffer->Stale = QRegion(0, 0, width, height);
+  buffer->Stale = QRegion(Inside(area_));
   buffers_.push_back(std::move(buffer));
   return buffers_.back().get();
 }
 
-void WaylandPane::Mark(const device_pixels::Rect& rect) {
-  marked_ += QRect(rect.Left - area_.Left, rect.Top - area_.Top, rect.Width(), rect.Height());
-}
+void WaylandPane::Mark(const device_pixels::Rect& rect) { marked_ += Inside(rect); }
 
 bool WaylandPane::Commit(const Render& render) {
   if (marked_.isEmpty()) return true;
@@ -101,7 +123,7 @@ bool WaylandPane::Commit(const Render& render) {
     }
   if (target == nullptr && (buffers_.size() >= kMaxBuffers || (target = AddBuffer()) == nullptr)) return false;
 
-  const std::size_t stride = static_cast<std::size_t>(area_.Width());
+  const std::size_t stride = static_cast<std::size_t>(covered_.Width());
   const auto offset = [stride](int x, int y) {
     return static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x);
   };
@@ -117,8 +139,8 @@ bool WaylandPane::Commit(const Render& render) {
     toRender += target->Stale;
   }
   for (const QRect& rect : toRender) {
-    const device_pixels::Rect area{area_.Left + rect.left(), area_.Top + rect.top(), area_.Left + rect.right() + 1,
-                                   area_.Top + rect.bottom() + 1};
+    const device_pixels::Rect area{covered_.Left + rect.left(), covered_.Top + rect.top(),
+                                   covered_.Left + rect.right() + 1, covered_.Top + rect.bottom() + 1};
     render(area, target->Pixels + offset(rect.left(), rect.top()), stride);
   }
   target->Stale = QRegion();

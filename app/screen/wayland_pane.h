@@ -25,21 +25,26 @@ struct WaylandGlobals {
 
 // One rectangle of a picture on Wayland: a subsurface of the window's surface,
 // above it, that lets clicks through to it, with buffers of its own in
-// shared memory. A commit converts into a buffer the compositor has released
-// what changed since the last commit, copies from the buffer shown then what
-// else that buffer lacks, and damages exactly what changed. It asks for no
-// frame callback: the compositor's only answers are the buffers' releases.
+// shared memory. A subsurface covers whole units of the window surface's
+// coordinates; where the rectangle's edge falls inside a unit (a scale factor
+// not whole in units), the pane's device pixels beyond the edge stay
+// transparent, showing what the window paints there. A commit converts into
+// a buffer the compositor has released what changed since the last commit,
+// copies from the buffer shown then what else that buffer lacks, and damages
+// exactly what changed. It asks for no frame callback: the compositor's only
+// answers are the buffers' releases.
 class WaylandPane {
  public:
   // Converts the device pixels `area` of the window into rows of `stride`
   // words from `out`.
   using Render = std::function<void(const device_pixels::Rect& area, std::uint32_t* out, std::size_t stride)>;
 
-  // Shows `area` (device pixels of the window) at `position` of the parent's
-  // surface (its coordinates, `bufferScale` device pixels each); null when
-  // the buffer's memory cannot be had. All of it is marked.
+  // Shows `area` (device pixels of the window) over the parent's surface,
+  // whose coordinates hold `bufferScale` device pixels a unit and the
+  // window's pixel (0, 0) at `contentOrigin`; null when the buffer's memory
+  // cannot be had. All of it is marked.
   static std::unique_ptr<WaylandPane> Create(const WaylandGlobals& globals, wl_surface* parent,
-                                             const device_pixels::Rect& area, QPoint position, int bufferScale);
+                                             const device_pixels::Rect& area, QPoint contentOrigin, int bufferScale);
   ~WaylandPane();
   WaylandPane(const WaylandPane&) = delete;
   WaylandPane& operator=(const WaylandPane&) = delete;
@@ -55,11 +60,15 @@ class WaylandPane {
 
  private:
   struct Buffer;
-  WaylandPane(const WaylandGlobals& globals, const device_pixels::Rect& area);
+  WaylandPane(const WaylandGlobals& globals, const device_pixels::Rect& area, int bufferScale);
   Buffer* AddBuffer();
+  // `rect` (device pixels of the window) among the buffers' pixels.
+  QRect Inside(const device_pixels::Rect& rect) const;
 
   const WaylandGlobals globals_;
   const device_pixels::Rect area_;
+  // The whole units `area_` touches, in device pixels of the window: the buffers' pixels.
+  const device_pixels::Rect covered_;
   wl_surface* surface_ = nullptr;
   wl_subsurface* subsurface_ = nullptr;
   std::vector<std::unique_ptr<Buffer>> buffers_;

@@ -231,12 +231,9 @@ void WaylandScreenTests::screenShowsThePicturesAtEachZoomAndFullScreen() {
                                form_->height() * form_->windowHandle()->devicePixelRatio() >= output.height() - 1,
                            kSettleMs);
   Ticks(5);
+  // On an output of scale 2 the fitted factor is not whole in the buffers'
+  // units, so some of the pictures' edges fall inside a unit.
   QString difference = ScreenDifference(QStringLiteral("full_screen"));
-  // Known fault: on an output of scale 2 the fitted factor is not whole in
-  // buffer pixels, the panes give way to Qt's painting, and a few hundred
-  // device pixels at the pictures' edges differ.
-  if (qEnvironmentVariableIntValue("WESTON_OUTPUT_SCALE") > 1)
-    QEXPECT_FAIL("", "full screen on an output of scale 2 (fractional buffer factor)", Continue);
   QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("full screen: ") + difference));
   QCOMPARE(form_->SpielfeldImage->mapTo(form_.get(), QPoint(0, 0)).x(), (form_->width() - at100.width()) / 2);
 
