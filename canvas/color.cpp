@@ -1,8 +1,9 @@
 #include "canvas/color.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include "canvas/detail/cpu.h"
+
+#ifdef SPIELFELD_AVX2
 #include <immintrin.h>
-#define SPIELFELD_ROW_AVX2 1
 #endif
 
 namespace {
@@ -13,7 +14,7 @@ void RowAs(const TColor* __restrict from, std::size_t count, std::uint32_t* __re
   for (std::size_t i = 0; i < count; ++i) out[i] = OpaquePixel(from[i], format);
 }
 
-#ifdef SPIELFELD_ROW_AVX2
+#ifdef SPIELFELD_AVX2
 // The screens' word order in one byte shuffle per eight pixels, where the
 // processor has it: the conversion of every picture row at scale 1.
 __attribute__((target("avx2"))) void ArgbRowAvx2(const TColor* from, std::size_t count, std::uint32_t* out) {
@@ -29,11 +30,6 @@ __attribute__((target("avx2"))) void ArgbRowAvx2(const TColor* from, std::size_t
   }
   RowAs<PixelFormat::Argb32>(from + i, count - i, out + i);
 }
-
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
 #endif
 
 }  // namespace
@@ -43,8 +39,8 @@ void OpaquePixelRow(const TColor* from, std::size_t count, std::uint32_t* out, P
     RowAs<PixelFormat::Abgr32>(from, count, out);
     return;
   }
-#ifdef SPIELFELD_ROW_AVX2
-  if (HasAvx2()) return ArgbRowAvx2(from, count, out);
+#ifdef SPIELFELD_AVX2
+  if (raster::HasAvx2()) return ArgbRowAvx2(from, count, out);
 #endif
   RowAs<PixelFormat::Argb32>(from, count, out);
 }
