@@ -27,8 +27,8 @@ class X11Output final : public QObject, public ScreenOutput {
 
  private:
   X11Output(QWidget& view, const Picture& picture, std::unique_ptr<X11ScreenPut> put);
-  // Puts `region` (the view's pixels, within the bitmap) to the window.
-  void Put(const QRegion& region);
+  // Puts `rect` (the view's pixels, within the bitmap) to the window.
+  void Put(const QRect& rect);
   void Flush();
 
   QWidget& view_;
