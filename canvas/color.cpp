@@ -2,15 +2,13 @@
 
 #include "canvas/detail/cpu.h"
 
-#ifdef SPIELFELD_AVX2
-#include <immintrin.h>
-#endif
-
 namespace {
 
-// One loop per format, so that each is a plain loop the compiler vectorises.
+// One loop per format, so that each is a plain loop the compiler vectorises;
+// not inlined, since its loop would make every call of the choice below save
+// registers.
 template <PixelFormat format>
-void RowAs(const TColor* __restrict from, std::size_t count, std::uint32_t* __restrict out) {
+[[gnu::noinline]] void RowAs(const TColor* __restrict from, std::size_t count, std::uint32_t* __restrict out) {
   for (std::size_t i = 0; i < count; ++i) out[i] = OpaquePixel(from[i], format);
 }
 
@@ -28,7 +26,11 @@ __attribute__((target("avx2"))) void ArgbRowAvx2(const TColor* from, std::size_t
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
                         _mm256_or_si256(_mm256_shuffle_epi8(colors, order), alpha));
   }
-  RowAs<PixelFormat::Argb32>(from + i, count - i, out + i);
+  if (i == count) return;
+  const __m256i rest = raster::FirstLanes(static_cast<int>(count - i));
+  const __m256i colors = _mm256_maskload_epi32(reinterpret_cast<const int*>(from + i), rest);
+  _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), rest,
+                         _mm256_or_si256(_mm256_shuffle_epi8(colors, order), alpha));
 }
 #endif
 
@@ -40,7 +42,7 @@ void OpaquePixelRow(const TColor* from, std::size_t count, std::uint32_t* out, P
     return;
   }
 #ifdef SPIELFELD_AVX2
-  if (raster::HasAvx2()) return ArgbRowAvx2(from, count, out);
+  if (raster::kHasAvx2) return ArgbRowAvx2(from, count, out);
 #endif
   RowAs<PixelFormat::Argb32>(from, count, out);
 }

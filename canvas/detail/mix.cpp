@@ -1,19 +1,14 @@
 #include "canvas/detail/mix.h"
 
-#include <atomic>
-
 #include "canvas/detail/cpu.h"
-
-#ifdef SPIELFELD_AVX2
-#include <immintrin.h>
-#endif
 
 namespace raster {
 
 namespace {
 
-void FlipBandedPlain(TColor* p, std::int32_t count, std::int32_t from, std::int32_t to, TColor outerFlip,
-                     TColor innerFlip) {
+// Not inlined, for the reason given at OpaquePixelRow's plain loop.
+[[gnu::noinline]] void FlipBandedPlain(TColor* p, std::int32_t count, std::int32_t from, std::int32_t to,
+                                       TColor outerFlip, TColor innerFlip) {
   for (std::int32_t i = 0; i < count; ++i) p[i] = (p[i] ^ (i >= from && i <= to ? innerFlip : outerFlip)) & kColorMask;
 }
 
@@ -42,37 +37,20 @@ __attribute__((target("avx2"))) void FlipBandedAvx2(TColor* p, std::int32_t coun
     _mm256_storeu_si256(at, _mm256_and_si256(flipped, mask));
   }
   if (i == count) return;
-  // Lanes past the row's end are neither read nor written.
-  const __m256i rest = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  const __m256i rest = FirstLanes(count - i);
   auto* at = reinterpret_cast<int*>(p + i);
   const __m256i flipped = _mm256_xor_si256(_mm256_maskload_epi32(at, rest), Flips(i, first, last, outer, inner));
   _mm256_maskstore_epi32(at, rest, _mm256_and_si256(flipped, mask));
 }
 #endif
 
-using FlipRow = void (*)(TColor*, std::int32_t, std::int32_t, std::int32_t, TColor, TColor);
-
-void FlipBandedFirst(TColor* p, std::int32_t count, std::int32_t from, std::int32_t to, TColor outerFlip,
-                     TColor innerFlip);
-
-// The processor's way, found on the first call: a row of the ball is too
-// short to pay for the test on each one.
-std::atomic<FlipRow> flipRow{FlipBandedFirst};
-
-void FlipBandedFirst(TColor* p, std::int32_t count, std::int32_t from, std::int32_t to, TColor outerFlip,
-                     TColor innerFlip) {
-  FlipRow chosen = FlipBandedPlain;
-#ifdef SPIELFELD_AVX2
-  if (HasAvx2()) chosen = FlipBandedAvx2;
-#endif
-  flipRow.store(chosen, std::memory_order_relaxed);
-  chosen(p, count, from, to, outerFlip, innerFlip);
-}
-
 }  // namespace
 
 void FlipBanded(TColor* p, std::int32_t count, std::int32_t from, std::int32_t to, TColor outerFlip, TColor innerFlip) {
-  flipRow.load(std::memory_order_relaxed)(p, count, from, to, outerFlip, innerFlip);
+#ifdef SPIELFELD_AVX2
+  if (kHasAvx2) return FlipBandedAvx2(p, count, from, to, outerFlip, innerFlip);
+#endif
+  FlipBandedPlain(p, count, from, to, outerFlip, innerFlip);
 }
 
 }  // namespace raster
