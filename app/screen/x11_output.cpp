@@ -49,22 +49,18 @@ void X11Output::Show(const QRect& rect) {
       visible_ = view_.visibleRegion();
       visibleKnown_ = true;
     }
-    // Mostly the whole view is visible: one rectangle, no region to build.
-    if (visible_.rectCount() == 1) {
-      Put(visible_.boundingRect() & rect);
-    } else {
-      const QRegion parts = visible_ & rect;
-      for (const QRect& part : parts) Put(part);
-    }
+    // The visible region's rectangles are disjoint, so are their pieces:
+    // no region to build.
+    const ViewPlacement placement = ViewPlacement::Of(view_);
+    for (const QRect& part : visible_) Put(part & rect, placement);
     flushPending_ = true;
   }
   backingStoreBehind_ = true;
 }
 
-void X11Output::Put(const QRect& rect) {
+void X11Output::Put(const QRect& rect, const ViewPlacement& placement) {
   if (rect.isEmpty()) return;
   const Bitmap& bitmap = *picture_.Bitmap();
-  const ViewPlacement placement = ViewPlacement::Of(view_);
   device_pixels::ForEachStrip(
       placement.DeviceRect(rect), placement.Scale, std::min(kStripBytes, put_->MaxBytes()), put_->MaxBytes(),
       [&](const device_pixels::Rect& strip) {
