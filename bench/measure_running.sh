@@ -17,7 +17,8 @@
 #   server cpu   the X server's or weston's own cpu over the same seconds, in
 #                % of one core
 # At the end, per subject: medians and min-max, and the ratios of the
-# program's medians to each floor's, and of Wayland's to X11's.
+# program's medians to each floor's, and of Wayland's to X11's; for the cpu
+# also the median of the ratios within each round ("per round").
 #
 #   bench/measure_running.sh [--build DIR] [--program FILE] [--baseline FILE]
 #                            [--runs N] [--seconds S] [--cpus A,B] [--no-wm]
@@ -115,7 +116,9 @@ status_mb() { awk -v f="$2:" '$1 == f { printf "%.1f", $2 / 1024 }' "/proc/$1/st
 
 now_us() { echo $((${EPOCHREALTIME/./})); }
 
-percent() { awk -v ns="$1" -v us="$2" 'BEGIN { printf "%.2f", 100 * ns / 1000 / us }'; }
+# Three decimals: at 0.2 % a step of the second is 5 %, too coarse for a
+# ratio.
+percent() { awk -v ns="$1" -v us="$2" 'BEGIN { printf "%.3f", 100 * ns / 1000 / us }'; }
 
 # start_x11 TITLE COMMAND...: the subject on a fresh Xvfb, once its first
 # frame shows; sets app_pid, server_pid and first_ms.
@@ -202,7 +205,7 @@ measure() {
   xcpu=$(percent $((x1 - x0)) $((to_us - from_us)))
   wakeups=$(awk -v n=$((sw1 - sw0)) -v us=$((to_us - from_us)) 'BEGIN { printf "%.1f", n / (us / 1e6) }')
   printf "%-11s %3d  %9s  %6s  %6s  %7s  %8s  %9s\n" "$name" "$run" "$first_ms" "$cpu" "$rss" "$anon" "$wakeups" "$xcpu"
-  echo "$name $first_ms $cpu $rss $anon $wakeups $xcpu" >>"$work/results"
+  echo "$name $first_ms $cpu $rss $anon $wakeups $xcpu $run" >>"$work/results"
 }
 
 : >"$work/results"
@@ -230,6 +233,16 @@ ratio() {
     'BEGIN { if (a != "-" && b > 0) printf "%.2f", a / b; else print "-" }'
 }
 
+# round_ratio COLUMN A/B: the median over the rounds of A's value over B's
+# in the same round; the load of the machine changes less within a round
+# than over the whole series.
+round_ratio() {
+  awk -v c="$1" -v a="${2%/*}" -v b="${2#*/}" '
+    $1 == a { va[$8] = $c } $1 == b { vb[$8] = $c }
+    END { for (r in va) if (r in vb && vb[r] > 0) print va[r] / vb[r] }' "$work/results" | sort -g |
+    awk '{ v[NR] = $1 } END { if (NR == 0) { print "-"; exit } printf "%.2f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
 echo
 printf "medians (min-max) of %d runs, %d s each%s:\n" "$runs" "$seconds" "$([ "$use_wm" -eq 1 ] && echo ", X11 under openbox")"
 subjects=(program ${baseline:+baseline} qt-floor xlib-floor)
@@ -254,5 +267,11 @@ for label in "first frame ms" "cpu %" "rss MB" "anon MB" "wakeups/s" "server cpu
   for s in "${subjects[@]}"; do cells+=("$(stats "$s" $column)"); done
   for r in "${ratios[@]}"; do cells+=("$(ratio $column "$r")"); done
   row "${cells[@]}"
+  if [ "$label" = "cpu %" ]; then
+    cells=("  per round")
+    for s in "${subjects[@]}"; do cells+=(""); done
+    for r in "${ratios[@]}"; do cells+=("$(round_ratio $column "$r")"); done
+    row "${cells[@]}"
+  fi
   column=$((column + 1))
 done

@@ -1,19 +1,18 @@
 #include "canvas/color.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define SPIELFELD_ROW_AVX2 1
-#endif
+#include "canvas/detail/cpu.h"
 
 namespace {
 
-// One loop per format, so that each is a plain loop the compiler vectorises.
+// One loop per format, so that each is a plain loop the compiler vectorises;
+// not inlined, since its loop would make every call of the choice below save
+// registers.
 template <PixelFormat format>
-void RowAs(const TColor* __restrict from, std::size_t count, std::uint32_t* __restrict out) {
+[[gnu::noinline]] void RowAs(const TColor* __restrict from, std::size_t count, std::uint32_t* __restrict out) {
   for (std::size_t i = 0; i < count; ++i) out[i] = OpaquePixel(from[i], format);
 }
 
-#ifdef SPIELFELD_ROW_AVX2
+#ifdef SPIELFELD_AVX2
 // The screens' word order in one byte shuffle per eight pixels, where the
 // processor has it: the conversion of every picture row at scale 1.
 __attribute__((target("avx2"))) void ArgbRowAvx2(const TColor* from, std::size_t count, std::uint32_t* out) {
@@ -27,12 +26,11 @@ __attribute__((target("avx2"))) void ArgbRowAvx2(const TColor* from, std::size_t
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
                         _mm256_or_si256(_mm256_shuffle_epi8(colors, order), alpha));
   }
-  RowAs<PixelFormat::Argb32>(from + i, count - i, out + i);
-}
-
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
+  if (i == count) return;
+  const __m256i rest = raster::FirstLanes(static_cast<int>(count - i));
+  const __m256i colors = _mm256_maskload_epi32(reinterpret_cast<const int*>(from + i), rest);
+  _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), rest,
+                         _mm256_or_si256(_mm256_shuffle_epi8(colors, order), alpha));
 }
 #endif
 
@@ -43,8 +41,8 @@ void OpaquePixelRow(const TColor* from, std::size_t count, std::uint32_t* out, P
     RowAs<PixelFormat::Abgr32>(from, count, out);
     return;
   }
-#ifdef SPIELFELD_ROW_AVX2
-  if (HasAvx2()) return ArgbRowAvx2(from, count, out);
+#ifdef SPIELFELD_AVX2
+  if (raster::kHasAvx2) return ArgbRowAvx2(from, count, out);
 #endif
   RowAs<PixelFormat::Argb32>(from, count, out);
 }

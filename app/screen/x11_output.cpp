@@ -49,25 +49,27 @@ void X11Output::Show(const QRect& rect) {
       visible_ = view_.visibleRegion();
       visibleKnown_ = true;
     }
-    Put(visible_ & rect);
+    // The visible region's rectangles are disjoint, so are their pieces:
+    // no region to build.
+    const ViewPlacement placement = ViewPlacement::Of(view_);
+    for (const QRect& part : visible_) Put(part & rect, placement);
     flushPending_ = true;
   }
   backingStoreBehind_ = true;
 }
 
-void X11Output::Put(const QRegion& region) {
+void X11Output::Put(const QRect& rect, const ViewPlacement& placement) {
+  if (rect.isEmpty()) return;
   const Bitmap& bitmap = *picture_.Bitmap();
-  const ViewPlacement placement = ViewPlacement::Of(view_);
-  for (const QRect& rect : region) {
-    device_pixels::ForEachStrip(
-        placement.DeviceRect(rect), placement.Scale, std::min(kStripBytes, put_->MaxBytes()), put_->MaxBytes(),
-        [&](const device_pixels::Rect& strip) {
-          rows_.resize(static_cast<std::size_t>(strip.Width()) * static_cast<std::size_t>(strip.Height()));
-          device_pixels::Render(bitmap, placement.Origin.x(), placement.Origin.y(), placement.Scale, strip,
-                                rows_.data());
-          put_->Put(strip.Left, strip.Top, strip.Width(), strip.Height(), rows_.data());
-        });
-  }
+  device_pixels::ForEachStrip(
+      placement.DeviceRect(rect), placement.Scale, std::min(kStripBytes, put_->MaxBytes()), put_->MaxBytes(),
+      [&](const device_pixels::Rect& strip) {
+        // Grown only: resizing down and up again would clear the rows each time.
+        const std::size_t pixels = static_cast<std::size_t>(strip.Width()) * static_cast<std::size_t>(strip.Height());
+        if (rows_.size() < pixels) rows_.resize(pixels);
+        device_pixels::Render(bitmap, placement.Origin.x(), placement.Origin.y(), placement.Scale, strip, rows_.data());
+        put_->Put(strip.Left, strip.Top, strip.Width(), strip.Height(), rows_.data());
+      });
 }
 
 void X11Output::Flush() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/screen/screen_output.h"
+#include "app/screen/view_placement.h"
 #include "app/screen/x11_screen_put.h"
 
 class Picture;
@@ -27,8 +28,8 @@ class X11Output final : public QObject, public ScreenOutput {
 
  private:
   X11Output(QWidget& view, const Picture& picture, std::unique_ptr<X11ScreenPut> put);
-  // Puts `region` (the view's pixels, within the bitmap) to the window.
-  void Put(const QRegion& region);
+  // Puts `rect` (the view's pixels, within the bitmap) to the window.
+  void Put(const QRect& rect, const ViewPlacement& placement);
   void Flush();
 
   QWidget& view_;

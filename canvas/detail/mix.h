@@ -24,9 +24,14 @@ inline void PaintSpan(TColor* p, std::int64_t count, TColor color, TPenMode mode
   for (std::int64_t i = 0; i < count; ++i) p[i] = (p[i] ^ flip) & kColorMask;
 }
 
+// NotXor of count pixels from p (count < 2^31): those at offsets from .. to
+// (within -1 .. count) flipped by innerFlip, the rest by outerFlip, and the
+// top byte cleared. One pass with no branch per pixel, so the short outline
+// runs at either end cost no extra loop.
+void FlipBanded(TColor* p, std::int32_t count, std::int32_t from, std::int32_t to, TColor outerFlip, TColor innerFlip);
+
 // Paints count pixels from p, those at offsets innerFirst .. innerLast in
-// inner and the rest in outer. Under NotXor this is one pass with no branch
-// per pixel, so the short outline runs at either end cost no extra loop.
+// inner and the rest in outer.
 inline void PaintBanded(TColor* p, std::int64_t count, std::int64_t innerFirst, std::int64_t innerLast, TColor outer,
                         TColor inner, TPenMode mode) {
   // A row is shorter than 2^31 pixels and the callers keep the inner
@@ -44,9 +49,7 @@ inline void PaintBanded(TColor* p, std::int64_t count, std::int64_t innerFirst, 
     std::fill_n(p + b, n - b, outer & kColorMask);
     return;
   }
-  const TColor fo = ~outer & kColorMask;
-  const TColor fc = ~inner & kColorMask;
-  for (std::int32_t i = 0; i < n; ++i) p[i] = (p[i] ^ (i >= from && i <= to ? fc : fo)) & kColorMask;
+  FlipBanded(p, n, from, to, ~outer & kColorMask, ~inner & kColorMask);
 }
 
 }  // namespace raster
