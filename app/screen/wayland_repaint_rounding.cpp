@@ -29,13 +29,9 @@ int EdgeUp(int edge, int limit, double scale, int bufferScale) {
   return edge;
 }
 
-}  // namespace
-
-WaylandRepaintRounding::WaylandRepaintRounding(QWidget& window) : QObject(&window), window_(window) {
-  window_.installEventFilter(this);
-}
-
-QRegion WaylandRepaintRounding::RoundedOut(const QRegion& region, QSize size, double scale, int bufferScale) {
+// `region` (window pixels) grown to the nearest such edges within a window
+// of `size`.
+QRegion RoundedOut(const QRegion& region, QSize size, double scale, int bufferScale) {
   QRegion rounded;
   for (const QRect& rect : region) {
     const int left = EdgeDown(rect.left(), scale, bufferScale);
@@ -45,6 +41,12 @@ QRegion WaylandRepaintRounding::RoundedOut(const QRegion& region, QSize size, do
     rounded += QRect(left, top, right - left, bottom - top);
   }
   return rounded;
+}
+
+}  // namespace
+
+WaylandRepaintRounding::WaylandRepaintRounding(QWidget& window) : QObject(&window), window_(window) {
+  window_.installEventFilter(this);
 }
 
 bool WaylandRepaintRounding::eventFilter(QObject* watched, QEvent* event) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QRegion>
 
 class QWidget;
 
@@ -18,10 +17,6 @@ class WaylandRepaintRounding final : public QObject {
  public:
   // Watches `window`'s repaints; the object belongs to it.
   explicit WaylandRepaintRounding(QWidget& window);
-
-  // `region` (window pixels) grown to the nearest such edges, within a window
-  // of `size`; `scale` device pixels a window pixel, `bufferScale` a unit.
-  static QRegion RoundedOut(const QRegion& region, QSize size, double scale, int bufferScale);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
