@@ -1,6 +1,7 @@
 #include "app/spielfeld_form.h"
 
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QShortcut>
 #include <QShowEvent>
@@ -13,6 +14,7 @@
 #include "app/help_window.h"
 #include "app/program_language.h"
 #include "app/readout_tips.h"
+#include "app/screen/wayland_repaint_rounding.h"
 #include "app/spoken_run.h"
 #include "app/widgets/accessible_roles.h"
 #include "app/window_font.h"
@@ -165,6 +167,7 @@ void TSpielfeldForm::BuildLayout(int zoomPercent) {
   Pace->AddTo(*SpielfeldMenu->Menu(), *SpielfeldImage);
   Pace->AddTo(*DiagrammMenu->Menu(), *DiagrammImage);
   Zoom = new WindowZoom(*this, zoomPercent);
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) new WaylandRepaintRounding(*this);
   connect(Zoom, &WindowZoom::FullScreenEntered, this, [this] { outerWidthBeforeFullScreen_ = OuterWidth(); });
   for (PictureMenu* menu : {SpielfeldMenu, DiagrammMenu}) Zoom->AddTo(*menu->Menu());
 

@@ -3,12 +3,15 @@
 // diagram and the window hidden and shown again: weston composites the
 // pictures' own subsurfaces over the window, and its screenshot of the output
 // is compared with the bitmaps, every device pixel of each picture that no
-// other control covers (its visible region). Runs under run_on_weston.sh.
+// other control covers (its visible region). And controls repainted in part
+// must leave the window as a repaint of all of it does. Runs under
+// run_on_weston.sh.
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 #include <optional>
 #include <vector>
@@ -87,6 +90,14 @@ std::optional<QPoint> FindWindow(const QImage& screen, const ExpectedPixels& fie
   return best;
 }
 
+// Where `screen` went, for a failure's message: it is saved as `name` in the
+// test's output folder.
+QString Saved(const QImage& screen, const QString& name) {
+  const QString out = qEnvironmentVariable("SPIELFELD_TEST_OUTPUT", QDir::tempPath());
+  const QString file = QDir(out).filePath(name + QStringLiteral(".png"));
+  return !screen.isNull() && screen.save(file) ? QStringLiteral("; the screen is in ") + file : QString();
+}
+
 }  // namespace
 
 class WaylandScreenTests : public WindowFixture {
@@ -98,12 +109,30 @@ class WaylandScreenTests : public WindowFixture {
   void screenShowsThePictures();
   void screenShowsThePicturesAfterHideAndShow();
   void screenShowsThePicturesAtEachZoomAndFullScreen();
+  void partialRepaintsShowWhatTheWholeWindowShows();
 
  private:
   void Ticks(int count);
+  // The output's device pixels, read at 100 %: after a zoom step Qt's
+  // rounded geometry of the screen may say a pixel more or less.
+  QSize Output() const;
+  // Whether a screenshot of `output` holds the whole window at its scale
+  // factor, with room for the decoration, the compositor's panel and where
+  // it put the window.
+  bool WholeWindowOn(QSize output) const;
+  void EnterFullScreen(QSize output);
   // Empty once the screen shows exactly the pictures, within a bounded wait.
   QString ScreenDifference(const QString& name);
   QImage Screenshot();
+  // A screenshot once two in a row are the same, null if none were within a
+  // bounded wait.
+  QImage SettledScreenshot();
+  // Controls that Qt repaints only in part: a spin edit's blinking cursor, a
+  // slider, a check box and a tooltip over a button, each left as it was.
+  void RepaintInPart();
+  // Empty once the window, repainted in part, shows on the screen what it
+  // shows when it is repainted whole.
+  QString PartialRepaintDifference(const QString& name);
 };
 
 void WaylandScreenTests::Ticks(int count) {
@@ -112,6 +141,23 @@ void WaylandScreenTests::Ticks(int count) {
     // As the timer does it: back to the event loop after each tick.
     QCoreApplication::processEvents();
   }
+}
+
+QSize WaylandScreenTests::Output() const {
+  return form_->screen()->geometry().size() * form_->screen()->devicePixelRatio();
+}
+
+bool WaylandScreenTests::WholeWindowOn(QSize output) const {
+  const double scale = form_->windowHandle()->devicePixelRatio();
+  return device_pixels::Edge(form_->width(), scale) <= output.width() - 40 &&
+         device_pixels::Edge(form_->height(), scale) <= output.height() - 100;
+}
+
+void WaylandScreenTests::EnterFullScreen(QSize output) {
+  form_->Zoom->SetFullScreen(true);
+  QTRY_VERIFY_WITH_TIMEOUT(form_->width() * form_->windowHandle()->devicePixelRatio() >= output.width() - 1 &&
+                               form_->height() * form_->windowHandle()->devicePixelRatio() >= output.height() - 1,
+                           kSettleMs);
 }
 
 QImage WaylandScreenTests::Screenshot() {
@@ -123,6 +169,70 @@ QImage WaylandScreenTests::Screenshot() {
   const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.png")});
   if (files.size() != 1) return {};
   return QImage(dir.filePath(files.front())).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage WaylandScreenTests::SettledScreenshot() {
+  QImage last;
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < kSettleMs) {
+    QTest::qWait(100);
+    QImage screen = Screenshot();
+    if (!screen.isNull() && screen == last) return screen;
+    last = std::move(screen);
+  }
+  return {};
+}
+
+void WaylandScreenTests::RepaintInPart() {
+  // A headless weston has no keyboard to give the window; without it the
+  // cursor would not blink.
+  QApplication::setActiveWindow(form_.get());
+  TSpinEdit* edit = form_->XposSpinEdit;
+  edit->setFocus(Qt::TabFocusReason);
+  // A few blinks of the cursor.
+  QTest::qWait(QApplication::cursorFlashTime() * 3 / 2);
+  TTrackBar* slider = form_->GravitationTrackBar;
+  for (const int step : {1, -1}) {
+    slider->setValue(slider->value() + step);
+    QTest::qWait(50);
+  }
+  for (int i = 0; i < 2; ++i) {
+    form_->ReibungsrechteckCheckBox->click();
+    QTest::qWait(50);
+  }
+  QWidget* button = form_->StartButton;
+  QToolTip::showText(button->mapToGlobal(button->rect().center()), QStringLiteral("Tipp"), button);
+  QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), kSettleMs);
+  QTest::qWait(100);
+  QToolTip::hideText();
+  QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), kSettleMs);
+  // No cursor in either screenshot.
+  edit->clearFocus();
+}
+
+QString WaylandScreenTests::PartialRepaintDifference(const QString& name) {
+  RepaintInPart();
+  if (QTest::currentTestFailed()) return {};
+  const QImage inPart = SettledScreenshot();
+  // Every control repaints all of itself, so Qt clears the whole window, one
+  // rectangle whose edges are the window's, and paints all of it again. The
+  // window's own update() would not do: it leaves out the controls that
+  // paint all their area, and their edges.
+  for (QWidget* widget : form_->findChildren<QWidget*>()) widget->update();
+  form_->update();
+  const QImage whole = SettledScreenshot();
+  if (inPart.isNull() || whole.isNull()) return QStringLiteral("the screen did not settle");
+  const ExpectedPixels field = ExpectedOf(*form_->SpielfeldImage);
+  const std::optional<QPoint> origin = FindWindow(whole, field);
+  if (!origin) return QStringLiteral("the field shows nowhere on the screen");
+  const QRect window = QRect(*origin, field.size) & whole.rect();
+  int differing = 0;
+  for (int y = window.top(); y <= window.bottom(); ++y)
+    for (int x = window.left(); x <= window.right(); ++x) differing += inPart.pixel(x, y) != whole.pixel(x, y);
+  if (differing == 0) return {};
+  return QStringLiteral("%1 device pixels of the window differ from the window repainted whole").arg(differing) +
+         Saved(inPart, name + QStringLiteral("-in-part"));
 }
 
 QString WaylandScreenTests::ScreenDifference(const QString& name) {
@@ -149,10 +259,7 @@ QString WaylandScreenTests::ScreenDifference(const QString& name) {
                      .arg(inField)
                      .arg(inDiagram);
   }
-  const QString out = qEnvironmentVariable("SPIELFELD_TEST_OUTPUT", QDir::tempPath());
-  const QString file = QDir(out).filePath(name + QStringLiteral("-screen.png"));
-  if (!screen.isNull() && screen.save(file)) difference += QStringLiteral("; the screen is in ") + file;
-  return difference;
+  return difference + Saved(screen, name + QStringLiteral("-screen"));
 }
 
 void WaylandScreenTests::picturesGoThroughTheirOwnSurfaces() {
@@ -206,19 +313,14 @@ void WaylandScreenTests::screenShowsThePicturesAfterHideAndShow() {
 
 // Each step that fits on the output, full screen, and back at 100 %.
 void WaylandScreenTests::screenShowsThePicturesAtEachZoomAndFullScreen() {
-  const QSize output = form_->screen()->geometry().size() * form_->screen()->devicePixelRatio();
+  const QSize output = Output();
   const QSize at100 = form_->size();
   int compared = 0;
   for (const int percent : kZoomSteps) {
     form_->Zoom->SetPercent(percent);
     // The compositor's answer; ScreenDifference waits for the screen itself.
     QTest::qWait(100);
-    const double scale = form_->windowHandle()->devicePixelRatio();
-    // Room for the decoration, the compositor's panel and where it put the
-    // window: the screenshot must hold the whole of it.
-    if (device_pixels::Edge(form_->width(), scale) > output.width() - 40 ||
-        device_pixels::Edge(form_->height(), scale) > output.height() - 100)
-      continue;
+    if (!WholeWindowOn(output)) continue;
     Ticks(5);
     const QString difference = ScreenDifference(QStringLiteral("zoom_%1").arg(percent));
     QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("at %1 %: ").arg(percent) + difference));
@@ -226,10 +328,8 @@ void WaylandScreenTests::screenShowsThePicturesAtEachZoomAndFullScreen() {
   }
   QVERIFY(compared > 0);
 
-  form_->Zoom->SetFullScreen(true);
-  QTRY_VERIFY_WITH_TIMEOUT(form_->width() * form_->windowHandle()->devicePixelRatio() >= output.width() - 1 &&
-                               form_->height() * form_->windowHandle()->devicePixelRatio() >= output.height() - 1,
-                           kSettleMs);
+  EnterFullScreen(output);
+  if (QTest::currentTestFailed()) return;
   Ticks(5);
   // On an output of scale 2 the fitted factor is not whole in the buffers'
   // units, so some of the pictures' edges fall inside a unit.
@@ -243,6 +343,25 @@ void WaylandScreenTests::screenShowsThePicturesAtEachZoomAndFullScreen() {
   Ticks(5);
   difference = ScreenDifference(QStringLiteral("back_at_100"));
   QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("back at 100 %: ") + difference));
+}
+
+// Where the scale factor is not whole in the surface's units (125 % and full
+// screen on an output of scale 2), a repaint of part of the window must not
+// leave the device rows and columns at its edges black.
+void WaylandScreenTests::partialRepaintsShowWhatTheWholeWindowShows() {
+  const QSize output = Output();
+  form_->Zoom->SetPercent(125);
+  QTest::qWait(100);
+  if (WholeWindowOn(output)) {
+    const QString difference = PartialRepaintDifference(QStringLiteral("zoom_125"));
+    if (QTest::currentTestFailed()) return;
+    QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("at 125 %: ") + difference));
+  }
+  EnterFullScreen(output);
+  if (QTest::currentTestFailed()) return;
+  const QString difference = PartialRepaintDifference(QStringLiteral("full_screen"));
+  if (QTest::currentTestFailed()) return;
+  QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("full screen: ") + difference));
 }
 
 }  // namespace window_test
