@@ -1,7 +1,7 @@
-// The page's start. Its two scripts, emscripten's and the page's, travel in
-// the payload too (smaller than as text, gzipped as well): once it is
-// unpacked they run as inline scripts of the page, in that order. The
-// page's script takes the other pieces from spielfeldPayload.
+// The page's start: the payload unpacked (web/inflate.js), and the two
+// scripts that travel in it (web/assemble.mjs), emscripten's and the
+// page's, run as inline scripts of the page in that order. The page's
+// script takes the other pieces from spielfeldPayload.
 const spielfeldPayload = spielfeldUnpack(spielfeldPacked);
 spielfeldPayload.then((pieces) => {
   for (const name of ['core', 'page']) {
