@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/start_zoom.h"
-#include "common/english.h"
+#include "common/command_line_english.h"
 #include "common/exit_status.h"
 #include "common/printable_text.h"
 #include "common/whole_text.h"
@@ -18,7 +18,7 @@
 namespace {
 
 CommandLineAnswer Refuse(Language language, std::string_view text, std::initializer_list<std::string_view> values) {
-  std::fprintf(stderr, "spielfeld: %s\n", Fill(Localized(text, language), values).c_str());
+  std::fprintf(stderr, "spielfeld: %s\n", Fill(CommandLineLocalized(text, language), values).c_str());
   return {exit_status::kBadArgument};
 }
 
@@ -40,7 +40,7 @@ CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv, Language 
     if (isLanguage || IsOption(arg, kZoomOption)) {
       const std::string_view option = isLanguage ? kLanguageOption : kZoomOption;
       const bool separate = arg == option;
-      if (separate && i + 1 == argc) return Refuse(language, texts::kNeedsValue, {arg});
+      if (separate && i + 1 == argc) return Refuse(language, command_line_texts::kNeedsValue, {arg});
       const std::string_view value = separate ? std::string_view(argv[++i]) : arg.substr(option.size() + 1);
       if (isLanguage) {
         if (!LanguageNamed(value)) return Refuse(language, texts::kNoneOf, {option, Printable(value), LanguageCodes()});
@@ -49,10 +49,10 @@ CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv, Language 
           return Refuse(language, texts::kNotWhole, {option, Printable(value), zoomMin, zoomMax});
       }
     } else if (arg == "--help" || arg == "-h" || arg == "--version") {
-      if (!answer.empty()) return Refuse(language, texts::kTakesNoOtherArgument, {answer});
+      if (!answer.empty()) return Refuse(language, command_line_texts::kTakesNoOtherArgument, {answer});
       answer = arg;
     } else if (arg.starts_with("-")) {
-      return Refuse(language, texts::kUnknownOption, {Printable(arg)});
+      return Refuse(language, command_line_texts::kUnknownOption, {Printable(arg)});
     } else if (!link && AsksForLink(arg)) {
       ParsedLink parsed = ParseLink(arg, language);
       if (!parsed.Link) {
@@ -61,11 +61,12 @@ CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv, Language 
       }
       link = std::move(parsed.Link);
     } else {
-      return Refuse(language, texts::kUnexpectedArgument, {Printable(arg)});
+      return Refuse(language, command_line_texts::kUnexpectedArgument, {Printable(arg)});
     }
   }
   if (answer == "--version") return {exit_status::Answer("spielfeld " SPIELFELD_VERSION "\n")};
   if (!answer.empty())
-    return {exit_status::Answer(Fill(Localized(texts::kWindowUsage, language), {zoomMin, zoomMax}).c_str())};
+    return {exit_status::Answer(
+        Fill(CommandLineLocalized(command_line_texts::kWindowUsage, language), {zoomMin, zoomMax}).c_str())};
   return {std::nullopt, std::move(link), zoom};
 }

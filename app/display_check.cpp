@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/program_language.h"
-#include "common/english.h"
+#include "common/command_line_english.h"
 #include "common/printable_text.h"
 
 namespace {
@@ -48,7 +48,7 @@ std::string Option(int argc, char** argv, std::string_view name) {
 // A text in the program's language, its "{}" filled in.
 template <typename... Values>
 std::string Say(std::string_view german, const Values&... values) {
-  return Fill(Localized(german, ProgramLanguage()), {std::string_view(values)...});
+  return Fill(CommandLineLocalized(german, ProgramLanguage()), {std::string_view(values)...});
 }
 
 std::string Quoted(const std::string& value) { return '"' + Printable(value) + '"'; }
@@ -130,21 +130,21 @@ std::string WaylandUnreachable() {
   if (path.empty()) path = "wayland-0";
   if (path.front() != '/') {
     const std::string runtime = Variable("XDG_RUNTIME_DIR");
-    if (runtime.empty()) return Say(texts::kNoRuntimeFolder);
+    if (runtime.empty()) return Say(command_line_texts::kNoRuntimeFolder);
     path = runtime + '/' + path;
   }
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  if (path.size() >= sizeof address.sun_path) return Say(texts::kSocketNameTooLong, Quoted(path));
+  if (path.size() >= sizeof address.sun_path) return Say(command_line_texts::kSocketNameTooLong, Quoted(path));
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
   const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (socket < 0) return Say(texts::kNoCompositorAt, Quoted(path));
+  if (socket < 0) return Say(command_line_texts::kNoCompositorAt, Quoted(path));
   const bool answers = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   const int error = errno;
   ::close(socket);
   if (answers) return {};
-  if (error == ECONNREFUSED) return Say(texts::kStaleSocket, Quoted(path));
-  return Say(texts::kNoCompositorAt, Quoted(path));
+  if (error == ECONNREFUSED) return Say(command_line_texts::kStaleSocket, Quoted(path));
+  return Say(command_line_texts::kNoCompositorAt, Quoted(path));
 }
 
 std::string Joined(const std::vector<std::string>& parts) {
@@ -184,38 +184,38 @@ DisplayCheck::DisplayCheck(int argc, char** argv) {
     if (key == QStringLiteral("xcb")) {
       displayTried = true;
       if (!isInstalled) {
-        reasons.push_back(Say(texts::kNoX11Plugin));
+        reasons.push_back(Say(command_line_texts::kNoX11Plugin));
       } else if (display.empty()) {
-        reasons.push_back(Say(texts::kDisplayNotSet));
+        reasons.push_back(Say(command_line_texts::kDisplayNotSet));
       } else if ((connection_ = ConnectToX(display)) != nullptr) {
         return;
       } else {
-        reasons.push_back(Say(texts::kCannotConnectToX, Quoted(display)));
+        reasons.push_back(Say(command_line_texts::kCannotConnectToX, Quoted(display)));
       }
     } else if (key.startsWith(QStringLiteral("wayland"))) {
       displayTried = true;
       if (const std::string why = WaylandUnreachable(); !why.empty()) {
         reasons.push_back(why);
       } else if (!isInstalled) {
-        reasons.push_back(Say(texts::kNoWaylandPlugin));
+        reasons.push_back(Say(command_line_texts::kNoWaylandPlugin));
       } else {
         return;
       }
     } else if (isInstalled) {
       return;  // A platform without a display server: the toolkit knows best.
     } else {
-      reasons.push_back(Say(texts::kNoPlatformPlugin, Quoted(name)));
+      reasons.push_back(Say(command_line_texts::kNoPlatformPlugin, Quoted(name)));
     }
   }
 
   if (!displayTried) {
     QStringList names = installed.values();
     names.sort();
-    message_ =
-        "spielfeld: " + Say(texts::kNoPlatformWorks, Joined(reasons), names.join(QStringLiteral(", ")).toStdString());
+    message_ = "spielfeld: " + Say(command_line_texts::kNoPlatformWorks, Joined(reasons),
+                                   names.join(QStringLiteral(", ")).toStdString());
     return;
   }
-  message_ = "spielfeld: " + Say(texts::kNoDisplay, Joined(reasons));
+  message_ = "spielfeld: " + Say(command_line_texts::kNoDisplay, Joined(reasons));
 }
 
 DisplayCheck::~DisplayCheck() { Release(); }

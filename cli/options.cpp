@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "canvas/enlarged.h"
+#include "common/command_line_english.h"
 #include "common/dimensions.h"
-#include "common/english.h"
 #include "common/layout.h"
 #include "common/printable_text.h"
 #include "common/tick_length.h"
@@ -46,7 +46,7 @@ std::string CompanionUsage(Language language) {
   const auto n = [](auto value) { return std::to_string(value); };
   const auto range = [&n](int min, int max) { return n(min) + ".." + n(max); };
   const auto initial = [&n](std::string_view control) { return n(layout::Numbers(control).Initial); };
-  return Fill(Localized(texts::kCompanionUsage, language),
+  return Fill(CommandLineLocalized(command_line_texts::kCompanionUsage, language),
               {range(kDrawnStartMin, DrawnStartMax(kFieldWidth)), range(kDrawnStartMin, DrawnStartMax(kFieldHeight)),
                RangeOf("VxSpinEdit"), n(std::numeric_limits<std::uint64_t>::max()), n(kFieldWidth - 1),
                n(kFieldHeight - 1), RangeOf("GravitationTrackBar"), initial("GravitationTrackBar"),
@@ -73,7 +73,7 @@ class Parser {
     if (error_.empty()) error_ = std::move(message);
   }
   void Fail(std::string_view text, std::initializer_list<std::string_view> values) {
-    Fail(Fill(Localized(text, language_), values));
+    Fail(Fill(CommandLineLocalized(text, language_), values));
   }
 
   // The value of an option: "--name VALUE" or "--name=VALUE".
@@ -83,7 +83,7 @@ class Parser {
       return true;
     }
     if (next_ >= args_.size()) {
-      Fail(texts::kNeedsValue, {name});
+      Fail(command_line_texts::kNeedsValue, {name});
       return false;
     }
     value = args_[next_++];
@@ -129,7 +129,7 @@ class Parser {
     }
     const bool flag =
         name == "--help" || name == "-h" || name == "--version" || name == "--zufall" || name == "--reibungsrechteck";
-    if (flag && hasInline) return Fail(texts::kTakesNoValue, {name});
+    if (flag && hasInline) return Fail(command_line_texts::kTakesNoValue, {name});
 
     if (name == "--help" || name == "-h") {
       o_.Help = true;
@@ -149,9 +149,9 @@ class Parser {
       std::string_view value;
       if (Value(name, inlineValue, hasInline, value)) Valued(name, value);
     } else if (arg.starts_with("-")) {
-      Fail(texts::kUnknownOption, {Printable(arg)});
+      Fail(command_line_texts::kUnknownOption, {Printable(arg)});
     } else {
-      Fail(texts::kUnexpectedArgument, {Printable(arg)});
+      Fail(command_line_texts::kUnexpectedArgument, {Printable(arg)});
     }
   }
 
@@ -213,7 +213,7 @@ class Parser {
       // Chosen before the parse, so that its messages are in it already.
       if (!LanguageNamed(value)) Fail(texts::kNoneOf, {name, Printable(value), LanguageCodes()});
     } else {
-      if (value.empty()) return Fail(texts::kEmptyFileName, {name});
+      if (value.empty()) return Fail(command_line_texts::kEmptyFileName, {name});
       std::string& path = name == "-o"                           ? o_.CsvPath
                           : name == "--spielfeld-png"            ? o_.FieldPngPath
                           : name == "--diagramm-beschriftet-png" ? o_.AnnotatedDiagramPngPath
@@ -235,14 +235,14 @@ class Parser {
 
   void CheckWhole() {
     if (o_.Link) {
-      if (!runOption_.empty()) return Fail(texts::kLinkGivesTheRun, {runOption_});
+      if (!runOption_.empty()) return Fail(command_line_texts::kLinkGivesTheRun, {runOption_});
       o_.Ticks = o_.Link->Ticks;
       o_.Plotted = o_.Link->Shown;
       return;
     }
-    if (o_.GivenStart.has_value() == randomStart_) return Fail(texts::kStartOrRandom, {});
-    if (o_.GivenZone && o_.RandomZone) return Fail(texts::kZoneOrRandomZone, {});
-    if (!ticksGiven_) return Fail(texts::kTicksMissing, {});
+    if (o_.GivenStart.has_value() == randomStart_) return Fail(command_line_texts::kStartOrRandom, {});
+    if (o_.GivenZone && o_.RandomZone) return Fail(command_line_texts::kZoneOrRandomZone, {});
+    if (!ticksGiven_) return Fail(command_line_texts::kTicksMissing, {});
     o_.Step.ZoneSwitch = o_.GivenZone || o_.RandomZone;
   }
 

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "common/english.h"
+#include "common/command_line_english.h"
 #include "common/texts.h"
 #include "output/save_error_text.h"
 
@@ -36,12 +36,13 @@ std::string CompanionOutputs::Open() {
     const Output& a = outputs_[i];
     if (a.Path.empty()) continue;
     if (csvToStandardOutput_ && SameFile(a.File.Target(), standardOutput)) {
-      return ::Fill(Localized(texts::kIsStandardOutput, language_), {Quoted(a.Path), a.Option});
+      return ::Fill(CommandLineLocalized(command_line_texts::kIsStandardOutput, language_), {Quoted(a.Path), a.Option});
     }
     for (std::size_t j = i + 1; j < outputs_.size(); ++j) {
       const Output& b = outputs_[j];
       if (b.Path.empty() || (a.Path != b.Path && !SameFile(a.File.Target(), b.File.Target()))) continue;
-      return ::Fill(Localized(texts::kSameFile, language_), {Quoted(a.Path), a.Option, Quoted(b.Path), b.Option});
+      return ::Fill(CommandLineLocalized(command_line_texts::kSameFile, language_),
+                    {Quoted(a.Path), a.Option, Quoted(b.Path), b.Option});
     }
   }
   return {};
@@ -62,9 +63,9 @@ CompanionOutputs::Failure CompanionOutputs::Write(const Fill& csv, const Fill& f
       errno = 0;
       if (!(csv(stdout) && std::fflush(stdout) == 0)) {
         const int error = errno != 0 ? errno : EIO;
-        return {
-            ::Fill(Localized(texts::kCsvToStandardOutputFailed, language_), {SaveErrorReason({error, {}}, language_)}),
-            true};
+        return {::Fill(CommandLineLocalized(command_line_texts::kCsvToStandardOutputFailed, language_),
+                       {SaveErrorReason({error, {}}, language_)}),
+                true};
       }
     }
   }
@@ -77,8 +78,8 @@ CompanionOutputs::Failure CompanionOutputs::Write(const Fill& csv, const Fill& f
     named.push_back(&output);
   }
   if (const CommitFailure failure = CommitTogether(files); failure.Error) {
-    return {
-        ::Fill(Localized(texts::kOtherFilesKept, language_), {CannotWrite(named[failure.Index]->Path, failure.Error)})};
+    return {::Fill(CommandLineLocalized(command_line_texts::kOtherFilesKept, language_),
+                   {CannotWrite(named[failure.Index]->Path, failure.Error)})};
   }
   return {};
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/options.h"
-#include "common/english.h"
+#include "common/command_line_english.h"
 
 ProgressLine::ProgressLine(std::FILE* stream, std::uint64_t total, bool shown, Language language)
     : stream_(stream), total_(total), shown_(shown && total > 0), language_(language) {}
@@ -25,7 +25,7 @@ void ProgressLine::Show(std::uint64_t done) {
   const std::uint64_t percent = done * 100 / total_;
   // The count at which the percent next changes.
   next_ = ((percent + 1) * total_ + 99) / 100;
-  const std::string line = Fill(Localized(texts::kProgress, language_),
+  const std::string line = Fill(CommandLineLocalized(command_line_texts::kProgress, language_),
                                 {std::to_string(done), std::to_string(total_), std::to_string(percent)});
   std::fprintf(stream_, "\r%s", line.c_str());
   std::fflush(stream_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "common/language.h"
@@ -9,7 +10,8 @@
 // The program's texts in English, each beside the German text it
 // translates, which is its key: the German texts stay where they are
 // written (the layout's tables, common/texts.h), and every one of them must
-// have its row here, or the build fails below.
+// have its row here, or the build fails below. The texts only the command
+// lines show have their own table, common/command_line_english.h.
 struct Translation {
   std::string_view German;
   std::string_view English;
@@ -102,152 +104,76 @@ inline constexpr Translation kEnglish[] = {
     {texts::kFrictionLevel, "Friction {}: v × {} per tick"},
     {texts::kPixels, "px"},
     {texts::kPixelsPerTick, "px/tick"},
-    // The command lines.
-    {texts::kTakesNoOtherArgument, "{} takes no other argument (see --help)"},
-    {texts::kUnknownOption, "unknown option '{}' (see --help)"},
-    {texts::kUnexpectedArgument, "unexpected argument '{}' (see --help)"},
-    {texts::kNeedsValue, "{} needs a value"},
-    {texts::kTakesNoValue, "{} takes no value"},
+    // A value refused, and why an address is no lesson link.
     {texts::kNoneOf, "{}: '{}' is none of {}"},
     {texts::kNotWhole, "{}: '{}' is not a whole number from {} to {}"},
     {texts::kNotFourNumbers, "{}: '{}' is not four numbers {}"},
     {texts::kZoneOrder, "{}: '{}' needs L <= R and T <= B"},
-    {texts::kIsStandardOutput, "{} ({}) is standard output, where the CSV goes without -o"},
-    {texts::kSameFile, "{} ({}) and {} ({}) are the same file; each output needs its own"},
-    {texts::kCsvToStandardOutputFailed, "cannot write the CSV to standard output: {}"},
-    {texts::kOtherFilesKept, "{}; the other files were left as they were"},
-    {texts::kEmptyFileName, "{}: the file name is empty"},
-    {texts::kStartOrRandom, "give either --start X,Y,VX,VY or --zufall (see --help)"},
-    {texts::kZoneOrRandomZone, "give either --zone or --reibungsrechteck, not both"},
-    {texts::kTicksMissing, "--ticks N is missing (see --help)"},
     {texts::kLinkRefused, "The link is not valid: {}"},
     {texts::kLinkUnknownKey, "unknown key '{}'"},
     {texts::kLinkRepeatedKey, "'{}' appears more than once"},
     {texts::kLinkMissingKey, "'{}' is missing"},
-    {texts::kLinkGivesTheRun, "--link gives the run, {} does not go with it"},
     {texts::kLinkHistoryTicks, "verlauf: {} ticks, but tick={}"},
-    {texts::kNoRuntimeFolder, "no Wayland compositor: XDG_RUNTIME_DIR is not set"},
-    {texts::kSocketNameTooLong, "the Wayland socket name {} is too long"},
-    {texts::kNoCompositorAt, "no Wayland compositor at {}"},
-    {texts::kStaleSocket, "no Wayland compositor answers at {} (a stale socket)"},
-    {texts::kNoX11Plugin, "Qt's X11 plugin is not installed (Debian package libqt6gui6)"},
-    {texts::kDisplayNotSet, "DISPLAY is not set"},
-    {texts::kCannotConnectToX, "cannot connect to X display {}"},
-    {texts::kNoWaylandPlugin, "Qt's Wayland plugin is not installed (Debian package qt6-wayland)"},
-    {texts::kNoPlatformPlugin, "Qt has no platform plugin {}"},
-    {texts::kNoPlatformWorks, "{} (installed: {}); leave QT_QPA_PLATFORM unset, or set it to one of them"},
-    {texts::kNoDisplay,
-     "no display found ({}); start it in a graphical session, or without a screen under Xvfb: xvfb-run spielfeld"},
-    {texts::kProgress, "spielfeld-daten: tick {} of {} ({} %)"},
-    {texts::kWindowUsage,
-     "Usage: spielfeld [--lang de|en] [--zoom N] [-h | --help | --version] [LINK]\n"
-     "Opens Spielfeld's window: a ball flying and bouncing under gravity and friction,\n"
-     "beside a time diagram of its motion. spielfeld-daten computes the same runs\n"
-     "without the window.\n"
-     "\n"
-     "  --lang de|en  the window's language; without it the environment's\n"
-     "                (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): English for English,\n"
-     "                German otherwise\n"
-     "  --zoom N      shows the window at N percent of its size, as for a projector;\n"
-     "                N from {} to {}\n"
-     "  -h, --help    shows this text\n"
-     "  --version     shows the version\n"
-     "  LINK          a link from \"Copy link\": its run, paused at its tick\n"
-     "\n"
-     "Without a display the program says so; xvfb-run spielfeld runs it on a virtual\n"
-     "screen. F1 in the window shows the help for the classroom.\n"
-     "Exit status: 0 when the window is closed, and after --help or --version;\n"
-     "1 when no display can be reached; 2 for an unknown option or an argument.\n"},
-    {texts::kCompanionUsage,
-     "Usage: spielfeld-daten (--start X,Y,VX,VY | --zufall) [OPTION]... --ticks N\n"
-     "   or: spielfeld-daten --link LINK [OPTION]...\n"
-     "Computes a run of Spielfeld without its window and writes its CSV.\n"
-     "\n"
-     "  --start X,Y,VX,VY    given start values: X {}, Y {},\n"
-     "                       VX and VY {}\n"
-     "  --zufall             start values drawn at random, as the window draws them\n"
-     "  --seed N             seeds the random generator (0..{});\n"
-     "                       without it the generator is seeded from the clock\n"
-     "  --zone L,T,R,B       friction acts only inside this zone, borders included:\n"
-     "                       0 <= L <= R <= {}, 0 <= T <= B <= {}\n"
-     "  --reibungsrechteck   a friction zone drawn at random, as the window draws it\n"
-     "  --gravitation G      gravity level {} (default {})\n"
-     "  --reibung R          friction level {} (default {})\n"
-     "  --ticks N            number of ticks, 0..{} ({} ticks are one second);\n"
-     "                       the CSV holds the start row and the last {} ticks\n"
-     "                       (one day)\n"
-     "  --diagramm Q         what the diagram plots: {} (default {})\n"
-     "  --link LINK          the run of a link from \"Copy link\", up to its tick;\n"
-     "                       instead of the options from --start to --diagramm\n"
-     "  --csv-form F         {} (default plain):\n"
-     "                       plain is comma-separated with a decimal point, for\n"
-     "                       scripts; spreadsheet is semicolon-separated with a\n"
-     "                       decimal comma, for a spreadsheet set to German\n"
-     "  --csv-names N        current (default) or 1.0: the column names of 1.0,\n"
-     "                       gravitation, reibung, reibungsrechteck for gravity,\n"
-     "                       friction, friction_zone\n"
-     "  -o FILE              writes the CSV to FILE instead of standard output\n"
-     "  --spielfeld-png FILE writes the field after the last tick as a PNG\n"
-     "  --diagramm-png FILE  writes the diagram after the last tick as a PNG\n"
-     "  --diagramm-beschriftet-png FILE\n"
-     "                       writes the diagram with its axes, scale and labels\n"
-     "  --png-massstab N     every picture pixel a block of N x N pixels: {}\n"
-     "                       (default 1)\n"
-     "  --lang de|en         the language of this text and of the messages\n"
-     "  -h, --help           shows this text\n"
-     "  --version            shows the version\n"
-     "\n"
-     "On a terminal, a run of {} ticks or more shows its progress on standard\n"
-     "error.\n"
-     "Exit status: 0 on success; 1 when the CSV cannot be written to standard output;\n"
-     "2 for a bad argument or a file that cannot be written.\n"},
 };
+
+namespace english_detail {
+
+// The row of `german` in `table`, or null.
+constexpr const Translation* RowOf(std::span<const Translation> table, std::string_view german) {
+  for (const Translation& row : table) {
+    if (row.German == german) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace english_detail
 
 // The text in `language`; a German text without its row comes back as it
 // is, which the check below rules out for every text the program has.
 constexpr std::string_view Localized(std::string_view german, Language language) {
   if (language == Language::German) return german;
-  for (const Translation& row : kEnglish) {
-    if (row.German == german) return row.English;
-  }
-  return german;
+  const Translation* row = english_detail::RowOf(kEnglish, german);
+  return row != nullptr ? row->English : german;
 }
 
 namespace english_detail {
 
 // Calls `visit` with every German text of the layout's tables and of
 // common/texts.h, and returns whether it said true for all of them.
-template <typename Visit>
-constexpr bool EveryGermanText(Visit visit) {
-  bool all = visit(layout::kCaption);
-  for (const layout::Place& place : layout::kControls) all = visit(place.Caption) && all;
-  for (const layout::AccessibleText& text : layout::kAccessibleTexts) {
-    all = visit(text.AccessibleName) && all;
-  }
-  for (const layout::PictureFile& file : layout::kPictureFiles) all = visit(file.FileName) && all;
-  for (std::string_view text :
-       {layout::kCopyPicture, layout::kSavePicture, layout::kSaveMeasurements, layout::kMeasurementsFile}) {
-    all = visit(text) && all;
-  }
-  for (std::string_view text : texts::kAll) all = visit(text) && all;
-  return all;
-}
-
-constexpr bool EveryTextTranslated() {
-  return EveryGermanText([](std::string_view german) {
-    if (german.empty()) return true;
-    for (const Translation& row : kEnglish) {
-      if (row.German == german) return !row.English.empty();
+struct EveryGermanText {
+  template <typename Visit>
+  constexpr bool operator()(Visit visit) const {
+    bool all = visit(layout::kCaption);
+    for (const layout::Place& place : layout::kControls) all = visit(place.Caption) && all;
+    for (const layout::AccessibleText& text : layout::kAccessibleTexts) {
+      all = visit(text.AccessibleName) && all;
     }
-    return false;
+    for (const layout::PictureFile& file : layout::kPictureFiles) all = visit(file.FileName) && all;
+    for (std::string_view text :
+         {layout::kCopyPicture, layout::kSavePicture, layout::kSaveMeasurements, layout::kMeasurementsFile}) {
+      all = visit(text) && all;
+    }
+    for (std::string_view text : texts::kAll) all = visit(text) && all;
+    return all;
+  }
+};
+
+// Whether every text that `everyText` visits has its row in `table`.
+template <typename EveryText>
+constexpr bool EveryTextTranslated(std::span<const Translation> table, EveryText everyText) {
+  return everyText([table](std::string_view german) {
+    if (german.empty()) return true;
+    const Translation* row = RowOf(table, german);
+    return row != nullptr && !row->English.empty();
   });
 }
 
 // A row whose German text the program no longer has is a leftover.
-constexpr bool EveryRowTranslatesAText() {
-  for (const Translation& row : kEnglish) {
+template <typename EveryText>
+constexpr bool EveryRowTranslatesAText(std::span<const Translation> table, EveryText everyText) {
+  for (const Translation& row : table) {
     bool found = false;
-    EveryGermanText([&found, &row](std::string_view german) {
+    everyText([&found, &row](std::string_view german) {
       found = found || german == row.German;
       return true;
     });
@@ -258,6 +184,7 @@ constexpr bool EveryRowTranslatesAText() {
 
 }  // namespace english_detail
 
-static_assert(english_detail::EveryTextTranslated(),
+static_assert(english_detail::EveryTextTranslated(kEnglish, english_detail::EveryGermanText{}),
               "a German text of the layout or of common/texts.h has no English row in kEnglish");
-static_assert(english_detail::EveryRowTranslatesAText(), "kEnglish has a row for a German text the program lacks");
+static_assert(english_detail::EveryRowTranslatesAText(kEnglish, english_detail::EveryGermanText{}),
+              "kEnglish has a row for a German text the program lacks");

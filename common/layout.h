@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <string_view>
 
 #include "common/dimensions.h"
@@ -10,6 +11,12 @@
 // the GUI monkey find the controls through them, and the browser page is
 // laid out from them, so a position or a range is written only here.
 namespace layout {
+
+// A lookup below reaches this only for a name its table lacks. It is no
+// constant expression, so such a name does not compile where the result is
+// needed at compile time; at run time it ends the program. (Not a throw:
+// the page is built without exceptions.)
+[[noreturn]] inline void NotInTheTable(const char* /*what*/) { std::abort(); }
 
 inline constexpr std::string_view kWindow = "SpielfeldForm";
 inline constexpr std::string_view kCaption = "Spielfeld";
@@ -61,7 +68,7 @@ constexpr const Place& Control(std::string_view name) {
   for (const Place& place : kControls) {
     if (place.Name == name) return place;
   }
-  throw "no control of that name";
+  NotInTheTable("no control of that name");
 }
 
 struct ClientPoint {
@@ -117,7 +124,7 @@ constexpr const NumberRange& Numbers(std::string_view name) {
   for (const NumberRange& range : kNumbers) {
     if (range.Name == name) return range;
   }
-  throw "no number control of that name";
+  NotInTheTable("no number control of that name");
 }
 
 // A control's number at start, always found while compiling.
@@ -149,7 +156,7 @@ constexpr const AccessibleText& Accessible(std::string_view name) {
   for (const AccessibleText& text : kAccessibleTexts) {
     if (text.Name == name) return text;
   }
-  throw "no accessible text for that control";
+  NotInTheTable("no accessible text for that control");
 }
 
 // The control each label names: a screen reader reads a slider's label as
@@ -184,7 +191,7 @@ constexpr std::string_view PictureFileName(std::string_view name) {
   for (const PictureFile& file : kPictureFiles) {
     if (file.Name == name) return file.FileName;
   }
-  throw "no picture of that name";
+  NotInTheTable("no picture of that name");
 }
 
 // The tab order within the window, the selector entered at its selected

@@ -1,12 +1,14 @@
-// Writes the one HTML file of the page: the template with the style, the
-// core (emscripten's script) and the page's script put in their places,
-// and the page's payload packed: the core's WebAssembly and the user guide
-// in both languages, one after another in one stream compressed in the
-// zlib format, in base64; so the guides take less room than as plain text
-// in the page, gzipped too. Zopfli compresses it: 6 % smaller than zlib's
-// best, and any inflater unpacks it. The scripts go in minified by terser
-// (its safe defaults, three passes; names at the scripts' tops kept), the
-// style without its comments and indentation.
+// Writes the one HTML file of the page: the template with the style and
+// the page's start (web/inflate.js, web/start.js) put in their places, and
+// the page's payload packed: the core's WebAssembly, the user guide in both
+// languages and the two scripts (emscripten's, the page's), one after
+// another in one stream compressed in the zlib format, in base64; so they
+// take less room than as plain text in the page, gzipped too. Zopfli
+// compresses it: 6 % smaller than zlib's best, and any inflater unpacks it.
+// The scripts are minified by terser (its safe defaults, three passes;
+// names at the scripts' tops kept), the style without its comments and
+// indentation. The style stays in the page as text, so that the page
+// without JavaScript has it too.
 //   node assemble.mjs WEB_FOLDER CORE_JS CORE_WASM OUT ZOPFLI TERSER
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, renameSync } from 'node:fs';
@@ -24,7 +26,13 @@ const minify = (text) => execFileSync(terser, ['--compress', 'passes=3', '--mang
 
 // The payload's pieces by name, and their lengths for the page to split
 // them apart again.
-const payload = { wasm: readFileSync(coreWasm), 'help-de': Buffer.from(guide('de')), 'help-en': Buffer.from(guide('en')) };
+const payload = {
+  wasm: readFileSync(coreWasm),
+  'help-de': Buffer.from(guide('de')),
+  'help-en': Buffer.from(guide('en')),
+  core: Buffer.from(minify(readFileSync(coreJs, 'utf8'))),
+  page: Buffer.from(minify(read('page.js'))),
+};
 const folder = mkdtempSync(join(tmpdir(), 'spielfeld-page-'));
 let packed;
 try {
@@ -36,10 +44,8 @@ try {
 const lengths = Object.entries(payload).map(([name, bytes]) => [name, bytes.length]);
 const pieces = {
   '/*STYLE*/': inline(compactStyle(read('page.css')), 'style'),
-  '/*CORE*/': inline(minify(readFileSync(coreJs, 'utf8')), 'script') +
-    `\nconst spielfeldPacked = { base64: '${packed}', pieces: ${JSON.stringify(lengths)} };\n` +
-    inline(minify(read('inflate.js')), 'script'),
-  '/*PAGE*/': inline(minify(read('page.js')), 'script'),
+  '/*START*/': `const spielfeldPacked = { base64: '${packed}', pieces: ${JSON.stringify(lengths)} };\n` +
+    inline(minify(read('inflate.js') + read('start.js')), 'script'),
 };
 let html = readFileSync(join(web, 'page.html'), 'utf8');
 for (const [mark, text] of Object.entries(pieces)) {

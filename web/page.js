@@ -6,7 +6,7 @@
 // values between the page and the session and holds no rule of the program.
 
 (async () => {
-  const payload = await spielfeldUnpack(spielfeldPacked);
+  const payload = await spielfeldPayload;
   const core = await createSpielfeldCore({ wasmBinary: payload.wasm });
   // The language: the address's ?lang=de or ?lang=en, else the browser's.
   const params = new URLSearchParams(location.search);

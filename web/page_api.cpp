@@ -2,7 +2,8 @@
 // numbers and buffers. The page's script reports its controls here, calls
 // the handlers and shows what comes back; every rule is the session's.
 // Each argument is checked: a call with one out of range changes nothing
-// and answers 0 (or an empty text, or -1 where 0 is an answer).
+// and answers 0 (or an empty text, or -1 where 0 is an answer). The calls
+// of every tick are in web/page_tick.cpp.
 
 #include <emscripten/emscripten.h>
 
@@ -26,26 +27,27 @@
 #include "session/session.h"
 #include "session/spin_edit_rules.h"
 #include "web/layout_json.h"
+#include "web/page_state.h"
+
+using namespace page;
+
+namespace page {
+namespace {
+
+Session PageSession;
+Exchange PageExchange;
+
+}  // namespace
+
+Session& S() { return PageSession; }
+Exchange& X() { return PageExchange; }
+
+}  // namespace page
 
 namespace {
 
-// The page's one session, made when the module starts.
-Session PageSession;
-Session& S() { return PageSession; }
 // The run's link as the menu last opened on it; none for a run too long.
 std::optional<LessonLink> MenuLink;
-
-// What crosses to the page besides numbers: the device rectangle and the
-// pixels of the last picture call, a UTF-16 text the page writes or reads,
-// and a UTF-8 text for UTF8ToString. Buffers only; no state of the program.
-struct Exchange {
-  device_pixels::Rect Rect{};
-  std::vector<std::uint32_t> Pixels;
-  std::u16string Text;
-  std::string Handed;
-};
-Exchange PageExchange;
-Exchange& X() { return PageExchange; }
 
 const char* Hand(std::string text) {
   X().Handed = std::move(text);
@@ -57,10 +59,6 @@ const char* Hand(std::string text) {
 // The language the page speaks, chosen once by sf_choose_language.
 Language PageLanguage = Language::German;
 
-// Above this a picture's device pixels would not fit the page's memory.
-constexpr double kMaxScale = 64;
-bool ValidScale(double scale) { return scale > 0 && scale <= kMaxScale; }
-bool ValidPicture(int picture) { return picture == 0 || picture == 1; }
 template <const layout::NumberRange& range>
 bool InRange(int level) {
   return level >= range.Min && level <= range.Max;
@@ -76,30 +74,12 @@ bool ValidSteps(int steps) { return steps >= -10 && steps <= 10; }
 // Far more than any edit holds; keeps a wrong length from exhausting memory.
 constexpr int kMaxTextLength = 1 << 20;
 
-SessionPicture PictureAt(int picture) { return picture == 0 ? SessionPicture::Spielfeld : SessionPicture::Diagramm; }
-
-// Where a picture lies in the window, in window pixels: the device-pixel
-// rule counts from the window's edge.
-constexpr layout::ClientPoint kOrigins[] = {layout::InClientArea("SpielfeldImage"),
-                                            layout::InClientArea("DiagrammImage")};
-layout::ClientPoint Origin(int picture) { return kOrigins[picture]; }
-
 // The window pixel under a pointer `offset` CSS pixels from the window's
 // edge; far outside the window (or no number) for an offset far beyond it.
 int WindowPixelAt(double offset, double scale) {
   const double device = std::floor(offset * scale);
   if (!(std::fabs(device) < 1e6)) return -1000000;
   return device_pixels::LogicalAt(static_cast<int>(device), scale);
-}
-
-// `area` of the bitmap whose pixel (0, 0) is window pixel `origin`, as
-// ImageData's bytes.
-int RenderArea(const Bitmap& bitmap, layout::ClientPoint origin, double scale, const device_pixels::Rect& area) {
-  Exchange& x = X();
-  x.Rect = area;
-  x.Pixels.resize(static_cast<std::size_t>(area.Width()) * static_cast<std::size_t>(area.Height()));
-  device_pixels::Render(bitmap, origin.X, origin.Y, scale, area, x.Pixels.data(), 0, PixelFormat::Abgr32);
-  return static_cast<int>(x.Pixels.size());
 }
 
 // "Bild speichern…"'s choices for the picture a menu opened on.
@@ -156,7 +136,6 @@ EMSCRIPTEN_KEEPALIVE int sf_report_text(const char* spinEdit) { return S().Repor
 
 EMSCRIPTEN_KEEPALIVE void sf_form_create() { S().FormCreate(); }
 EMSCRIPTEN_KEEPALIVE void sf_start_button_click() { S().StartButtonClick(); }
-EMSCRIPTEN_KEEPALIVE void sf_flug_timer_timer() { S().FlugTimerTimer(); }
 EMSCRIPTEN_KEEPALIVE int sf_diagramm_radio_group_click(int item) {
   if (!ValidItem(item)) return 0;
   S().DiagrammRadioGroupClick(item);
@@ -224,60 +203,6 @@ EMSCRIPTEN_KEEPALIVE const char* sf_diagram_now_text() {
 EMSCRIPTEN_KEEPALIVE const char* sf_new_run_announcement() {
   return Hand(std::string(NewRunAnnouncement(PageLanguage)));
 }
-
-// The device pixels of picture 0 (field) or 1 (diagram) at `scale` that
-// changed since the last call, or all of them when `whole` is set; then
-// sf_area_* tell where they go and sf_area_pixels holds them. Returns the
-// number of pixels.
-EMSCRIPTEN_KEEPALIVE int sf_render(int picture, double scale, int whole) {
-  if (!ValidPicture(picture) || !ValidScale(scale)) return 0;
-  Picture& p = S().PictureOf(PictureAt(picture));
-  p.Canvas();  // a picture shows white before its first drawing
-  const PixelRect dirty = p.TakeDirty();
-  const layout::ClientPoint origin = Origin(picture);
-  const PixelRect logical = whole != 0 ? PixelRect{0, 0, p.Width(), p.Height()} : dirty;
-  const device_pixels::Rect area =
-      logical.Empty() ? device_pixels::Rect{}
-                      : device_pixels::FromLogical(origin.X + logical.Left, origin.Y + logical.Top,
-                                                   origin.X + logical.Right, origin.Y + logical.Bottom, scale);
-  return RenderArea(*p.Bitmap(), origin, scale, area);
-}
-
-// Where the picture's device pixels begin, counted from the window's edge,
-// and how many there are; -1 for a bad argument.
-EMSCRIPTEN_KEEPALIVE int sf_device_left(int picture, double scale) {
-  if (!ValidPicture(picture) || !ValidScale(scale)) return -1;
-  return device_pixels::Edge(Origin(picture).X, scale);
-}
-EMSCRIPTEN_KEEPALIVE int sf_device_top(int picture, double scale) {
-  if (!ValidPicture(picture) || !ValidScale(scale)) return -1;
-  return device_pixels::Edge(Origin(picture).Y, scale);
-}
-EMSCRIPTEN_KEEPALIVE int sf_device_width(int picture, double scale) {
-  if (!ValidPicture(picture) || !ValidScale(scale)) return -1;
-  const int left = Origin(picture).X;
-  return device_pixels::Edge(left + S().PictureOf(PictureAt(picture)).Width(), scale) -
-         device_pixels::Edge(left, scale);
-}
-EMSCRIPTEN_KEEPALIVE int sf_device_height(int picture, double scale) {
-  if (!ValidPicture(picture) || !ValidScale(scale)) return -1;
-  const int top = Origin(picture).Y;
-  return device_pixels::Edge(top + S().PictureOf(PictureAt(picture)).Height(), scale) - device_pixels::Edge(top, scale);
-}
-
-// The area of the last sf_render, relative to the picture's own first
-// device pixel.
-EMSCRIPTEN_KEEPALIVE int sf_area_left(int picture, double scale) {
-  if (!ValidPicture(picture) || !ValidScale(scale)) return 0;
-  return X().Rect.Left - sf_device_left(picture, scale);
-}
-EMSCRIPTEN_KEEPALIVE int sf_area_top(int picture, double scale) {
-  if (!ValidPicture(picture) || !ValidScale(scale)) return 0;
-  return X().Rect.Top - sf_device_top(picture, scale);
-}
-EMSCRIPTEN_KEEPALIVE int sf_area_width() { return X().Rect.Width(); }
-EMSCRIPTEN_KEEPALIVE int sf_area_height() { return X().Rect.Height(); }
-EMSCRIPTEN_KEEPALIVE std::uint32_t* sf_area_pixels() { return X().Pixels.data(); }
 
 // ---- the pictures' menu ----
 

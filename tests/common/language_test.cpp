@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/command_line_english.h"
 #include "common/english.h"
 #include "common/texts.h"
 
@@ -72,6 +73,23 @@ TEST(Texts, GermanIsAsWrittenEnglishFromTheTable) {
   EXPECT_EQ(Localized(layout::Control("StartButton").Caption, Language::German), "NeuStart");
   EXPECT_EQ(Localized(layout::Control("StartButton").Caption, Language::English), "Restart");
   EXPECT_EQ(Localized("not a text of the program", Language::English), "not a text of the program");
+}
+
+// The command lines' lookup finds their own table's texts and, through the
+// other table, all the others.
+TEST(Texts, TheCommandLinesFindTheirOwnTextsAndAllOthers) {
+  const struct {
+    std::string_view german, english;
+  } cases[] = {
+      {command_line_texts::kTicksMissing, "--ticks N is missing (see --help)"},
+      {texts::kNotWhole, "{}: '{}' is not a whole number from {} to {}"},
+      {layout::Control("StartButton").Caption, "Restart"},
+      {"not a text of the program", "not a text of the program"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CommandLineLocalized(c.german, Language::German), c.german);
+    EXPECT_EQ(CommandLineLocalized(c.german, Language::English), c.english);
+  }
 }
 
 }  // namespace
