@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "common/command_line_texts.h"
@@ -107,8 +108,8 @@ inline constexpr Translation kCommandLineEnglish[] = {
 // A text of the command lines, or any other text of the program, in
 // `language`.
 constexpr std::string_view CommandLineLocalized(std::string_view german, Language language) {
-  if (const Translation* row = english_detail::RowOf(kCommandLineEnglish, german)) {
-    return language == Language::German ? german : row->English;
+  if (const std::optional<std::string_view> english = english_detail::EnglishOf(kCommandLineEnglish, german)) {
+    return language == Language::German ? german : *english;
   }
   return Localized(german, language);
 }
@@ -133,6 +134,6 @@ static_assert(english_detail::EveryRowTranslatesAText(kCommandLineEnglish, engli
               "kCommandLineEnglish has a row for a German text the command lines lack");
 // Each text in one of the two tables, so that either lookup finds it once.
 static_assert(english_detail::EveryCommandLineText{}([](std::string_view german) {
-                return english_detail::RowOf(kEnglish, german) == nullptr;
+                return !english_detail::EnglishOf(kEnglish, german).has_value();
               }),
               "a text of common/command_line_texts.h is one of the program's other texts too");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -118,12 +119,14 @@ inline constexpr Translation kEnglish[] = {
 
 namespace english_detail {
 
-// The row of `german` in `table`, or null.
-constexpr const Translation* RowOf(std::span<const Translation> table, std::string_view german) {
+// The English of `german` in `table`, if it has a row. (Not a pointer to
+// the row: with the undefined-behaviour sanitizer GCC cannot compare the
+// address of a table with null at compile time.)
+constexpr std::optional<std::string_view> EnglishOf(std::span<const Translation> table, std::string_view german) {
   for (const Translation& row : table) {
-    if (row.German == german) return &row;
+    if (row.German == german) return row.English;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace english_detail
@@ -132,8 +135,7 @@ constexpr const Translation* RowOf(std::span<const Translation> table, std::stri
 // is, which the check below rules out for every text the program has.
 constexpr std::string_view Localized(std::string_view german, Language language) {
   if (language == Language::German) return german;
-  const Translation* row = english_detail::RowOf(kEnglish, german);
-  return row != nullptr ? row->English : german;
+  return english_detail::EnglishOf(kEnglish, german).value_or(german);
 }
 
 namespace english_detail {
@@ -163,8 +165,8 @@ template <typename EveryText>
 constexpr bool EveryTextTranslated(std::span<const Translation> table, EveryText everyText) {
   return everyText([table](std::string_view german) {
     if (german.empty()) return true;
-    const Translation* row = RowOf(table, german);
-    return row != nullptr && !row->English.empty();
+    const std::optional<std::string_view> english = EnglishOf(table, german);
+    return english.has_value() && !english->empty();
   });
 }
 
