@@ -56,7 +56,6 @@ inline constexpr Translation kEnglish[] = {
     {texts::kSpinEditRefusedHint, "Start values are whole numbers."},
     {texts::kSaving, "Saving"},
     {texts::kSavingFile, "Saving “{}” …"},
-    {texts::kPngFilter, "PNG images (*.png)"},
     {texts::kPlainCsvFilter, "CSV with commas and decimal points (*.csv)"},
     {texts::kSpreadsheetCsvFilter, "CSV with semicolons and decimal commas (*.csv)"},
     {texts::kClipboardUnavailable, "This browser does not let the page put a picture on the clipboard."},

@@ -15,7 +15,6 @@ inline constexpr std::string_view kHelpTitle = "Spielfeld – Hilfe";
 inline constexpr std::string_view kClose = "Schließen";
 inline constexpr std::string_view kSavePictureTitle = "Bild speichern";
 inline constexpr std::string_view kSaveMeasurementsTitle = "Messwerte speichern";
-inline constexpr std::string_view kPngFilter = "PNG-Bilder (*.png)";
 inline constexpr std::string_view kPngPicture = "PNG-Bild";
 inline constexpr std::string_view kAnnotatedPngPicture = "PNG-Bild mit Achsen und Maßstab";
 inline constexpr std::string_view kEnlarged = "{}, {}-fach vergrößert";
@@ -113,7 +112,6 @@ inline constexpr std::string_view kAll[] = {
     kClose,
     kSavePictureTitle,
     kSaveMeasurementsTitle,
-    kPngFilter,
     kPngPicture,
     kAnnotatedPngPicture,
     kEnlarged,
